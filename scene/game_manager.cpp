@@ -1,0 +1,70 @@
+#include "scene/game_manager.h"
+
+#include "engine/core/routine.h"
+#include "input/g_following_item.h"
+#include "input/touch_item_control.h"
+#include "scene/button_base.h"
+#include "scene/game_trace.h"
+#include "scene/scene_manager.h"
+#include "scene/ui_button_move.h"
+#include "scene/ui_manager.h"
+#include "sound/sound_manager.h"
+
+void Game_Manager::RegisterMethods(engine::MethodBuilder<Game_Manager>& m) {
+    m.Method("BackButton", &Game_Manager::BackButton);
+    m.Method("NextButton", &Game_Manager::NextButton);
+    m.Method("FinishGame", &Game_Manager::FinishGame);
+    m.Routine("BackToChooseGameDelayed", &Game_Manager::BackToChooseGameDelayed);
+}
+
+void Game_Manager::Init_AtStart() {
+    // Routines left over from the previous visit end here.
+    StopAllRoutines();
+    Scene_Manager* sm = Scene_Manager::insta;
+    if (sm) {
+        sm->m_current_manager = this;
+        sm->BackGameButton(this);
+        if (b_BackButtonAtStart && UI_Manager::insta && UI_Manager::insta->but_BackToMenu)
+            UI_Manager::insta->but_BackToMenu->GetOn();
+        if (sm->m_Next_Button) sm->m_Next_Button->m_receiver = b_NextButton ? this : nullptr;
+    }
+    m_JobCounter = 0;
+    m_Playing = false;
+    for (GameObj_Base* g : m_all_GameObj)
+        if (g) g->Init_AtStart();
+    for (G_Following_Item* item : m_Items)
+        if (item) item->gameObject().SetActive(false);
+}
+
+void Game_Manager::BackButton() {
+    Scene_Manager* sm = Scene_Manager::insta;
+    if (sm && sm->m_itemController) sm->m_itemController->b_Block = true;
+    if (SoundManager* snd = SoundManager::insta) {
+        snd->StopSoundLoop();
+        snd->StopSoundLoop_2();
+        snd->StopSoundLoop_3();
+    }
+    if (sm) sm->BlockControlCollider(true);
+    StartRoutine(BackToChooseGameDelayed(), "BackToChooseGameDelayed");
+}
+
+engine::Routine Game_Manager::BackToChooseGameDelayed() {
+    if (UI_Manager::insta && UI_Manager::insta->but_BackToMenu) UI_Manager::insta->but_BackToMenu->GetAway();
+    co_await engine::WaitSeconds(time_back);
+    if (Scene_Manager::insta) Scene_Manager::insta->SwitchScene(&gameObject(), m_BackButton_Scene);
+}
+
+void Game_Manager::FinishGame() {
+    Scene_Manager* sm = Scene_Manager::insta;
+    if (sm) GameTrace::Emit("finish", {{"section", sm->SectionName(&gameObject())}});
+    if (sm) sm->BlockControlCollider(true);
+    m_Playing = false;
+    if (sm && sm->m_Stars_PS_Fullscreen) sm->m_Stars_PS_Fullscreen->SetActive(true);
+    if (SoundManager::insta) SoundManager::insta->PlaySound(ESound::s_Magic_1, this);
+}
+
+void Game_Manager::JobComplite() {
+    ++m_JobCounter;
+    if (Scene_Manager* sm = Scene_Manager::insta)
+        GameTrace::Emit("job", {{"section", sm->SectionName(&gameObject())}, {"count", m_JobCounter}});
+}

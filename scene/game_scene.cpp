@@ -1,0 +1,187 @@
+#include "scene/game_scene.h"
+
+#include <string>
+
+#include "input/fingers_manager.h"
+#include "input/touch_item_control.h"
+#include "pieces/g13_panel_right_side.h"
+#include "scene/button_base.h"
+#include "scene/fade_script.h"
+#include "scene/game_level_end_salut.h"
+#include "scene/game_manager.h"
+#include "scene/scene_manager.h"
+#include "scene/section_build.h"
+#include "scene/section_builders.h"
+#include "scene/timed_switch_off.h"
+#include "scene/ui_button_move.h"
+#include "scene/ui_manager.h"
+#include "sound/sound_manager.h"
+
+namespace {
+
+constexpr int kStarBursts = 8;
+
+// A side button: the pressable part and the sliding part on one object.
+ButtonBase& SideButton(SectionBuild& b, engine::GameObject& parent, const char* name, const ArtRef& art,
+                       engine::Vec3 pos, engine::Vec3 offset, bool alongX, UI_Button_Move** slide) {
+    engine::GameObject& o = b.Object(parent, name, pos);
+    b.Sprite(o, "face", art, {0, 0, 0}, {1.3f, 1.3f}, 500);
+    auto& button = o.AddComponent<ButtonBase>();
+    auto& move = o.AddComponent<UI_Button_Move>();
+    move.m_Button = &button;
+    move.m_Offset = offset;
+    move.b_X = alongX;
+    move.b_Y = !alongX;
+    move.b_startAtEndPos = true;
+    *slide = &move;
+    return button;
+}
+
+void BuildShared(SectionBuild& b, engine::GameObject& smObj, Scene_Manager& sm) {
+    engine::World& w = b.world;
+    const float hw = b.HalfWidth(), hh = b.HalfHeight();
+
+    engine::GameObject& cam = w.CreateObject("Main Camera");
+    cam.transform().SetPosition({0, 0, -10});
+    sm.m_CameraTr = &cam.transform();
+
+    sm.m_AnchorLeft = &b.Object(smObj, "m_AnchorLeft", {-hw, 0, 0}).transform();
+    sm.m_AnchorRight = &b.Object(smObj, "m_AnchorRight", {hw, 0, 0}).transform();
+    sm.m_AnchorCenterUp = &b.Object(smObj, "m_AnchorCenterUp", {0, hh, 0}).transform();
+
+    // Sound: music, one-shot and three loop channels.
+    engine::GameObject& sndObj = b.Object(smObj, "m_sound_manager");
+    sm.m_sound_manager = &sndObj.AddComponent<SoundManager>();
+
+    // The fader covers everything, its collider in front of every button.
+    engine::GameObject& faderObj = b.Object(smObj, "m_fader", {0, 0, -8});
+    b.Sprite(faderObj, "cover", ArtRef::Box(engine::Color::Black()), {0, 0, 0}, {hw * 2.4f, hh * 2.4f},
+             30000);
+    sm.m_fader = &faderObj.AddComponent<FadeScript>();
+    sm.m_fader->strictCalls = true;
+
+    // Shared buttons and the main-menu side buttons.
+    engine::GameObject& uiObj = b.Object(smObj, "m_UI_manager");
+    auto& ui = uiObj.AddComponent<UI_Manager>();
+    sm.m_UI_manager = &ui;
+    SideButton(b, uiObj, "but_Play", ArtRef::Emoji("▶️"), {0, -1.5f, -1}, {3.0f, -3.0f, 0}, true,
+               &ui.but_Play)
+        .m_function = "PlayGame";
+    SideButton(b, uiObj, "but_Exit", ArtRef::Emoji("🚪"), {0, 4.0f, -1}, {-1.5f, 1.0f, 0}, true, &ui.but_Exit)
+        .m_function = "ExitGame";
+    SideButton(b, uiObj, "but_Site", ArtRef::Emoji("🌐"), {0, 2.4f, -1}, {-1.5f, 1.0f, 0}, true, &ui.but_Site)
+        .m_function = "SiteLink";
+    SideButton(b, uiObj, "but_Rate", ArtRef::Emoji("⭐"), {0, 0.8f, -1}, {-1.5f, 1.0f, 0}, true, &ui.but_Rate)
+        .m_function = "ScoreLink";
+    for (UI_Button_Move* mb : {ui.but_Play, ui.but_Exit, ui.but_Site, ui.but_Rate})
+        mb->m_Button->m_receiver = nullptr;  // wired to the main menu's manager once it exists
+    ButtonBase& back = SideButton(b, uiObj, "m_Back_Button", ArtRef::Emoji("⬅️"), {0, hh - 0.9f, -1},
+                                  {-1.5f, 0.9f, 0}, true, &ui.but_BackToMenu);
+    back.m_function = "BackButton";
+    sm.m_Back_Button = &back;
+    ButtonBase& next = SideButton(b, uiObj, "m_Next_Button", ArtRef::Emoji("➡️"), {0, -hh + 1.1f, -1},
+                                  {1.5f, -1.1f, 0}, true, &ui.but_Next);
+    next.m_function = "NextButton";
+    sm.m_Next_Button = &next;
+    engine::GameObject& bar = b.Object(uiObj, "m_ProgressBar", {0, 0, -1});
+    auto& barMove = bar.AddComponent<UI_Button_Move>();
+    barMove.m_Offset = {1.5f, -0.8f, 0};
+    barMove.b_Y = true;
+    barMove.b_startAtEndPos = true;
+    ui.m_ProgressBar = &barMove;
+
+    engine::GameObject& ctl = b.Object(smObj, "m_itemController");
+    sm.m_itemController = &ctl.AddComponent<TouchItemControl>();
+
+    engine::GameObject& fingers = b.Object(smObj, "m_Fingers_manager");
+    auto& fm = fingers.AddComponent<Fingers_Manager>();
+    fm.m_Finger_Touch = &b.Object(fingers, "m_Finger_Touch");
+    fm.m_Finger_Slide = &b.Object(fingers, "m_Finger_Slide");
+    fm.m_Finger_Figure = &b.Object(fingers, "m_Finger_Figure");
+    sm.m_Fingers_manager = &fm;
+
+    engine::GameObject& salut = b.Object(smObj, "m_FinalSalut");
+    sm.m_FinalSalut = &salut.AddComponent<Game_LevelEndSalut>();
+
+    engine::GameObject& panel = b.Object(smObj, "m_SidePanel", {hw - 1, 0, -0.5f});
+    sm.m_SidePanel = &panel.AddComponent<G13_Panel_RightSide>();
+
+    engine::GameObject& full = b.Object(smObj, "m_Stars_PS_Fullscreen", {0, 0, -2});
+    b.Sprite(full, "stars", ArtRef::Emoji("✨"), {0, 0, 0}, {6, 6}, 900);
+    full.AddComponent<TimedSwitchOff>().f_Time_Off = 2;
+    sm.m_Stars_PS_Fullscreen = &full;
+    engine::GameObject& local = b.Object(smObj, "m_Stars_PS_Local", {0, 0, -2});
+    local.AddComponent<TimedSwitchOff>();
+    sm.m_Stars_PS_Local = &local;
+    engine::GameObject& pool = b.Object(smObj, "m_Stars_PS_Item_Place");
+    for (int i = 0; i < kStarBursts; ++i) {
+        engine::GameObject& star = b.Object(pool, "m_Stars_PS_Item_Place_" + std::to_string(i));
+        b.Sprite(star, "burst", ArtRef::Emoji("🌟"), {0, 0, 0}, {1.4f, 1.4f}, 800);
+        star.AddComponent<TimedSwitchOff>().m_parent = &pool.transform();
+        sm.m_Stars_PS_Item_Place.push_back(&star);
+    }
+}
+
+}  // namespace
+
+Scene_Manager& BuildGameScene(engine::World& world, const GameSceneOptions& options) {
+    world.MakeCurrent();
+    // Created first, so its start-up runs before anything else in the first frame.
+    engine::GameObject& smObj = world.CreateObject("Scene_Manager");
+    Scene_Manager& sm = smObj.AddComponent<Scene_Manager>();
+    SectionBuild b(world, sm);
+    BuildShared(b, smObj, sm);
+
+    BuildSection_MainMenu(b);
+    BuildSection_Choose(b);
+    BuildSection_Game_1_1(b);
+    BuildSection_Game_1_2(b);
+    BuildSection_Game_1_3(b);
+    BuildSection_Game_2_1(b);
+    BuildSection_Game_2_2(b);
+    BuildSection_Game_2_3(b);
+    BuildSection_Game_3_1(b);
+    BuildSection_Game_3_2(b);
+    BuildSection_Game_3_3(b);
+    BuildSection_Game_4_1(b);
+    BuildSection_Game_4_2(b);
+    BuildSection_Game_4_3(b);
+    BuildSection_Game_5_1(b);
+    BuildSection_Game_5_2_0(b);
+    BuildSection_Game_5_2_1(b);
+    BuildSection_Game_5_2_2(b);
+    BuildSection_Game_5_3(b);
+    BuildSection_Game_6_1(b);
+    BuildSection_Game_6_2(b);
+    BuildSection_Game_6_3(b);
+    BuildSection_Game_6_4(b);
+
+    // The main-menu side buttons call the main menu's manager.
+    if (UI_Manager* ui = sm.m_UI_manager)
+        for (UI_Button_Move* mb : {ui->but_Play, ui->but_Exit, ui->but_Site, ui->but_Rate})
+            if (mb && mb->m_Button) mb->m_Button->m_receiver = sm.m_MainMenu_manager;
+
+    if (!options.startSection.empty()) sm.m_StartScene = sm.SectionByName(options.startSection);
+    sm.f_CollectAllObjects();
+    return sm;
+}
+
+std::string CurrentSectionName() {
+    Scene_Manager* sm = Scene_Manager::insta;
+    if (!sm || !sm->m_current_manager) return "";
+    return sm->SectionName(&sm->m_current_manager->gameObject());
+}
+
+engine::GameObject* CurrentSectionRoot() {
+    Scene_Manager* sm = Scene_Manager::insta;
+    if (!sm || !sm->m_current_manager) return nullptr;
+    return &sm->m_current_manager->gameObject();
+}
+
+bool ChildHasControl() {
+    return Scene_Manager::insta && Scene_Manager::insta->ChildHasControl();
+}
+
+engine::GameObject* SectionRoot(std::string_view fieldName) {
+    return Scene_Manager::insta ? Scene_Manager::insta->SectionByName(fieldName) : nullptr;
+}

@@ -1,0 +1,126 @@
+// The single player of music and sound effects: one music source, one
+// one-shot source and three loop channels. Music is chosen per group and
+// changed with a volume ramp; at every screen switch the effects and loops
+// fade out and stop so nothing of the old screen carries over.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/routine.h"
+
+namespace engine {
+class AudioSource;
+class AudioClip;
+}  // namespace engine
+
+// Values are fixed: scene data stores them by number.
+enum class ESound : int {
+    s_None = 0,
+    s_FingerHelp = 1,
+    s_SideButton_On = 2,
+    s_SideButton_Off = 3,
+    Panel_On_Screen = 4,
+    Panel_Off_Screen = 5,
+    s_Collision = 6,
+    s_Fail = 7,
+    s_Think_Cloud = 8,
+    s_Item_OnScreen = 9,
+    s_Item_OffScreen = 10,
+    s_Magic_1 = 11,
+    s_Magic_2_banan = 12,
+    s_Pers_Trebble = 13,
+    s_Item_To_Resp = 14,
+    s_Item_Taken = 15,
+    s_Busket_OnScreen = 16,
+    s_Bidon_OnScreen = 17,
+    s_Bidon_OffScreen = 18,
+    s_Seno_OnScreen = 19,
+    s_HoneyBucket_OnScreen = 20,
+    s_Busket_OffScreen = 21,
+};
+inline constexpr int kESoundCount = 22;
+
+enum class EMusic : int {
+    none = 0,
+    mainMenu = 1,
+    choose = 2,
+    game1 = 3,
+    game2 = 4,
+    game3 = 5,
+    game4 = 6,
+    game5 = 7,
+    game6 = 8
+};
+inline constexpr int kEMusicCount = 9;
+
+const char* ToString(ESound s);
+const char* ToString(EMusic m);
+
+// One row of the sound table.
+struct CSound {
+    std::string _name;  // a label for the author; lookups ignore it
+    ESound _sound = ESound::s_None;
+    const engine::AudioClip* _audioClip = nullptr;
+};
+
+// One row of the music table; a group may have several rows.
+struct CMusic {
+    EMusic _music = EMusic::none;
+    const engine::AudioClip* _musicClip = nullptr;
+};
+
+class SoundManager : public engine::Component {
+    ENGINE_CLASS(SoundManager, engine::Component)
+public:
+    static SoundManager* insta;
+
+    engine::AudioSource* m_Music = nullptr;
+    engine::AudioSource* m_Sound_One = nullptr;
+    engine::AudioSource* m_Sound_Loop = nullptr;
+    engine::AudioSource* m_Sound_Loop_2 = nullptr;
+    engine::AudioSource* m_Sound_Loop_3 = nullptr;
+    float m_audioVolume = 1;
+    std::vector<CMusic> m_music;
+    float time_fade_music = 0.75f;
+    std::vector<CSound> m_sounds;
+    float time_fade_sound = 0.25f;
+    std::vector<const engine::AudioClip*> m_tracks;
+    std::vector<engine::AudioSource*> m_AudioSources;
+
+    static void RegisterMethods(engine::MethodBuilder<SoundManager>& m);
+    void OnDestroy() override;
+
+    void Initwake();
+    // The requesting component is accepted for the callers' convenience and not used.
+    void PlaySound(const engine::AudioClip* _sound, engine::Component* who = nullptr);
+    void PlaySound(ESound _sound, engine::Component* who = nullptr);
+    void PlaySoundLoop(const engine::AudioClip* _sound, engine::Component* who = nullptr);
+    void PlaySoundLoop(ESound _sound, engine::Component* who = nullptr);
+    void PlaySoundLoop_2(const engine::AudioClip* _sound, engine::Component* who = nullptr);
+    void PlaySoundLoop_3(const engine::AudioClip* _sound, engine::Component* who = nullptr);
+    void StopSoundLoop();
+    void StopSoundLoop_2();
+    void StopSoundLoop_3();
+    void StartTrack(EMusic _music, EMusic _lastMusic);
+    engine::Routine IAudioFade(bool _rize);
+    void SoundFading(bool _value);
+    engine::Routine ISoundsFade();
+    void SetDefaulVolume();
+
+    // The clip of the first table row for the value, or nullptr.
+    const engine::AudioClip* ClipFor(ESound s) const;
+
+private:
+    void PlayLoopClip(engine::AudioSource* channel, int number, const engine::AudioClip* clip, bool replace);
+    void StopLoop(engine::AudioSource* channel, int number);
+};
+
+// Plays a named effect each time its object is switched on.
+class Play_Sound_On_Enable : public engine::Component {
+    ENGINE_CLASS(Play_Sound_On_Enable, engine::Component)
+public:
+    ESound a_sound = ESound::s_None;
+    void OnEnable() override;
+};

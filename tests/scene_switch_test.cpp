@@ -1,0 +1,7 @@
+#include "scene_fixture.h"
+
+TEST_F(GameSceneTest, StartUpOpensTheMainMenu) {
+    StartGame();
+    EXPECT_EQ(CurrentSectionName(), "m_MainMenu");
+    EXPECT_TRUE(ChildHasControl());
+}
