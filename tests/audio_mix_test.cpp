@@ -1,0 +1,161 @@
+// What the mixer renders: levels, loop seams, one-shots over the main clip,
+// cuts without clicks, the limiter and the clock.
+#include <cmath>
+#include <vector>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "headless_fixture.h"
+
+using engine::AudioClip;
+using engine::AudioSource;
+using engine::AudioSystem;
+
+namespace {
+std::shared_ptr<AudioClip> Dc(size_t frames, float v) {
+    return AudioClip::FromFloat("dc", 1, std::vector<float>(frames, v));
+}
+// 0, 1/n, 2/n ... scaled: every sample differs, so a skipped or repeated one shows.
+std::shared_ptr<AudioClip> Ramp(size_t frames, float top) {
+    std::vector<float> s(frames);
+    for (size_t i = 0; i < frames; ++i) s[i] = top * static_cast<float>(i) / static_cast<float>(frames);
+    return AudioClip::FromFloat("ramp", 1, s);
+}
+}  // namespace
+
+class AudioMixTest : public HeadlessTest {
+protected:
+    engine::AudioCapture cap;
+    AudioSystem& sys = AudioSystem::Of(world);
+    void SetUp() override { sys.SetOutput(&cap); }
+    AudioSource& Source(const std::shared_ptr<AudioClip>& clip) {
+        auto& s = Make("s").AddComponent<AudioSource>();
+        s.SetClip(clip);
+        return s;
+    }
+    float L(size_t frame) const { return cap.samples.at(2 * frame); }
+    float R(size_t frame) const { return cap.samples.at(2 * frame + 1); }
+};
+
+TEST_F(AudioMixTest, RendersExactlyTheClocksFrames) {
+    Frames(60);
+    EXPECT_EQ(cap.Frames(), 44100u);
+    platform.SetFrameTime(1.0 / 30.0);
+    Frames(3);
+    EXPECT_EQ(cap.Frames(), 44100u + 3 * 1470u);
+    for (float v : cap.samples) ASSERT_EQ(v, 0.0f);
+}
+
+TEST_F(AudioMixTest, VolumeScalesAndStartsAtItsLevel) {
+    auto& s = Source(Dc(44100, 0.5f));
+    s.SetVolume(0.5f);
+    s.Play();
+    Frames(1);
+    EXPECT_FLOAT_EQ(L(0), 0.25f);  // no fade-in from silence: attacks stay crisp
+    EXPECT_FLOAT_EQ(R(700), 0.25f);
+}
+
+TEST_F(AudioMixTest, VolumeChangesGlideWithoutSteps) {
+    auto& s = Source(Dc(44100, 0.5f));
+    s.Play();
+    Frames(1);
+    s.SetVolume(0.0f);
+    Frames(1);
+    const size_t start = 735;
+    float maxStep = 0;
+    for (size_t i = start; i < start + 735; ++i) maxStep = std::max(maxStep, std::fabs(L(i) - L(i - 1)));
+    EXPECT_LE(maxStep, 0.5f / AudioSystem::kRampFrames + 1e-5f);
+    EXPECT_EQ(L(start + AudioSystem::kRampFrames + 10), 0.0f);
+    EXPECT_TRUE(s.IsPlaying());
+}
+
+TEST_F(AudioMixTest, LoopSeamIsSampleExact) {
+    auto clip = Ramp(1000, 0.5f);
+    auto& s = Source(clip);
+    s.loop = true;
+    s.Play();
+    Frames(4);
+    for (size_t i = 0; i < cap.Frames(); ++i) ASSERT_FLOAT_EQ(L(i), clip->Sample(i % 1000, 0)) << i;
+}
+
+TEST_F(AudioMixTest, OneShotLaysOverTheMainClip) {
+    auto& s = Source(Dc(44100, 0.25f));
+    s.loop = true;
+    s.Play();
+    s.PlayOneShot(Dc(1000, 0.5f), 0.5f);
+    s.SetClip(s.Clip());  // same clip: a no-op, the main clip keeps playing
+    Frames(2);
+    EXPECT_FLOAT_EQ(L(0), 0.5f);
+    EXPECT_FLOAT_EQ(L(999), 0.5f);
+    EXPECT_FLOAT_EQ(L(1000), 0.25f);
+    EXPECT_EQ(s.OneShotCount(), 0);
+    EXPECT_TRUE(s.IsPlaying());
+}
+
+TEST_F(AudioMixTest, StereoAndInt16ClipsMixLikeFloatMono) {
+    auto stereo = AudioClip::FromFloat("st", 2, {0.5f, -0.25f, 0.5f, -0.25f});
+    auto i16 = AudioClip::FromFloatAsInt16("i16", 1, std::vector<float>(4, 0.25f));
+    EXPECT_EQ(stereo->FrameCount(), 2u);
+    EXPECT_EQ(i16->SampleFormat(), AudioClip::Format::Int16);
+    std::vector<float> out(8, 0.0f);
+    stereo->MixInto(out.data(), 0, 2, 1.0f, 1.0f);
+    i16->MixInto(out.data() + 4, 0, 2, 1.0f, 1.0f);
+    EXPECT_FLOAT_EQ(out[0], 0.5f);
+    EXPECT_FLOAT_EQ(out[1], -0.25f);
+    EXPECT_FLOAT_EQ(out[4], 0.25f);
+    EXPECT_FLOAT_EQ(out[5], 0.25f);
+}
+
+TEST_F(AudioMixTest, StopFadesOutQuicklyInsteadOfClicking) {
+    auto& s = Source(Dc(44100, 0.5f));
+    s.Play();
+    Frames(1);
+    s.Stop();
+    Frames(1);
+    const size_t at = 735;
+    EXPECT_GT(L(at), 0.45f);
+    for (size_t i = at + 1; i < at + AudioSystem::kDeclickFrames; ++i) ASSERT_LE(L(i), L(i - 1));
+    EXPECT_EQ(L(at + AudioSystem::kDeclickFrames), 0.0f);
+    EXPECT_EQ(sys.TailCount(), 0u);
+}
+
+TEST_F(AudioMixTest, MutedSourcesAndMasterMuteAreSilentButRunOn) {
+    auto& s = Source(Dc(44100, 0.5f));
+    s.mute = true;
+    s.Play();
+    Frames(1);
+    EXPECT_EQ(L(100), 0.0f);
+    EXPECT_EQ(s.TimeSamples(), 735u);
+    s.mute = false;
+    sys.muted = true;
+    Frames(1);
+    EXPECT_EQ(L(735 + 600), 0.0f);
+    EXPECT_EQ(s.TimeSamples(), 1470u);
+}
+
+TEST_F(AudioMixTest, LoudSumsBendSmoothlyBelowFullScale) {
+    auto& a = Source(Dc(44100, 0.7f));
+    auto& b = Source(Dc(44100, 0.7f));
+    a.Play();
+    b.Play();
+    Frames(1);
+    EXPECT_GT(L(10), 0.9f);
+    EXPECT_LT(L(10), 1.0f);
+    EXPECT_EQ(AudioSystem::SoftClip(0.5f), 0.5f);
+    EXPECT_EQ(AudioSystem::SoftClip(-0.8f), -0.8f);
+    EXPECT_NEAR(AudioSystem::SoftClip(0.8001f), 0.8001f, 1e-4f);  // no kink at the knee
+    EXPECT_LE(AudioSystem::SoftClip(10.0f), 1.0f);
+    EXPECT_GE(AudioSystem::SoftClip(-10.0f), -1.0f);
+}
+
+TEST_F(AudioMixTest, InactiveSourcesAreSilent) {
+    auto& s = Source(Dc(44100, 0.5f));
+    s.playOnEnable = true;
+    s.gameObject().SetActive(false);
+    s.Play();
+    Frames(1);
+    EXPECT_EQ(L(100), 0.0f);
+    s.gameObject().SetActive(true);  // plays on enable
+    Frames(1);
+    EXPECT_FLOAT_EQ(L(735 + 100), 0.5f);
+}
