@@ -148,3 +148,15 @@ TEST_F(AudioSourceTest, PausedSystemFreezesSourcesAndSkipsThePause) {
     Frames(1);
     EXPECT_EQ(r.src->TimeSamples(), 2 * kFrame);
 }
+
+TEST_F(AudioSourceTest, RawClipPointersFindTheirSharedOwner) {
+    Rig r = MakeRig();
+    const AudioClip* raw = r.shortClip.get();
+    r.src->SetClip(raw);
+    EXPECT_EQ(r.src->Clip(), r.shortClip);
+    r.src->PlayOneShot(raw, 1.0f);
+    EXPECT_EQ(r.src->OneShotCount(), 1);
+    r.src->SetClip(static_cast<const AudioClip*>(nullptr));
+    EXPECT_EQ(r.src->Clip(), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}

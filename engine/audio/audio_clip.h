@@ -15,7 +15,9 @@ namespace engine {
 
 inline constexpr int kAudioSampleRate = 44100;
 
-class AudioClip {
+// Shared ownership: a raw pointer to a clip (as scene data holds them) gets
+// back its owner through weak_from_this().
+class AudioClip : public std::enable_shared_from_this<AudioClip> {
 public:
     enum class Format { Float32, Int16 };
 

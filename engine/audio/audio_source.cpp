@@ -4,10 +4,18 @@
 #include <cmath>
 
 #include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
 
 namespace engine {
 
 AudioSource::~AudioSource() { Unregister(); }
+
+AudioClipPtr AudioSource::Shared(const AudioClip* clip) {
+    if (!clip) return nullptr;
+    AudioClipPtr p = clip->weak_from_this().lock();
+    if (!p) Log::Error("audio: clip '" + clip->Name() + "' is not shared-owned; it cannot be played");
+    return p;
+}
 
 void AudioSource::OnCreate() {
     system_ = &AudioSystem::Of(world());

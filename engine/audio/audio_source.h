@@ -48,6 +48,7 @@ public:
 
     const AudioClipPtr& Clip() const { return clip_; }
     void SetClip(AudioClipPtr clip);
+    void SetClip(const AudioClip* clip) { SetClip(Shared(clip)); }
     float Volume() const { return volume_; }
     void SetVolume(float v);
 
@@ -56,6 +57,7 @@ public:
     void Pause();
     void UnPause();
     void PlayOneShot(AudioClipPtr clip, float volumeScale = 1.0f);
+    void PlayOneShot(const AudioClip* clip, float volumeScale = 1.0f) { PlayOneShot(Shared(clip), volumeScale); }
 
     bool IsPlaying() const { return playing_ && !paused_; }
     bool IsPaused() const { return playing_ && paused_; }
@@ -82,6 +84,8 @@ private:
         float scale;
     };
     void Unregister();
+    // The owner of a clip made by the AudioClip factories; nullptr (logged) for any other.
+    static AudioClipPtr Shared(const AudioClip* clip);
     // Hands what is sounding to the mixer's short fade-out, so cuts do not click.
     void CutMain();
     void CutOneShots();
