@@ -1,0 +1,298 @@
+#include <cmath>
+#include <vector>
+
+#include "engine/anim/particle_emitter.h"
+#include "tests/headless_fixture.h"
+
+namespace {
+
+using engine::ParticleBurst;
+using engine::ParticleEmitter;
+using engine::Vec3;
+
+class ParticlesTest : public HeadlessTest {
+protected:
+    engine::GameObject& obj = Make("fx");
+    ParticleEmitter& ps = obj.AddComponent<ParticleEmitter>();  // plays on enable, like a scene's emitter
+
+    // A steady stream that outlives the test.
+    void Stream(float rate) {
+        ps.rateOverTime = rate;
+        ps.lifetime = 100;
+        ps.duration = 100;
+    }
+    // A one-shot burst and nothing else.
+    void OneShot(float count, engine::RandomRange life, float duration = 1) {
+        ps.rateOverTime = 0;
+        ps.looping = false;
+        ps.duration = duration;
+        ps.lifetime = life;
+        ps.bursts = {ParticleBurst{0, count}};
+    }
+    std::vector<engine::DrawItem> Draws() const {
+        std::vector<engine::DrawItem> out;
+        ps.CollectDraws(out);
+        return out;
+    }
+};
+
+TEST_F(ParticlesTest, RateOverTimeEmitsItsCountEachSecond) {
+    Stream(10);
+    Frames(1);  // the first step starts the clock
+    EXPECT_EQ(ps.ParticleCount(), 0);
+    Seconds(1);
+    EXPECT_EQ(ps.ParticleCount(), 10);
+    Seconds(2.5);
+    EXPECT_EQ(ps.ParticleCount(), 35);
+    EXPECT_EQ(static_cast<int>(Draws().size()), 35);
+}
+
+TEST_F(ParticlesTest, AStreamSpreadsItsBirthsThroughTheFrame) {
+    Stream(600);  // ten a frame
+    ps.startSpeed = 1;
+    Frames(2);
+    ASSERT_EQ(ps.ParticleCount(), 10);
+    float lowest = 1, highest = 0;
+    for (const auto& p : ps.Particles()) {
+        lowest = std::min(lowest, p.position.y);
+        highest = std::max(highest, p.position.y);
+    }
+    EXPECT_LT(lowest, 0.002f);
+    EXPECT_GT(highest, 0.014f);  // the first of the frame has flown most of it
+}
+
+TEST_F(ParticlesTest, AOneShotBurstLivesItsLifetimeThenTheEmitterIsFinished) {
+    OneShot(20, {0.2f, 0.6f});
+    Frames(1);
+    EXPECT_EQ(ps.ParticleCount(), 20);
+    EXPECT_TRUE(ps.IsAlive());
+    Seconds(0.15);
+    EXPECT_EQ(ps.ParticleCount(), 20);
+    Seconds(0.5);
+    EXPECT_EQ(ps.ParticleCount(), 0);
+    EXPECT_TRUE(ps.IsAlive());  // its 1 s cycle is still running
+    EXPECT_TRUE(ps.IsPlaying());
+    Seconds(0.4);
+    EXPECT_FALSE(ps.IsAlive());
+    EXPECT_FALSE(ps.IsPlaying());
+    Seconds(2);
+    EXPECT_EQ(ps.ParticleCount(), 0);  // one burst only
+}
+
+TEST_F(ParticlesTest, LoopingBurstsRepeatEachCycleAndRepeatsWithinOne) {
+    ps.rateOverTime = 0;
+    ps.lifetime = 100;
+    ps.duration = 0.5f;
+    ps.bursts = {ParticleBurst{0, 5}, ParticleBurst{0.1f, 1, 3, 0.1f}};
+    Frames(1);
+    EXPECT_EQ(ps.ParticleCount(), 5);
+    Seconds(0.45);  // the three repeats at 0.1, 0.2, 0.3
+    EXPECT_EQ(ps.ParticleCount(), 8);
+    Seconds(0.5);  // the next cycle: 5 + 3 more
+    EXPECT_EQ(ps.ParticleCount(), 16);
+}
+
+TEST_F(ParticlesTest, StopEndsEmissionAndLiveParticlesFinish) {
+    Stream(60);
+    ps.lifetime = 0.5f;
+    Seconds(1);
+    const int live = ps.ParticleCount();
+    ASSERT_GT(live, 25);
+    ps.Stop();
+    EXPECT_FALSE(ps.IsPlaying());
+    EXPECT_TRUE(ps.IsAlive());
+    Frames(1);
+    EXPECT_LE(ps.ParticleCount(), live);
+    Seconds(0.5);
+    EXPECT_EQ(ps.ParticleCount(), 0);
+    EXPECT_FALSE(ps.IsAlive());
+    ps.Play();
+    Frames(1);
+    Seconds(0.25);
+    EXPECT_EQ(ps.ParticleCount(), 15);
+}
+
+TEST_F(ParticlesTest, ClearRemovesEveryParticleAndEmissionGoesOn) {
+    Stream(60);
+    Seconds(0.5);
+    ASSERT_GT(ps.ParticleCount(), 0);
+    ps.Clear();
+    EXPECT_EQ(ps.ParticleCount(), 0);
+    EXPECT_TRUE(Draws().empty());
+    Seconds(0.5);
+    EXPECT_EQ(ps.ParticleCount(), 30);
+}
+
+TEST_F(ParticlesTest, EmitWorksStoppedAndThePoolCapsEverything) {
+    ps.Stop();
+    ps.maxParticles = 50;
+    ps.lifetime = 100;
+    ps.Emit(30);
+    EXPECT_EQ(ps.ParticleCount(), 30);
+    const auto* pool = ps.Particles().data();
+    ps.Emit(30);
+    EXPECT_EQ(ps.ParticleCount(), 50);
+    ps.bursts = {ParticleBurst{0, 80}};
+    ps.Play();
+    Seconds(1);
+    EXPECT_EQ(ps.ParticleCount(), 50);
+    EXPECT_EQ(ps.Particles().data(), pool);  // no reallocation: the pool was made once
+    ps.Clear();
+    ps.Emit(-3);
+    EXPECT_EQ(ps.ParticleCount(), 0);
+}
+
+TEST_F(ParticlesTest, WorldSpaceParticlesStayPutAndLocalOnesFollowTheEmitter) {
+    for (auto space : {engine::SimulationSpace::World, engine::SimulationSpace::Local}) {
+        ps.Stop();
+        ps.Clear();
+        ps.space = space;
+        ps.startSpeed = 0;
+        ps.lifetime = 100;
+        // A brush leaving marks: move, emit one, move on.
+        for (int i = 0; i < 3; ++i) {
+            obj.transform().SetPosition({static_cast<float>(i), 2, 0});
+            ps.Emit(1);
+            Frames(1);
+        }
+        const auto draws = Draws();
+        ASSERT_EQ(draws.size(), 3u);
+        for (int i = 0; i < 3; ++i) {
+            const float expectX = space == engine::SimulationSpace::World ? static_cast<float>(i) : 2.0f;
+            EXPECT_FLOAT_EQ(draws[static_cast<size_t>(i)].position.x, expectX);
+            EXPECT_FLOAT_EQ(draws[static_cast<size_t>(i)].position.y, 2.0f);
+        }
+    }
+}
+
+TEST_F(ParticlesTest, GravitySizeAndColourFollowTheParticlesLife) {
+    ps.Stop();
+    ps.startSpeed = 0;
+    ps.lifetime = 1;
+    ps.gravity = {0, -10};
+    ps.startSize = 2;
+    ps.sizeOverLife = engine::AnimationCurve::Linear(0, 1, 1, 0);
+    ps.colorOverLife = engine::ColorGradient::FadeOut(engine::Color::Hex(0xFFCC00));
+    ps.sortingLayer = 3;
+    ps.order = 7;
+    obj.transform().SetPosition({1, 5, -2});
+    ps.Emit(1);
+    auto d = Draws();
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(d[0].position, Vec3(1, 5, -2));
+    EXPECT_FLOAT_EQ(d[0].scale.x, 2);
+    EXPECT_FLOAT_EQ(d[0].color.a, 1);
+    EXPECT_EQ(d[0].sortingLayer, 3);
+    EXPECT_EQ(d[0].order, 7);
+    Frames(1);  // born by a call: it holds still this frame
+    Seconds(0.5);
+    d = Draws();
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_NEAR(d[0].position.y, 5 - 0.5 * 10 * 0.25, 0.1);  // fell about g t^2 / 2
+    EXPECT_NEAR(d[0].scale.x, 1, 0.02);
+    EXPECT_NEAR(d[0].color.a, 0.5, 0.02);
+    EXPECT_NEAR(d[0].color.g, 0.8, 1e-3);
+    Seconds(0.5);
+    EXPECT_EQ(ps.ParticleCount(), 0);
+}
+
+TEST_F(ParticlesTest, DirectionConeAndRotationShapeTheSpray) {
+    ps.Stop();
+    ps.angle = 0;  // to the right
+    ps.spread = 60;
+    ps.startSpeed = {1, 2};
+    ps.rotationSpeed = 90;
+    ps.lifetime = 10;
+    ps.Emit(200);
+    for (const auto& p : ps.Particles()) {
+        const float a = std::atan2(p.velocity.y, p.velocity.x) * engine::mathf::kRad2Deg;
+        EXPECT_LE(std::fabs(a), 30.001f);
+        EXPECT_GE(p.velocity.Magnitude(), 0.999f);
+        EXPECT_LE(p.velocity.Magnitude(), 2.001f);
+    }
+    // The emitter turned a quarter to the left: local particles turn with it.
+    obj.transform().SetEulerZ(90);
+    Frames(1);
+    Seconds(1);
+    for (const auto& d : Draws()) {
+        EXPECT_GT(d.position.y, 0.85f);
+        EXPECT_NEAR(d.rotationZ, 90 + 90, 0.5);
+    }
+}
+
+TEST_F(ParticlesTest, SwitchingOnPlaysTheBurstAndOffClearsIt) {
+    OneShot(12, 1);
+    ps.Clear();
+    obj.SetActive(false);
+    EXPECT_FALSE(ps.IsPlaying());
+    obj.SetActive(true);  // a pooled star burst switched on
+    EXPECT_TRUE(ps.IsPlaying());
+    Frames(1);
+    EXPECT_EQ(ps.ParticleCount(), 12);
+    obj.SetActive(false);
+    EXPECT_EQ(ps.ParticleCount(), 0);
+
+    ps.playOnEnable = false;
+    obj.SetActive(true);
+    Frames(1);
+    EXPECT_FALSE(ps.IsPlaying());
+    EXPECT_EQ(ps.ParticleCount(), 0);
+}
+
+TEST_F(ParticlesTest, AFinishedOneShotCanSwitchItsObjectOff) {
+    OneShot(5, 0.3f, 0.5f);
+    ps.stopAction = engine::StopAction::Disable;
+    obj.SetActive(false);
+    obj.SetActive(true);
+    Seconds(0.45);
+    EXPECT_TRUE(obj.ActiveSelf());
+    Seconds(0.2);
+    EXPECT_FALSE(obj.ActiveSelf());  // free again for the pool
+}
+
+TEST_F(ParticlesTest, PlayAgainAfterTheCycleEndedFiresAFreshBurst) {
+    OneShot(4, 2, 0.2f);  // particles outlive the cycle
+    Frames(1);
+    Seconds(0.3);
+    ASSERT_FALSE(ps.IsEmitting());
+    ASSERT_EQ(ps.ParticleCount(), 4);
+    ps.Play();  // a second blow of the hammer
+    Frames(1);
+    EXPECT_EQ(ps.ParticleCount(), 8);
+}
+
+TEST_F(ParticlesTest, ScaledTimeDrivesTheSimulation) {
+    Stream(60);
+    ps.lifetime = 0.5f;
+    Frames(1);
+    world.time().timeScale = 0;
+    Seconds(1);
+    EXPECT_EQ(ps.ParticleCount(), 0);
+    world.time().timeScale = 0.5f;
+    Seconds(1);
+    EXPECT_EQ(ps.ParticleCount(), 30);
+}
+
+TEST_F(ParticlesTest, PrewarmStartsAStreamFullAndTheSeedRepeatsTheRun) {
+    ps.Stop();
+    ps.rateOverTime = 20;
+    ps.lifetime = 1;
+    ps.duration = 2;
+    ps.prewarm = true;
+    ps.spread = 90;
+    ps.SetSeed(7);
+    ps.Play();
+    Frames(1);
+    EXPECT_NEAR(ps.ParticleCount(), 20, 1);
+    const auto first = ps.Particles();
+
+    ps.Stop();
+    ps.Clear();
+    ps.SetSeed(7);
+    ps.Play();
+    Frames(1);
+    ASSERT_EQ(ps.Particles().size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(ps.Particles()[i].velocity, first[i].velocity);
+}
+
+}  // namespace
