@@ -1,16 +1,90 @@
 #include "app/app.h"
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
 
+#include "app/cli.h"
+#include "app/driver.h"
+#include "app/game_link.h"
 #include "engine/core/world.h"
 #include "engine/platform/headless/headless_platform.h"
+#include "scene/game_trace.h"
 
 namespace app {
-int Main(int, char**) {
+namespace {
+
+// Closes the trace file however the run ends.
+struct TraceFile {
+    ~TraceFile() { GameTrace::Close(); }
+};
+
+int RunHeadless(const Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
+    std::ifstream file;
+    const bool fromStdin = o.script == "-";
+    if (!o.script.empty() && !fromStdin) {
+        file.open(o.script);
+        if (!file) {
+            err << "littlehomes: cannot open script '" << o.script << "': " << std::strerror(errno) << '\n';
+            return kExitBadInput;
+        }
+    }
+    TraceFile traceGuard;
+    if (!o.trace.empty() && !GameTrace::OpenFile(o.trace)) {
+        err << "littlehomes: cannot write trace file '" << o.trace << "': " << std::strerror(errno) << '\n';
+        return kExitBadInput;
+    }
+
     engine::World world;
+    world.MakeCurrent();
     engine::HeadlessPlatform platform(world);
-    platform.StepFrames(1);
-    std::puts("littlehomes");
-    return 0;
+    platform.SetScreenSize(o.width, o.height);
+    // Headless runs are reproducible: the same seed unless one is given.
+    world.random().Seed(o.seed.value_or(1));
+    std::string why;
+    if (!BuildGame(world, o, why)) {
+        err << "littlehomes: " << why << '\n';
+        return kExitBadInput;
+    }
+    Driver driver(platform, GameDriverHooks(world));
+
+    if (fromStdin) return RunScriptStreaming(driver, in, "-", out, err);
+    if (file.is_open()) return RunScript(driver, file, o.script, out, err);
+
+    // No script: a smoke run through the start-up to the first screen.
+    Check c = driver.WaitControl(10);
+    const std::string section = driver.CurrentSection();
+    out << (section.empty() ? "no section" : section) << (c ? "" : " (no control)") << '\n';
+    return kExitOk;
 }
+
+int RunWindow(const Options&, std::ostream& err) {
+    err << "littlehomes: this build has no window backend yet; use --headless\n";
+    return kExitFailed;
+}
+
+}  // namespace
+
+int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+    Options o;
+    ParseResult r = ParseArgs(args, o);
+    if (!r.ok) {
+        err << "littlehomes: " << r.error << '\n';
+        return kExitBadInput;
+    }
+    if (o.help) {
+        out << Usage();
+        return kExitOk;
+    }
+    if (o.headless) return RunHeadless(o, in, out, err);
+    return RunWindow(o, err);
+}
+
+int Main(int argc, char** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return Run(args, std::cin, std::cout, std::cerr);
+}
+
 }  // namespace app

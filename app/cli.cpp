@@ -1,0 +1,147 @@
+#include "app/cli.h"
+
+#include <charconv>
+#include <functional>
+#include <string_view>
+
+namespace app {
+namespace {
+
+using Setter = std::function<bool(Options&, const std::string& value, std::string& why)>;
+
+struct OptionRow {
+    const char* name;
+    const char* arg;  // nullptr for a flag
+    const char* help;
+    Setter set;
+};
+
+bool ParseU64(std::string_view s, uint64_t& v) {
+    if (s.empty()) return false;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool ParseSize(const std::string& s, Options& o, std::string& why) {
+    const size_t x = s.find_first_of("xX");
+    uint64_t w = 0, h = 0;
+    if (x == std::string::npos || !ParseU64(std::string_view(s).substr(0, x), w) ||
+        !ParseU64(std::string_view(s).substr(x + 1), h)) {
+        why = "expected WIDTHxHEIGHT, e.g. 1280x720";
+        return false;
+    }
+    if (w < 64 || h < 64 || w > 16384 || h > 16384) {
+        why = "each side must be 64..16384 pixels";
+        return false;
+    }
+    o.width = static_cast<int>(w);
+    o.height = static_cast<int>(h);
+    return true;
+}
+
+bool Flag(bool Options::*f, bool v, Options& o) {
+    o.*f = v;
+    return true;
+}
+
+const std::vector<OptionRow>& Rows() {
+    static const std::vector<OptionRow> rows = {
+        {"--help", nullptr, "print this help and exit",
+         [](Options& o, const std::string&, std::string&) { return Flag(&Options::help, true, o); }},
+        {"--headless", nullptr, "run without a window on the virtual clock",
+         [](Options& o, const std::string&, std::string&) { return Flag(&Options::headless, true, o); }},
+        {"--script", "FILE|-", "run a driver script (implies --headless); - reads standard input",
+         [](Options& o, const std::string& v, std::string&) {
+             o.script = v;
+             o.headless = true;
+             return true;
+         }},
+        {"--trace", "FILE", "write every game event as one JSON line",
+         [](Options& o, const std::string& v, std::string&) {
+             o.trace = v;
+             return true;
+         }},
+        {"--seed", "N", "seed the game's random numbers",
+         [](Options& o, const std::string& v, std::string& why) {
+             uint64_t s = 0;
+             if (!ParseU64(v, s)) {
+                 why = "expected a whole number";
+                 return false;
+             }
+             o.seed = s;
+             return true;
+         }},
+        {"--size", "WxH", "the screen size the game sees (default 1280x720)",
+         [](Options& o, const std::string& v, std::string& why) { return ParseSize(v, o, why); }},
+        {"--start", "SECTION", "open that section (e.g. m_Game_1_2) instead of the main menu",
+         [](Options& o, const std::string& v, std::string&) {
+             o.start = v;
+             return true;
+         }},
+        {"--fullscreen", nullptr, "play full screen",
+         [](Options& o, const std::string&, std::string&) { return Flag(&Options::fullscreen, true, o); }},
+        {"--windowed", nullptr, "play in a window (the default)",
+         [](Options& o, const std::string&, std::string&) { return Flag(&Options::fullscreen, false, o); }},
+        {"--demo", nullptr, "show the renderer's demo scene",
+         [](Options& o, const std::string&, std::string&) { return Flag(&Options::demo, true, o); }},
+    };
+    return rows;
+}
+
+}  // namespace
+
+ParseResult ParseArgs(const std::vector<std::string>& args, Options& out) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::string value;
+        bool hasInlineValue = false;
+        if (size_t eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+            hasInlineValue = true;
+        }
+        const OptionRow* row = nullptr;
+        for (const OptionRow& r : Rows())
+            if (name == r.name) row = &r;
+        if (!row) return {false, "unknown argument '" + args[i] + "' (try --help)"};
+        if (!row->arg) {
+            if (hasInlineValue) return {false, name + " takes no value"};
+        } else if (!hasInlineValue) {
+            if (i + 1 >= args.size()) return {false, name + " needs " + row->arg};
+            value = args[++i];
+        }
+        std::string why;
+        if (!row->set(out, value, why)) return {false, name + " " + value + ": " + why};
+    }
+    return {};
+}
+
+ParseResult ParseArgs(int argc, char** argv, Options& out) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return ParseArgs(args, out);
+}
+
+std::string Usage() {
+    std::string u =
+        "usage: littlehomes [options]\n"
+        "With no options the game plays in a window.\n\n";
+    for (const OptionRow& r : Rows()) {
+        std::string left = std::string("  ") + r.name + (r.arg ? std::string(" ") + r.arg : "");
+        if (left.size() < 26) left.resize(26, ' ');
+        else left += "  ";
+        u += left + r.help + "\n";
+    }
+    u +=
+        "\nScript commands, one a line (# starts a comment; a point is X Y in pixels from the\n"
+        "bottom-left corner, or @name / @root/child/... for an object's screen position):\n"
+        "  wait SECONDS | wait control [SECONDS] | wait section NAME [SECONDS]\n"
+        "  down POINT | move POINT | up | tap POINT | hold POINT SECONDS\n"
+        "  drag POINT POINT SECONDS\n"
+        "  expect section NAME | expect control | expect active @OBJ | expect inactive @OBJ\n"
+        "  query @OBJ | screenshot FILE.png\n"
+        "Exit status: 0 done, 1 a failed expect or step, 2 a bad argument or script line.\n";
+    return u;
+}
+
+}  // namespace app

@@ -1,0 +1,33 @@
+// The command line. Every option is one row of a table in cli.cpp; adding an
+// option is adding a row (and a field here).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    std::string script;  // a file, or "-" for standard input
+    std::string trace;
+    std::optional<uint64_t> seed;
+    int width = 1280, height = 720;
+    std::string start;  // a section field name; empty = the main menu
+    bool fullscreen = false;
+    bool demo = false;
+};
+
+struct ParseResult {
+    bool ok = true;
+    std::string error;  // one line naming the problem
+};
+
+ParseResult ParseArgs(const std::vector<std::string>& args, Options& out);
+ParseResult ParseArgs(int argc, char** argv, Options& out);
+std::string Usage();
+
+}  // namespace app

@@ -1,0 +1,121 @@
+// The command line: options, errors and exit statuses of whole runs.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "app/app.h"
+#include "app/cli.h"
+
+namespace {
+
+TEST(CliArgs, EveryOptionReachesItsField) {
+    app::Options o;
+    auto r = app::ParseArgs({"--headless", "--script", "s.txt", "--trace", "t.jsonl", "--seed", "42", "--size",
+                             "800x600", "--start", "m_Game_1_2", "--fullscreen", "--demo"},
+                            o);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.script, "s.txt");
+    EXPECT_EQ(o.trace, "t.jsonl");
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.width, 800);
+    EXPECT_EQ(o.height, 600);
+    EXPECT_EQ(o.start, "m_Game_1_2");
+    EXPECT_TRUE(o.fullscreen);
+    EXPECT_TRUE(o.demo);
+
+    app::Options d;
+    ASSERT_TRUE(app::ParseArgs({"--script=-", "--size=1920x1080", "--fullscreen", "--windowed"}, d).ok);
+    EXPECT_TRUE(d.headless);  // a script runs on the virtual clock
+    EXPECT_EQ(d.script, "-");
+    EXPECT_EQ(d.width, 1920);
+    EXPECT_FALSE(d.fullscreen);  // the last of the two wins
+    EXPECT_FALSE(d.seed.has_value());
+}
+
+TEST(CliArgs, BadArgumentsAreNamedInOneLine) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "--bogus"},         {{"play"}, "play"},
+        {{"--size", "abc"}, "--size abc"}, {{"--size", "10x10"}, "64..16384"},
+        {{"--size", "800x"}, "WIDTHxHEIGHT"}, {{"--seed", "-1"}, "--seed -1"},
+        {{"--seed", "12z"}, "whole number"}, {{"--trace"}, "--trace needs FILE"},
+        {{"--script"}, "--script needs"},   {{"--help=yes"}, "takes no value"},
+    };
+    for (const Case& c : cases) {
+        app::Options o;
+        auto r = app::ParseArgs(c.args, o);
+        EXPECT_FALSE(r.ok) << c.args[0];
+        EXPECT_NE(r.error.find(c.mentions), std::string::npos) << r.error;
+        EXPECT_EQ(r.error.find('\n'), std::string::npos);
+    }
+}
+
+struct RunOut {
+    int status;
+    std::string out, err;
+};
+
+RunOut RunApp(std::vector<std::string> args, const std::string& stdinText = "") {
+    std::istringstream in(stdinText);
+    std::ostringstream out, err;
+    int s = app::Run(args, in, out, err);
+    return {s, out.str(), err.str()};
+}
+
+std::string TempFile(const std::string& name, const std::string& text) {
+    std::string path = ::testing::TempDir() + name;
+    std::ofstream(path) << text;
+    return path;
+}
+
+TEST(CliRun, HelpListsOptionsAndExitsZero) {
+    RunOut r = RunApp({"--help"});
+    EXPECT_EQ(r.status, 0);
+    for (const char* opt : {"--headless", "--script", "--trace", "--seed", "--size", "--start", "--demo"})
+        EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
+}
+
+TEST(CliRun, BadArgumentMissingFileAndBadLineExitTwo) {
+    RunOut bad = RunApp({"--size", "huge"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("--size huge"), std::string::npos);
+
+    RunOut missing = RunApp({"--script", "/nonexistent/dir/s.txt"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("/nonexistent/dir/s.txt"), std::string::npos);
+
+    const std::string path = TempFile("cli_bad_line.txt", "# a comment\nwait 0.1\ntap 10\n");
+    RunOut line = RunApp({"--script", path});
+    EXPECT_EQ(line.status, 2);
+    EXPECT_NE(line.err.find(path + ":3: tap"), std::string::npos) << line.err;
+    EXPECT_EQ(line.err.find('\n'), line.err.size() - 1);  // one line
+
+    RunOut trace = RunApp({"--headless", "--trace", "/nonexistent/dir/t.jsonl"});
+    EXPECT_EQ(trace.status, 2);
+    EXPECT_NE(trace.err.find("t.jsonl"), std::string::npos);
+}
+
+TEST(CliRun, FailedExpectExitsOneSayingWhatWasExpectedAndFound) {
+    const std::string path = TempFile("cli_expect.txt", "wait 0.5\nexpect section m_Nowhere\nwait 1\n");
+    RunOut r = RunApp({"--script", path});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(":2: expected section m_Nowhere, found "), std::string::npos) << r.err;
+
+    RunOut piped = RunApp({"--script", "-"}, "wait 0.1\nexpect control\n");
+    EXPECT_EQ(piped.status, 1);
+    EXPECT_NE(piped.err.find("-:2: expected the child to have control"), std::string::npos) << piped.err;
+}
+
+TEST(CliRun, QueryPrintsOneJsonLine) {
+    RunOut r = RunApp({"--script", "-"}, "query @nothing_here\n");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "{\"query\":\"@nothing_here\",\"found\":false}\n");
+}
+
+}  // namespace
