@@ -1,5 +1,8 @@
 #include "effects/effect_sound.h"
 
-void EffectSound::Play(ESound sound, engine::Component* /*who*/) {
-    if (static_cast<int>(sound) == 0) return;
+#include "sound/sound_manager.h"
+
+void EffectSound::Play(ESound sound, engine::Component* who) {
+    if (sound == ESound::s_None || !SoundManager::insta) return;
+    SoundManager::insta->PlaySound(sound, who);
 }

@@ -1,5 +1,6 @@
 #include "effects/local_move.h"
 
+#include "effects/effect_clock.h"
 #include <cmath>
 
 #include "engine/core/world.h"
@@ -63,13 +64,14 @@ void LocalMoveOneTime::Init() {
 void LocalMoveOneTime::Play() { StartRoutine("IMove"); }
 
 engine::Routine LocalMoveOneTime::IMove() {
+    const EffectClock clock(*this, f_move_time);
     float t = 0;
     while (t < 1) {
         const float c = m_move_curve.Evaluate(t);
         transform().SetLocalPosition(v_start_point +
                                      engine::Vec3{b_X_axis ? c * m_Offset.x : 0, b_Y_axis ? c * m_Offset.y : 0, 0});
         co_await engine::NextFrame();
-        t += f_move_time > 0 ? world().time().deltaTime / f_move_time : 1.0f;
+        t = clock.Progress();
     }
     transform().SetLocalPosition(v_start_point);
 }

@@ -1,5 +1,6 @@
 #include "effects/move_point_to_point.h"
 
+#include "effects/effect_clock.h"
 #include <algorithm>
 
 #include "effects/effect_sound.h"
@@ -56,6 +57,7 @@ engine::Routine MovePointToPoint::I_Move(bool from1to2) {
         f_nearestZ = std::min(start.z, end.z);
         start.z = end.z = f_nearestZ;
     }
+    const EffectClock clock(*this, f_move_time);
     t = 0;
     while (t < 1) {
         engine::Vec3 p = engine::Vec3::LerpUnclamped(start, end, t);
@@ -63,7 +65,7 @@ engine::Routine MovePointToPoint::I_Move(bool from1to2) {
         if (b_use_Y_curve) p.y += m_CurveY.Evaluate(t) * f_curveY_koef;
         transform().SetPosition(p);
         co_await engine::NextFrame();
-        t += f_move_time > 0 ? world().time().deltaTime / f_move_time : 1.0f;
+        t = clock.Progress();
     }
     t = 1;
     transform().SetPosition(end);

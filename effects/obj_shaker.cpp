@@ -1,5 +1,6 @@
 #include "effects/obj_shaker.h"
 
+#include "effects/effect_clock.h"
 #include "engine/core/world.h"
 
 void Obj_Shaker::RegisterMethods(engine::MethodBuilder<Obj_Shaker>& m) {
@@ -60,11 +61,12 @@ engine::Routine Obj_Shaker::Shakes(bool local) {
         for (int leg = 0; leg < 2; ++leg) {
             const engine::Vec3 from = leg == 0 ? rest : target;
             const engine::Vec3 to = leg == 0 ? target : rest;
+            const EffectClock clock(*this, time_shake);
             float t = 0;
             while (t < 1) {
                 SetPos(local, engine::Vec3::LerpUnclamped(from, to, t));
                 co_await engine::NextFrame();
-                t += time_shake > 0 ? world().time().deltaTime / time_shake : 1.0f;
+                t = clock.Progress();
             }
             SetPos(local, to);
         }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "effects/effect_clock.h"
 #include "engine/core/world.h"
 #include "input/find.h"
 
@@ -66,19 +67,21 @@ void SinRotateAccelerator::Apply(float t) {
 
 engine::Routine SinRotateAccelerator::IAccelerate() {
     const float ramp = f_time_work / 10;
+    const EffectClock up(*this, ramp);
     float t = 0;
     while (t < 1) {
         Apply(t);
         co_await engine::NextFrame();
-        t += ramp > 0 ? world().time().deltaTime / ramp : 1.0f;
+        t = up.Progress();
     }
     Apply(1);
     co_await engine::WaitSeconds(f_time_work * 8 / 10);
+    const EffectClock down(*this, ramp);
     t = 0;
     while (t < 1) {
         Apply(1 - t);
         co_await engine::NextFrame();
-        t += ramp > 0 ? world().time().deltaTime / ramp : 1.0f;
+        t = down.Progress();
     }
     Apply(0);
 }

@@ -1,5 +1,10 @@
 #include "effects/time_scale.h"
 
+#include "effects/effect_clock.h"
+#include "effects/effect_sound.h"
+#include "scene/game_manager.h"
+#include "scene/global.h"
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 
@@ -45,19 +50,20 @@ void TimeScale::Touched() { Play(); }
 
 void TimeScale::Stop_Immediately() { StopRoutine("IScale"); }
 
-void TimeScale::ReportEnd(bool /*closed*/) {
+void TimeScale::ReportEnd(bool closed) {
     if (m_GameObj_at_end) m_GameObj_at_end->Complite();
+    if (m_GameManager_at_end) m_GameManager_at_end->Complite(Global::str_TimeScale, closed);
 }
 
 engine::Routine TimeScale::IScale(bool _mainCurve, engine::Vec3 _base) {
     const engine::AnimationCurve& c = _mainCurve ? m_curve : m_curve2;
+    EffectSound::Play(a_StartSound, this);
     ApplyScale(_base, 1);
     ApplyScale(_base, c.Evaluate(0));
-    float t = 0;
+    const EffectClock clock(*this, m_TimeScale);
     co_await engine::NextFrame();
     for (;;) {
-        const float step = world().time().deltaTime;
-        t = m_TimeScale > 0 ? t + step / m_TimeScale : 1.0f;
+        const float t = clock.Progress();
         if (!(t < 1)) break;
         ApplyScale(_base, c.Evaluate(t));
         co_await engine::NextFrame();

@@ -289,3 +289,37 @@ TEST_F(TimedSwitchOff, RestartsOnEachSwitchOnAndReturnsToItsParent) {
 }
 
 }  // namespace
+
+#include "scene/game_manager.h"
+
+namespace {
+
+struct ReportingManager : Game_Manager {
+    ENGINE_CLASS(ReportingManager, Game_Manager)
+public:
+    std::vector<std::pair<std::string, bool>> reports;
+    void Complite(std::string _string, bool _value) override { reports.emplace_back(_string, _value); }
+};
+
+TEST_F(ScalePulse, ManagerHearsTimeScaleWithWhetherThePassClosedTheObject) {
+    engine::GameObject& mgrObj = Make("manager");
+    auto& mgr = mgrObj.AddComponent<ReportingManager>();
+    ts.m_GameManager_at_end = &mgr;
+    ts.m_AutoDisable = true;
+    ts.StartScale(false);
+    OnePass();
+    ASSERT_EQ(mgr.reports.size(), 1u);
+    EXPECT_EQ(mgr.reports[0], (std::pair<std::string, bool>{"time_scale", true}));
+    EXPECT_FALSE(obj.ActiveSelf());
+
+    // A plain pulse with reports on every pass ends with closed = false.
+    ts.m_AutoDisable = false;
+    ts.b_use_only_at_Close = false;
+    ts.StartScale();
+    OnePass();
+    ASSERT_EQ(mgr.reports.size(), 2u);
+    EXPECT_EQ(mgr.reports[1], (std::pair<std::string, bool>{"time_scale", false}));
+    EXPECT_EQ(at_end.complite, 2);
+}
+
+}  // namespace
