@@ -1,15 +1,26 @@
 #include "app/game_link.h"
 
+#include "scene/game_scene.h"
+
 namespace app {
 
-bool BuildGame(engine::World&, const Options& options, std::string& why) {
-    if (!options.start.empty()) {
-        why = "unknown section '" + options.start + "'";
+bool BuildGame(engine::World& world, const Options& options, std::string& why) {
+    GameSceneOptions g;
+    g.startSection = options.start;
+    BuildGameScene(world, g);
+    if (!options.start.empty() && !SectionRoot(options.start)) {
+        why = "--start " + options.start + ": no such section (e.g. m_MainMenu, m_Choose_Section, m_Game_1_1)";
         return false;
     }
     return true;
 }
 
-DriverHooks GameDriverHooks(engine::World&) { return {}; }
+DriverHooks GameDriverHooks(engine::World&) {
+    DriverHooks h;
+    h.sectionName = [] { return CurrentSectionName(); };
+    h.childHasControl = [] { return ChildHasControl(); };
+    h.sectionRoot = [] { return CurrentSectionRoot(); };
+    return h;
+}
 
 }  // namespace app
