@@ -11,8 +11,12 @@ namespace {
 SpriteAccess g_spriteAccess;
 }  // namespace
 
-void Animator::SetSpriteAccess(SpriteAccess access) { g_spriteAccess = access; }
-const SpriteAccess& Animator::GetSpriteAccess() { return g_spriteAccess; }
+void Animator::SetSpriteAccess(SpriteAccess access) {
+    g_spriteAccess = access;
+}
+const SpriteAccess& Animator::GetSpriteAccess() {
+    return g_spriteAccess;
+}
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     RestorePose();
@@ -82,7 +86,9 @@ double Animator::NormalizedTime() const {
     return stateTime_ / controller_->State(current_).PlayLength();
 }
 
-void Animator::OnEnable() { Rebind(); }
+void Animator::OnEnable() {
+    Rebind();
+}
 
 void Animator::OnDisable() {
     RestorePose();
@@ -174,7 +180,8 @@ Animator::Channels Animator::Needed() const {
 
 MotionOffset Animator::Offset() const {
     MotionOffset now;
-    for (const Motion& m : controller_->State(current_).motions) m.Accumulate(static_cast<float>(stateTime_), now);
+    for (const Motion& m : controller_->State(current_).motions)
+        m.Accumulate(static_cast<float>(stateTime_), now);
     if (previous_ < 0 || blendTime_ <= 0) return now;
     MotionOffset before;
     for (const Motion& m : controller_->State(previous_).motions)
@@ -204,7 +211,8 @@ void Animator::ApplyPose() {
         const Vec3 cur = t->LocalPosition();
         if (!owned_.position || !(cur == writtenPosition_)) basePosition_ = cur;
         owned_.position = true;
-        t->SetLocalPosition({basePosition_.x + off.position.x, basePosition_.y + off.position.y, basePosition_.z});
+        t->SetLocalPosition(
+            {basePosition_.x + off.position.x, basePosition_.y + off.position.y, basePosition_.z});
         writtenPosition_ = t->LocalPosition();
     } else if (owned_.position) {
         if (t->LocalPosition() == writtenPosition_) t->SetLocalPosition(basePosition_);
@@ -283,8 +291,8 @@ void Animator::RestoreSprites(const std::string* keep) {
         }
         GameObject* obj = Resolve(s.path);
         const Sprite* current = nullptr;
-        if (obj == s.object && obj && g_spriteAccess.get && g_spriteAccess.set && g_spriteAccess.get(*obj, current) &&
-            current == s.written)
+        if (obj == s.object && obj && g_spriteAccess.get && g_spriteAccess.set &&
+            g_spriteAccess.get(*obj, current) && current == s.written)
             g_spriteAccess.set(*obj, s.original);
         sprites_.erase(sprites_.begin() + static_cast<long>(i));
     }

@@ -19,14 +19,22 @@ void Motion::Accumulate(float t, MotionOffset& out) const {
     const float twoPi = 2.0f * mathf::kPi;
     const float s = std::sin(twoPi * u);
     switch (kind) {
-        case MotionKind::Bob: out.position.y += amplitude * s; break;
-        case MotionKind::Hop: out.position.y += amplitude * std::fabs(std::sin(mathf::kPi * u)); break;
+        case MotionKind::Bob:
+            out.position.y += amplitude * s;
+            break;
+        case MotionKind::Hop:
+            out.position.y += amplitude * std::fabs(std::sin(mathf::kPi * u));
+            break;
         case MotionKind::Shake:
             out.position.x += amplitude * s;
             out.position.y += 0.5f * amplitude * std::sin(2.0f * twoPi * u);
             break;
-        case MotionKind::Tilt: out.angle += amplitude * s; break;
-        case MotionKind::Spin: out.angle += amplitude * u; break;
+        case MotionKind::Tilt:
+            out.angle += amplitude * s;
+            break;
+        case MotionKind::Spin:
+            out.angle += amplitude * u;
+            break;
         case MotionKind::Squash:
             out.scale.x *= 1.0f + amplitude * s;
             out.scale.y *= 1.0f - amplitude * s;
@@ -42,7 +50,8 @@ void Motion::Accumulate(float t, MotionOffset& out) const {
 
 float AnimatorState::PlayLength() const {
     if (duration > 0.0f) return duration;
-    if (!loopFrames && frames.size() > 1 && frameTime > 0.0f) return frameTime * static_cast<float>(frames.size());
+    if (!loopFrames && frames.size() > 1 && frameTime > 0.0f)
+        return frameTime * static_cast<float>(frames.size());
     float settling = 0, longestPeriod = 0;
     for (const Motion& m : motions) {
         settling = std::max(settling, m.Length());
@@ -63,7 +72,8 @@ const Sprite* AnimatorState::FrameAt(float t) const {
 }
 
 AnimatorState& AnimatorController::AddState(std::string name) {
-    if (FindState(name) >= 0) Log::Warning("animator controller: state '" + name + "' added twice; the first one wins");
+    if (FindState(name) >= 0)
+        Log::Warning("animator controller: state '" + name + "' added twice; the first one wins");
     states_.push_back(AnimatorState{});
     states_.back().name = std::move(name);
     return states_.back();
@@ -85,28 +95,31 @@ int AnimatorController::FindState(std::string_view name) const {
     return -1;
 }
 
-AnimatorTransition& AnimatorController::Add(AnimatorTransition t, std::string_view fromName, std::string_view toName) {
+AnimatorTransition& AnimatorController::Add(AnimatorTransition t, std::string_view fromName,
+                                            std::string_view toName) {
     t.to = FindState(toName);
     const bool anyState = t.from == AnimatorTransition::kAnyState;
     if (!anyState) t.from = FindState(fromName);
     if (t.to < 0 || (!anyState && t.from < 0)) {
-        Log::Error("animator controller: transition '" + std::string(anyState ? "any state" : fromName) + "' -> '" +
-                   std::string(toName) + "' names a missing state");
+        Log::Error("animator controller: transition '" + std::string(anyState ? "any state" : fromName) +
+                   "' -> '" + std::string(toName) + "' names a missing state");
         t.to = -1;
     }
     if (t.trigger.empty() && !t.hasExitTime)
         Log::Warning("animator controller: transition to '" + std::string(toName) +
                      "' has neither a trigger nor an exit time; it never fires");
     if (anyState) {
-        auto firstOwn = std::find_if(transitions_.begin(), transitions_.end(),
-                                     [](const AnimatorTransition& x) { return x.from != AnimatorTransition::kAnyState; });
+        auto firstOwn =
+            std::find_if(transitions_.begin(), transitions_.end(),
+                         [](const AnimatorTransition& x) { return x.from != AnimatorTransition::kAnyState; });
         return *transitions_.insert(firstOwn, std::move(t));
     }
     transitions_.push_back(std::move(t));
     return transitions_.back();
 }
 
-AnimatorTransition& AnimatorController::AddTransition(std::string_view from, std::string_view to, std::string trigger) {
+AnimatorTransition& AnimatorController::AddTransition(std::string_view from, std::string_view to,
+                                                      std::string trigger) {
     AnimatorTransition t;
     t.from = 0;
     t.trigger = std::move(trigger);
@@ -119,7 +132,8 @@ AnimatorTransition& AnimatorController::AddAnyStateTransition(std::string_view t
     return Add(std::move(t), {}, to);
 }
 
-AnimatorTransition& AnimatorController::AddExitTransition(std::string_view from, std::string_view to, float exitTime) {
+AnimatorTransition& AnimatorController::AddExitTransition(std::string_view from, std::string_view to,
+                                                          float exitTime) {
     AnimatorTransition t;
     t.from = 0;
     t.hasExitTime = true;

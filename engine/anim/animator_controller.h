@@ -50,12 +50,18 @@ struct Motion {
     int cycles = 0;    // 0 repeats for ever; otherwise the motion settles back after this many
     float phase = 0;   // fraction of a cycle by which the motion starts ahead
 
-    static Motion Bob(float amplitude, float period, int cycles = 0) { return {MotionKind::Bob, amplitude, period, cycles}; }
+    static Motion Bob(float amplitude, float period, int cycles = 0) {
+        return {MotionKind::Bob, amplitude, period, cycles};
+    }
     static Motion Squash(float amplitude, float period, int cycles = 0) {
         return {MotionKind::Squash, amplitude, period, cycles};
     }
-    static Motion Tilt(float degrees, float period, int cycles = 0) { return {MotionKind::Tilt, degrees, period, cycles}; }
-    static Motion Hop(float height, float period, int cycles = 0) { return {MotionKind::Hop, height, period, cycles}; }
+    static Motion Tilt(float degrees, float period, int cycles = 0) {
+        return {MotionKind::Tilt, degrees, period, cycles};
+    }
+    static Motion Hop(float height, float period, int cycles = 0) {
+        return {MotionKind::Hop, height, period, cycles};
+    }
     static Motion Spin(float degreesPerPeriod, float period, int cycles = 0) {
         return {MotionKind::Spin, degreesPerPeriod, period, cycles};
     }
@@ -70,7 +76,9 @@ struct Motion {
     float Length() const { return cycles > 0 && period > 0 ? period * static_cast<float>(cycles) : 0.0f; }
     // Adds this motion's offset at t seconds into the state to `out`.
     void Accumulate(float t, MotionOffset& out) const;
-    bool MovesPosition() const { return kind == MotionKind::Bob || kind == MotionKind::Hop || kind == MotionKind::Shake; }
+    bool MovesPosition() const {
+        return kind == MotionKind::Bob || kind == MotionKind::Hop || kind == MotionKind::Shake;
+    }
     bool MovesRotation() const { return kind == MotionKind::Tilt || kind == MotionKind::Spin; }
     bool MovesScale() const { return kind == MotionKind::Squash || kind == MotionKind::Pulse; }
 };
@@ -130,8 +138,8 @@ struct AnimatorTransition {
     int to = -1;           // -1 marks a transition whose states were not found; it never fires
     std::string trigger;   // empty: no trigger needed
     bool hasExitTime = false;
-    float exitTime = 1;     // play-throughs of the source state before it may fire (1 = at its end)
-    float blendTime = 0;    // seconds over which the old state's motion fades into the new one
+    float exitTime = 1;               // play-throughs of the source state before it may fire (1 = at its end)
+    float blendTime = 0;              // seconds over which the old state's motion fades into the new one
     bool canTransitionToSelf = true;  // for any-state transitions: may restart the state it is in
 };
 

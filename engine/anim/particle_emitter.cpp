@@ -10,8 +10,11 @@
 namespace engine {
 
 namespace {
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 constexpr float kPrewarmStep = 1.0f / 30.0f;
+constexpr float kPrewarmLimit = 20.0f;  // seconds
 // Ages are float sums of frame times, which fall short of the exact total
 // (60 steps of 1/60 give less than 1); a life ends within this much of its end.
 constexpr float kAgeSlack = 1e-5f;
@@ -40,7 +43,9 @@ Color ColorGradient::Evaluate(float t) const {
 
 // ---------------------------------------------------------------- control
 
-void ParticleEmitter::OnCreate() { random_.Seed(0x9E3779B97F4A7C15ull ^ gameObject().Sequence()); }
+void ParticleEmitter::OnCreate() {
+    random_.Seed(0x9E3779B97F4A7C15ull ^ gameObject().Sequence());
+}
 
 void ParticleEmitter::OnEnable() {
     if (playOnEnable) Play();
@@ -69,9 +74,13 @@ void ParticleEmitter::Play() {
     haveLastOrigin_ = false;
 }
 
-void ParticleEmitter::Stop() { playing_ = emitting_ = false; }
+void ParticleEmitter::Stop() {
+    playing_ = emitting_ = false;
+}
 
-void ParticleEmitter::Clear() { particles_.clear(); }
+void ParticleEmitter::Clear() {
+    particles_.clear();
+}
 
 void ParticleEmitter::Emit(int count) {
     if (count <= 0) return;
@@ -128,7 +137,8 @@ bool ParticleEmitter::EmitOne(float age, Vec3 origin, const Frame& f) {
     p.lifetime = std::max(1e-4f, lifetime.Draw(random_));
     p.rotation = startRotation.Draw(random_);
     p.spin = rotationSpeed.Draw(random_);
-    p.color = startColor == startColorAlt ? startColor : Color::Lerp(startColor, startColorAlt, random_.Value());
+    p.color =
+        startColor == startColorAlt ? startColor : Color::Lerp(startColor, startColorAlt, random_.Value());
     p.age = 0;
     p.fresh = false;
     if (age > 0) Move(p, age, f.gravity);
@@ -176,7 +186,9 @@ void ParticleEmitter::EmitWindow(double from, double to, Vec3 originFrom, Vec3 o
         for (int k = 0; k < n; ++k) {
             const double born = from + (k + 1 - rateCarry_) / rateOverTime;
             const auto w = static_cast<float>(std::clamp((born - from) / span, 0.0, 1.0));
-            if (!EmitOne(static_cast<float>(std::max(0.0, to - born)), Vec3::Lerp(originFrom, originTo, w), f)) break;
+            if (!EmitOne(static_cast<float>(std::max(0.0, to - born)), Vec3::Lerp(originFrom, originTo, w),
+                         f))
+                break;
         }
         rateCarry_ = owed - n;
     }
@@ -245,13 +257,17 @@ void ParticleEmitter::Advance(float dt) {
 
 void ParticleEmitter::Simulate(float dt) {
     if (prewarm && looping && playing_ && emitting_ && !started_) {
+        // Long enough for the oldest particle a steady stream shows, and a whole cycle of bursts.
+        const float span = std::min(kPrewarmLimit, std::max(duration, lifetime.max));
         Advance(0);
-        for (float t = 0; t < duration; t += kPrewarmStep) Advance(kPrewarmStep);
+        for (float t = 0; t < span; t += kPrewarmStep) Advance(kPrewarmStep);
     }
     Advance(dt);
 }
 
-void ParticleEmitter::LateUpdate() { Simulate(world().time().deltaTime); }
+void ParticleEmitter::LateUpdate() {
+    Simulate(world().time().deltaTime);
+}
 
 // ---------------------------------------------------------------- drawing
 

@@ -58,9 +58,9 @@ private:
 };
 
 struct ParticleBurst {
-    float time = 0;        // seconds into the cycle
+    float time = 0;         // seconds into the cycle
     RandomRange count{10};  // rounded to a whole number of particles
-    int cycles = 1;        // times it repeats within one emission cycle (0: until the cycle ends)
+    int cycles = 1;         // times it repeats within one emission cycle (0: until the cycle ends)
     float interval = 0.1f;  // seconds between repeats
 };
 
@@ -77,8 +77,8 @@ enum class StopAction : uint8_t {
 class ParticleEmitter : public Renderable {
 public:
     struct Particle {
-        Vec3 position;   // in the simulation space
-        Vec2 velocity;   // units per second
+        Vec3 position;  // in the simulation space
+        Vec2 velocity;  // units per second
         float age, lifetime;
         float size;      // start size (times the emitter's scale in world space)
         float rotation;  // degrees
@@ -88,10 +88,11 @@ public:
     };
 
     // ---- main
-    float duration = 1;   // seconds per emission cycle
+    float duration = 1;  // seconds per emission cycle
     bool looping = true;
     bool playOnEnable = true;
-    bool prewarm = false;  // a looping emitter starts as if it had already run a full cycle
+    bool prewarm =
+        false;  // a looping emitter starts as if it had been running for a while (snow already falling)
     StopAction stopAction = StopAction::None;
     SimulationSpace space = SimulationSpace::Local;
     int maxParticles = 1000;
@@ -116,9 +117,9 @@ public:
     std::vector<ParticleBurst> bursts;
 
     // ---- shape: directions in the emitter's own axes
-    float angle = 90;   // degrees of the emission's centre line (90 is up)
-    float spread = 0;   // full width in degrees of the cone around it (360: every way)
-    float radius = 0;   // particles start anywhere within this circle around the emitter
+    float angle = 90;  // degrees of the emission's centre line (90 is up)
+    float spread = 0;  // full width in degrees of the cone around it (360: every way)
+    float radius = 0;  // particles start anywhere within this circle around the emitter
 
     // ---- look
     const Sprite* sprite = nullptr;
