@@ -51,6 +51,12 @@ void AppendNumber(std::string& out, double v) {
 
 }  // namespace
 
+std::string JsonQuote(std::string_view text) {
+    std::string out;
+    AppendJsonString(out, text);
+    return out;
+}
+
 Driver::Driver(engine::HeadlessPlatform& platform, DriverHooks hooks) : platform_(platform), hooks_(std::move(hooks)) {}
 
 void Driver::Frames(int n) { platform_.StepFrames(n); }

@@ -97,6 +97,9 @@ private:
     DriverHooks hooks_;
 };
 
+// The text as a JSON string literal, quotes included.
+std::string JsonQuote(std::string_view text);
+
 // ------------------------------------------------------------------ scripts
 
 // A point in a script: pixels, or an object reference to be placed at run time.

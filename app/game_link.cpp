@@ -1,5 +1,7 @@
 #include "app/game_link.h"
 
+#include "engine/anim/animator.h"
+#include "engine/core/game_object.h"
 #include "scene/game_scene.h"
 
 namespace app {
@@ -20,6 +22,15 @@ DriverHooks GameDriverHooks(engine::World&) {
     h.sectionName = [] { return CurrentSectionName(); };
     h.childHasControl = [] { return ChildHasControl(); };
     h.sectionRoot = [] { return CurrentSectionRoot(); };
+    h.describe = [](const engine::GameObject& obj, std::string& j) {
+        j += ",\"animator\":";
+        const engine::Animator* a = obj.GetComponent<engine::Animator>();
+        if (!a) {
+            j += "null";
+            return;
+        }
+        j += JsonQuote(a->CurrentStateName());
+    };
     return h;
 }
 
