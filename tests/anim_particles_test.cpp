@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -194,6 +195,42 @@ TEST_F(ParticlesTest, GravitySizeAndColourFollowTheParticlesLife) {
     EXPECT_NEAR(d[0].color.g, 0.8, 1e-3);
     Seconds(0.5);
     EXPECT_EQ(ps.ParticleCount(), 0);
+}
+
+TEST_F(ParticlesTest, GravityPullsDownTheScreenWhateverTheEmittersTurnAndSize) {
+    for (float turn : {0.0f, 90.0f, 200.0f}) {
+        ps.Stop();
+        ps.Clear();
+        ps.startSpeed = 0;
+        ps.lifetime = 10;
+        ps.gravity = {0, -10};
+        obj.transform().SetPosition({0, 0, 0});
+        obj.transform().SetEulerZ(turn);
+        obj.transform().SetLocalScale({2, 0.5f, 1});
+        ps.Emit(1);
+        Frames(1);
+        Seconds(0.5);
+        const auto d = Draws();
+        ASSERT_EQ(d.size(), 1u);
+        EXPECT_NEAR(d[0].position.x, 0, 1e-4) << turn;
+        EXPECT_NEAR(d[0].position.y, -1.29, 0.01) << turn;
+    }
+}
+
+TEST_F(ParticlesTest, AWorldSpaceStreamFillsThePathOfAMovingEmitter) {
+    Stream(600);  // ten a frame
+    ps.space = engine::SimulationSpace::World;
+    ps.startSpeed = 0;
+    Frames(1);
+    obj.transform().SetPosition({1, 0, 0});
+    Frames(1);
+    ASSERT_EQ(ps.ParticleCount(), 10);
+    std::vector<float> xs;
+    for (const auto& p : ps.Particles()) xs.push_back(p.position.x);
+    std::sort(xs.begin(), xs.end());
+    EXPECT_NEAR(xs.front(), 0.1f, 1e-3);
+    EXPECT_NEAR(xs.back(), 1.0f, 1e-3);
+    for (size_t i = 1; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], 0.1f, 1e-3);
 }
 
 TEST_F(ParticlesTest, DirectionConeAndRotationShapeTheSpray) {
