@@ -22,7 +22,7 @@ bool ParseU64(std::string_view s, uint64_t& v) {
     return ec == std::errc() && p == s.data() + s.size();
 }
 
-bool ParseSize(const std::string& s, Options& o, std::string& why) {
+bool ParseSize(Options& o, const std::string& s, std::string& why) {
     const size_t x = s.find_first_of("xX");
     uint64_t w = 0, h = 0;
     if (x == std::string::npos || !ParseU64(std::string_view(s).substr(0, x), w) ||
@@ -39,51 +39,48 @@ bool ParseSize(const std::string& s, Options& o, std::string& why) {
     return true;
 }
 
-bool Flag(bool Options::*f, bool v, Options& o) {
-    o.*f = v;
+// Row makers, so an ordinary option is one line of the table.
+OptionRow Flag(const char* name, const char* help, bool Options::*field, bool value = true) {
+    return {name, nullptr, help, [field, value](Options& o, const std::string&, std::string&) {
+                o.*field = value;
+                return true;
+            }};
+}
+OptionRow Text(const char* name, const char* arg, const char* help, std::string Options::*field) {
+    return {name, arg, help, [field](Options& o, const std::string& v, std::string&) {
+                o.*field = v;
+                return true;
+            }};
+}
+
+bool SetSeed(Options& o, const std::string& v, std::string& why) {
+    uint64_t s = 0;
+    if (!ParseU64(v, s)) {
+        why = "expected a whole number";
+        return false;
+    }
+    o.seed = s;
+    return true;
+}
+
+bool SetScript(Options& o, const std::string& v, std::string&) {
+    o.script = v;
+    o.headless = true;
     return true;
 }
 
 const std::vector<OptionRow>& Rows() {
     static const std::vector<OptionRow> rows = {
-        {"--help", nullptr, "print this help and exit",
-         [](Options& o, const std::string&, std::string&) { return Flag(&Options::help, true, o); }},
-        {"--headless", nullptr, "run without a window on the virtual clock",
-         [](Options& o, const std::string&, std::string&) { return Flag(&Options::headless, true, o); }},
-        {"--script", "FILE|-", "run a driver script (implies --headless); - reads standard input",
-         [](Options& o, const std::string& v, std::string&) {
-             o.script = v;
-             o.headless = true;
-             return true;
-         }},
-        {"--trace", "FILE", "write every game event as one JSON line",
-         [](Options& o, const std::string& v, std::string&) {
-             o.trace = v;
-             return true;
-         }},
-        {"--seed", "N", "seed the game's random numbers",
-         [](Options& o, const std::string& v, std::string& why) {
-             uint64_t s = 0;
-             if (!ParseU64(v, s)) {
-                 why = "expected a whole number";
-                 return false;
-             }
-             o.seed = s;
-             return true;
-         }},
-        {"--size", "WxH", "the screen size the game sees (default 1280x720)",
-         [](Options& o, const std::string& v, std::string& why) { return ParseSize(v, o, why); }},
-        {"--start", "SECTION", "open that section (e.g. m_Game_1_2) instead of the main menu",
-         [](Options& o, const std::string& v, std::string&) {
-             o.start = v;
-             return true;
-         }},
-        {"--fullscreen", nullptr, "play full screen",
-         [](Options& o, const std::string&, std::string&) { return Flag(&Options::fullscreen, true, o); }},
-        {"--windowed", nullptr, "play in a window (the default)",
-         [](Options& o, const std::string&, std::string&) { return Flag(&Options::fullscreen, false, o); }},
-        {"--demo", nullptr, "show the renderer's demo scene",
-         [](Options& o, const std::string&, std::string&) { return Flag(&Options::demo, true, o); }},
+        Flag("--help", "print this help and exit", &Options::help),
+        Flag("--headless", "run without a window on the virtual clock", &Options::headless),
+        {"--script", "FILE|-", "run a driver script (implies --headless); - reads standard input", SetScript},
+        Text("--trace", "FILE", "write every game event as one JSON line", &Options::trace),
+        {"--seed", "N", "seed the game's random numbers", SetSeed},
+        {"--size", "WxH", "the screen size the game sees (default 1280x720)", ParseSize},
+        Text("--start", "SECTION", "open that section (e.g. m_Game_1_2) instead of the main menu", &Options::start),
+        Flag("--fullscreen", "play full screen", &Options::fullscreen),
+        Flag("--windowed", "play in a window (the default)", &Options::fullscreen, false),
+        Flag("--demo", "show the renderer's demo scene", &Options::demo),
     };
     return rows;
 }
