@@ -184,6 +184,8 @@ Physics2D::Physics2D(World& world)
     : world_(world), listener_(std::make_unique<Listener>(*this)), b2_(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
     // Bodies that game code moves by their transform must keep reporting contacts.
     b2_->SetAllowSleeping(false);
+    // Discrete like the engine the game was tuned on; fast small bodies may opt in.
+    b2_->SetContinuousPhysics(false);
     b2_->SetContactListener(listener_.get());
 }
 
@@ -214,6 +216,8 @@ Physics2D& Physics2D::Of(World& world) {
 
 Vec2 Physics2D::Gravity() const { return V2(b2_->GetGravity()); }
 void Physics2D::SetGravity(Vec2 g) { b2_->SetGravity(B2(g)); }
+bool Physics2D::Continuous() const { return b2_->GetContinuousPhysics(); }
+void Physics2D::SetContinuous(bool on) { b2_->SetContinuousPhysics(on); }
 int Physics2D::BodyCount() const { return b2_->GetBodyCount(); }
 
 void Physics2D::Bind(Component& c) { bound_.push_back(&c); }
@@ -363,9 +367,11 @@ void Physics2D::WriteBack(Rigidbody2D& rb, float dt) {
     b2Vec2 p;
     float a;
     if (rb.type_ == RigidbodyType2D::Kinematic) {
+        // Its own motion exactly, whatever the solver made of the contacts.
         p = B2(rb.lastPosition_ + rb.velocity_ * dt);
         a = rb.lastAngle_ + rb.angularVelocity_ * mathf::kDeg2Rad * dt;
-        b->SetTransform(p, a);
+        const b2Vec2 now = b->GetPosition();
+        if (now.x != p.x || now.y != p.y || b->GetAngle() != a) b->SetTransform(p, a);
         b->SetLinearVelocity(B2(rb.velocity_));
         b->SetAngularVelocity(rb.angularVelocity_ * mathf::kDeg2Rad);
     } else {

@@ -53,8 +53,12 @@ public:
     // Without making one.
     static Physics2D* Find(World& world) { return world.GetSystem<Physics2D>(); }
 
-    Vec2 Gravity() const;
+    Vec2 Gravity() const;  // (0, -9.81) to begin with
     void SetGravity(Vec2 g);
+    // Continuous collision of dynamic bodies against static ones (stops fast
+    // bodies tunnelling through thin walls); off to begin with.
+    bool Continuous() const;
+    void SetContinuous(bool on);
 
     // The collider containing the point: the one nearest the camera (lowest
     // world z); on a tie the one created first.
