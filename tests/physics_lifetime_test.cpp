@@ -9,7 +9,7 @@ namespace {
 
 TEST(PhysicsLifetime, WorldTearsDownWithContactsBodiesAndChildColliders) {
     auto world = std::make_unique<engine::World>();
-    engine::HeadlessPlatform platform{*world};
+    auto platform = std::make_unique<engine::HeadlessPlatform>(*world);
     auto& carrier = world->CreateObject("carrier");
     carrier.AddComponent<engine::Rigidbody2D>().SetGravityScale(0);
     auto& child = world->CreateObject("child", carrier);
@@ -20,8 +20,9 @@ TEST(PhysicsLifetime, WorldTearsDownWithContactsBodiesAndChildColliders) {
     zone.AddComponent<TriggerLog>();
     auto& off = world->CreateObject("off");
     off.AddComponent<engine::CircleCollider2D>().SetEnabled(false);
-    platform.StepFrames(3);
+    platform->StepFrames(3);
     EXPECT_EQ(zone.GetComponent<TriggerLog>()->calls, (std::vector<std::string>{"enter:child"}));
+    platform.reset();
     world.reset();  // the parent's body goes before the child's collider
 }
 
