@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/cli.h"
+#include "app/demo.h"
 #include "app/driver.h"
 #include "app/game_link.h"
 #include "engine/core/world.h"
@@ -77,6 +78,7 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         out << Usage();
         return kExitOk;
     }
+    if (o.demo) return RunDemo(o.headless, o.headless ? "demo.png" : "");
     if (o.headless) return RunHeadless(o, in, out, err);
     return RunWindow(o, err);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/platform/sdl/sdl_screenshot.h"
 #include "scene/game_scene.h"
 
 namespace app {
@@ -17,8 +18,13 @@ bool BuildGame(engine::World& world, const Options& options, std::string& why) {
     return true;
 }
 
-DriverHooks GameDriverHooks(engine::World&) {
+DriverHooks GameDriverHooks(engine::World& world) {
     DriverHooks h;
+    h.screenshot = [&world](const std::string& path, std::string& why) {
+        if (engine::SaveScreenshot(world, path)) return true;
+        why = "rendering failed (see the log)";
+        return false;
+    };
     h.sectionName = [] { return CurrentSectionName(); };
     h.childHasControl = [] { return ChildHasControl(); };
     h.sectionRoot = [] { return CurrentSectionRoot(); };

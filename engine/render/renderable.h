@@ -25,6 +25,7 @@ struct DrawItem {
     int sortingLayer = 0, order = 0;
     MaskMode maskMode = MaskMode::None;
     int maskGroup = 0;      // masks and masked sprites meet in a group
+    bool isMask = false;    // a mask's shape: not drawn, it clips masked items of its group
 };
 
 class Renderable : public Component {

@@ -1,0 +1,335 @@
+#include "engine/platform/sdl/sdl_platform.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/platform/sdl/sdl_screenshot.h"
+
+extern char** environ;
+
+namespace engine {
+
+namespace {
+SdlPlatform* g_active = nullptr;
+}
+
+// ---------------------------------------------------------------- pointer
+
+void SdlPointer::SetScale(int windowW, int windowH, int screenW, int screenH) {
+    winW_ = std::max(windowW, 1), winH_ = std::max(windowH, 1);
+    scrW_ = std::max(screenW, 1), scrH_ = std::max(screenH, 1);
+}
+
+Vec2 SdlPointer::FromWindow(float x, float y) const {
+    return {x * scrW_ / static_cast<float>(winW_), scrH_ - y * scrH_ / static_cast<float>(winH_)};
+}
+
+void SdlPointer::Press(Vec2 p) {
+    pos_ = p;
+    if (pressed_) return;
+    pressed_ = true;
+    sawDown_ = true;
+}
+
+void SdlPointer::Release(Vec2 p) {
+    pos_ = p;
+    if (!pressed_) return;
+    pressed_ = false;
+    sawUp_ = true;
+}
+
+bool SdlPointer::Feed(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // A touch also arrives as a synthesised mouse event; the finger already counted.
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || fingerDown_) return true;
+            if (e.type == SDL_MOUSEBUTTONDOWN)
+                Press(FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            else
+                Release(FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            return true;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || fingerDown_) return true;
+            pos_ = FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            return true;
+        case SDL_FINGERDOWN:
+            if (!fingerDown_ && !pressed_) {
+                fingerDown_ = true;
+                finger_ = e.tfinger.fingerId;
+                Press({e.tfinger.x * scrW_, (1.0f - e.tfinger.y) * scrH_});
+            }
+            return true;
+        case SDL_FINGERMOTION:
+            if (fingerDown_ && e.tfinger.fingerId == finger_) pos_ = {e.tfinger.x * scrW_, (1.0f - e.tfinger.y) * scrH_};
+            return true;
+        case SDL_FINGERUP:
+            if (fingerDown_ && e.tfinger.fingerId == finger_) {
+                fingerDown_ = false;
+                Release({e.tfinger.x * scrW_, (1.0f - e.tfinger.y) * scrH_});
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+void SdlPointer::Cancel() {
+    fingerDown_ = false;
+    Release(pos_);
+}
+
+PointerState SdlPointer::Sample() {
+    PointerState s;
+    s.down = sawDown_;
+    s.up = sawUp_;
+    s.held = pressed_;
+    s.position = pos_;
+    sawDown_ = sawUp_ = false;
+    return s;
+}
+
+// ---------------------------------------------------------------- platform
+
+SdlPlatform::SdlPlatform(SdlWindowOptions options) : options_(std::move(options)) {}
+
+SdlPlatform::~SdlPlatform() {
+    if (g_active == this) g_active = nullptr;
+    renderer_.reset();  // its textures belong to the SDL renderer
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    ReapChildren();
+}
+
+SdlPlatform* SdlPlatform::Active() { return g_active; }
+
+bool SdlPlatform::Open(World& world) {
+    if (!window_) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            Log::Error(std::string("no video device: ") + SDL_GetError());
+            return false;
+        }
+        Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+        if (options_.resizable) flags |= SDL_WINDOW_RESIZABLE;
+        if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   std::max(options_.width, 64), std::max(options_.height, 64), flags);
+        if (!window_) {
+            Log::Error(std::string("no window: ") + SDL_GetError());
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return false;
+        }
+        Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+        if (options_.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
+        sdl_ = SDL_CreateRenderer(window_, -1, rflags);
+        if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, 0);
+        if (!sdl_) {
+            Log::Error(std::string("no renderer: ") + SDL_GetError());
+            return false;
+        }
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(sdl_, &info);
+        vsyncActive_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        renderer_ = std::make_unique<SdlRenderer>(sdl_);
+        RefreshSize();
+    }
+    world.SetServices(this);
+    world.SetPointerDevice(&pointer_);
+    g_active = this;
+    last_ = 0;
+    return true;
+}
+
+void SdlPlatform::RefreshSize() {
+    if (!window_) return;
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    if (sdl_) SDL_GetRendererOutputSize(sdl_, &outW_, &outH_);
+    if (outW_ <= 0 || outH_ <= 0) outW_ = ww, outH_ = wh;
+    pointer_.SetScale(ww, wh, outW_, outH_);
+}
+
+int SdlPlatform::ScreenWidth() const { return outW_ > 0 ? outW_ : options_.width; }
+int SdlPlatform::ScreenHeight() const { return outH_ > 0 ? outH_ : options_.height; }
+
+void SdlPlatform::SetPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    if (paused) pointer_.Cancel();
+    last_ = 0;  // the time away does not count as one long frame
+    if (onPause) onPause(paused);
+}
+
+void SdlPlatform::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            quit_ = true;
+            return;
+        case SDL_APP_WILLENTERBACKGROUND:
+            SetPaused(true);
+            return;
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetPaused(false);
+            return;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    SetPaused(true);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    SetPaused(false);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    pointer_.Cancel();
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    RefreshSize();
+                    break;
+                default:
+                    break;
+            }
+            return;
+        default:
+            pointer_.Feed(e);
+    }
+}
+
+bool SdlPlatform::RunFrame(World& world) {
+    if (!window_ || quit_) return false;
+    ReapChildren();
+    SDL_Event e;
+    // Minimised: sleep on the event queue instead of spinning.
+    if (paused_ && SDL_WaitEventTimeout(&e, 100)) HandleEvent(e);
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+    if (quit_) return false;
+    if (paused_) return true;
+    RefreshSize();
+
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 now = SDL_GetPerformanceCounter();
+    double dt = last_ ? (now - last_) / freq : 1.0 / 60.0;
+    last_ = now;
+    dt = std::clamp(dt, 0.0, options_.maxFrameTime);
+    world.Frame(dt);
+    renderer_->Render(world, outW_, outH_);
+    SDL_RenderPresent(sdl_);
+    if (!vsyncActive_) {
+        // No vsync (software renderer): hold to about 60 frames a second.
+        double spent = (SDL_GetPerformanceCounter() - now) / freq;
+        if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
+    }
+    return !quit_;
+}
+
+void SdlPlatform::SetFullscreen(bool on) {
+    options_.fullscreen = on;
+    if (window_) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    RefreshSize();
+}
+
+bool SdlPlatform::Fullscreen() const {
+    return window_ ? (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0 : options_.fullscreen;
+}
+
+void SdlPlatform::SetWindowSize(int w, int h) {
+    options_.width = w, options_.height = h;
+    if (window_) SDL_SetWindowSize(window_, w, h);
+    RefreshSize();
+}
+
+bool SdlPlatform::Screenshot(World& world, const std::string& path) {
+    Image img;
+    if (!renderer_ || !renderer_->RenderToImage(world, ScreenWidth(), ScreenHeight(), img)) return false;
+    return SavePng(img, path);
+}
+
+bool SdlPlatform::IsOpenableUrl(std::string_view url) {
+    size_t colon = url.find(':');
+    if (colon == std::string_view::npos || colon == 0 || colon + 1 >= url.size()) return false;
+    if (!std::isalpha(static_cast<unsigned char>(url[0]))) return false;
+    for (size_t i = 1; i < colon; ++i) {
+        char c = url[i];
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') return false;
+    }
+    for (char c : url)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+    return true;
+}
+
+void SdlPlatform::OpenURL(const std::string& url) {
+    if (!IsOpenableUrl(url)) {
+        Log::Warning("not a link, not opened: " + url);
+        return;
+    }
+    // The address is one argument of the opener; no shell ever reads it.
+    std::string prog = "xdg-open";
+    std::vector<char*> argv{prog.data(), const_cast<char*>(url.c_str()), nullptr};
+    pid_t pid = 0;
+    int rc = posix_spawnp(&pid, prog.c_str(), nullptr, nullptr, argv.data(), environ);
+    if (rc != 0) {
+        Log::Warning("cannot start xdg-open for " + url);
+        return;
+    }
+    children_.push_back(pid);
+}
+
+void SdlPlatform::ReapChildren() {
+    children_.erase(std::remove_if(children_.begin(), children_.end(),
+                                   [](int pid) {
+                                       int status = 0;
+                                       return waitpid(pid, &status, WNOHANG) != 0;
+                                   }),
+                    children_.end());
+}
+
+void SdlPlatform::KeepScreenAwake(bool on) {
+    if (on)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
+std::string SdlPlatform::LanguageName(std::string_view code) {
+    static const std::pair<std::string_view, std::string_view> kNames[] = {
+        {"af", "Afrikaans"}, {"ar", "Arabic"},     {"be", "Belarusian"}, {"bg", "Bulgarian"}, {"ca", "Catalan"},
+        {"cs", "Czech"},     {"da", "Danish"},     {"de", "German"},     {"el", "Greek"},     {"en", "English"},
+        {"es", "Spanish"},   {"et", "Estonian"},   {"eu", "Basque"},     {"fi", "Finnish"},   {"fo", "Faroese"},
+        {"fr", "French"},    {"he", "Hebrew"},     {"hu", "Hungarian"},  {"id", "Indonesian"}, {"is", "Icelandic"},
+        {"it", "Italian"},   {"ja", "Japanese"},   {"ko", "Korean"},     {"lt", "Lithuanian"}, {"lv", "Latvian"},
+        {"nb", "Norwegian"}, {"nl", "Dutch"},      {"no", "Norwegian"},  {"pl", "Polish"},    {"pt", "Portuguese"},
+        {"ro", "Romanian"},  {"ru", "Russian"},    {"sk", "Slovak"},     {"sl", "Slovenian"}, {"sr", "SerboCroatian"},
+        {"sv", "Swedish"},   {"th", "Thai"},       {"tr", "Turkish"},    {"uk", "Ukrainian"}, {"vi", "Vietnamese"},
+        {"zh", "Chinese"},   {"hr", "SerboCroatian"}};
+    std::string lower;
+    for (char c : code.substr(0, 2)) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (auto& [k, v] : kNames)
+        if (k == lower) return std::string(v);
+    return "Unknown";
+}
+
+std::string SdlPlatform::DeviceLanguage() const {
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        std::string lang = locales[0].language ? locales[0].language : "";
+        SDL_free(locales);
+        if (!lang.empty()) return LanguageName(lang);
+    }
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = std::getenv(var);
+        if (v && *v && std::string_view(v) != "C" && std::string_view(v) != "POSIX") return LanguageName(v);
+    }
+    return "English";
+}
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+// The desktop backend: a window, vsync frame pacing, mouse and touch as the
+// one pointer, and the application services. RunFrame runs one frame and
+// returns; the caller loops (so a browser backend can call the same frame
+// from its animation callback).
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/services.h"
+#include "engine/platform/sdl/sdl_renderer.h"
+
+namespace engine {
+
+class World;
+
+struct SdlWindowOptions {
+    int width = 1280, height = 720;
+    bool fullscreen = false;  // desktop-sized borderless fullscreen
+    bool resizable = true;
+    bool vsync = true;
+    std::string title = "Little Homes";
+    // A longer frame (a stall, a dragged window) counts as this long, so
+    // motion does not jump.
+    double maxFrameTime = 0.1;
+};
+
+// Mouse button 1 and the first finger as one pointer. Events between two
+// samples all count: a press and release inside one frame are both seen.
+class SdlPointer : public PointerDevice {
+public:
+    // Window size in window coordinates and the game's screen size in pixels.
+    void SetScale(int windowW, int windowH, int screenW, int screenH);
+    // True when the event was a pointer event.
+    bool Feed(const SDL_Event& e);
+    // The window lost focus: a held press ends.
+    void Cancel();
+    PointerState Sample() override;
+    bool IsDown() const { return pressed_; }
+
+private:
+    Vec2 FromWindow(float x, float y) const;
+    void Press(Vec2 p);
+    void Release(Vec2 p);
+    int winW_ = 1, winH_ = 1, scrW_ = 1, scrH_ = 1;
+    bool pressed_ = false, sawDown_ = false, sawUp_ = false;
+    bool fingerDown_ = false;
+    SDL_FingerID finger_ = 0;
+    Vec2 pos_{};
+};
+
+class SdlPlatform : public AppServices {
+public:
+    explicit SdlPlatform(SdlWindowOptions options = {});
+    ~SdlPlatform() override;
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    // Opens the window and attaches itself to the world as its services and
+    // pointer. False (logged) when no window can be made.
+    bool Open(World& world);
+    // Events, one world frame, drawing, present. False once the program should end.
+    bool RunFrame(World& world);
+
+    void SetFullscreen(bool on);
+    bool Fullscreen() const;
+    void SetWindowSize(int w, int h);
+    // Called with true when the window is minimised (the game clock stops)
+    // and with false when it comes back; audio pauses through it.
+    std::function<void(bool paused)> onPause;
+    bool Paused() const { return paused_; }
+    // Handles one event as if it came from the window (tests feed events here).
+    void HandleEvent(const SDL_Event& e);
+    SdlPointer& Pointer() { return pointer_; }
+    SdlRenderer* Renderer() { return renderer_.get(); }
+    SDL_Window* Window() { return window_; }
+    bool Screenshot(World& world, const std::string& path);
+
+    // The open platform, if any (screenshots use its renderer).
+    static SdlPlatform* Active();
+
+    int ScreenWidth() const override;
+    int ScreenHeight() const override;
+    void OpenURL(const std::string& url) override;
+    void Quit() override { quit_ = true; }
+    bool QuitRequested() const { return quit_; }
+    void KeepScreenAwake(bool on) override;
+    std::string DeviceLanguage() const override;
+
+    // The language name for an ISO 639-1 code ("en" -> "English"); "Unknown" otherwise.
+    static std::string LanguageName(std::string_view code);
+    // Whether a link may go to the desktop's opener: it must start with a
+    // URI scheme, so the opener can never read it as an option.
+    static bool IsOpenableUrl(std::string_view url);
+
+private:
+    void SetPaused(bool paused);
+    void RefreshSize();
+    void ReapChildren();
+
+    SdlWindowOptions options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+    SdlPointer pointer_;
+    int outW_ = 0, outH_ = 0;
+    bool vsyncActive_ = false;
+    bool paused_ = false;
+    bool quit_ = false;
+    Uint64 last_ = 0;
+    std::vector<int> children_;  // opener processes not yet reaped
+};
+
+}  // namespace engine

@@ -1,0 +1,196 @@
+#include "engine/platform/sdl/sdl_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+namespace {
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(mathf::Clamp01(v) * 255.0f)); }
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0)
+        targets_ = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    // Premultiplied art blends without dark fringes at scaled, antialiased edges.
+    blendPremul_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                              SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    // Multiply what is already in the layer by the mask's coverage (or by its complement).
+    maskInside_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                             SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    maskOutside_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                              SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    if (SDL_Texture* probe = renderer_ ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1) : nullptr) {
+        premultiplied_ = SDL_SetTextureBlendMode(probe, blendPremul_) == 0 && SDL_SetTextureBlendMode(probe, maskInside_) == 0;
+        SDL_DestroyTexture(probe);
+    }
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [id, e] : textures_) SDL_DestroyTexture(e.texture);
+    if (layerTex_) SDL_DestroyTexture(layerTex_);
+    if (maskTex_) SDL_DestroyTexture(maskTex_);
+}
+
+SDL_Texture* SdlRenderer::TextureFor(const Sprite& s) {
+    const Image& img = s.Pixels();
+    auto it = textures_.find(img.id);
+    if (it != textures_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture;
+    }
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
+    if (!t) {
+        Log::Warning(std::string("texture for \"") + s.Name() + "\" not made: " + SDL_GetError());
+        return nullptr;
+    }
+    if (premultiplied_) {
+        SDL_UpdateTexture(t, nullptr, img.rgba.data(), img.width * 4);
+        SDL_SetTextureBlendMode(t, blendPremul_);
+    } else {
+        std::vector<uint8_t> straight(img.rgba);
+        for (size_t i = 0; i < straight.size(); i += 4) {
+            unsigned a = straight[i + 3];
+            for (int c = 0; c < 3; ++c)
+                straight[i + c] = a ? static_cast<uint8_t>(std::min(255u, (straight[i + c] * 255u + a / 2) / a)) : 0;
+        }
+        SDL_UpdateTexture(t, nullptr, straight.data(), img.width * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    }
+    // Sprites are scaled on screen all the time; nearest sampling would make them jagged.
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    textures_.emplace(img.id, Entry{t, frame_});
+    return t;
+}
+
+void SdlRenderer::Draw(const DrawItem& item, const Camera& cam, int w, int h) {
+    if (!item.sprite) return;
+    ScreenQuad q = ToScreen(item, cam, w, h);
+    if (!q.Visible(w, h)) return;
+    SDL_Texture* t = TextureFor(*item.sprite);
+    if (!t) return;
+    Color c = item.color;
+    float a = mathf::Clamp01(c.a);
+    if (premultiplied_)
+        SDL_SetTextureColorMod(t, Byte(c.r * a), Byte(c.g * a), Byte(c.b * a));
+    else
+        SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
+    SDL_SetTextureAlphaMod(t, Byte(a));
+    SDL_FRect dst{q.x, q.y, q.w, q.h};
+    SDL_FPoint center{q.cx, q.cy};
+    int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, t, nullptr, &dst, q.angle, &center, static_cast<SDL_RendererFlip>(flip));
+}
+
+SDL_Texture* SdlRenderer::Scratch(SDL_Texture*& tex, int w, int h) {
+    if (tex && (scratchW_ != w || scratchH_ != h)) {
+        SDL_DestroyTexture(layerTex_);
+        SDL_DestroyTexture(maskTex_);
+        layerTex_ = maskTex_ = nullptr;
+    }
+    scratchW_ = w, scratchH_ = h;
+    if (!tex) {
+        tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (tex) SDL_SetTextureBlendMode(tex, blendPremul_);
+    }
+    return tex;
+}
+
+void SdlRenderer::PrepareMask(const std::vector<DrawItem>& items, int group, const Camera& cam, int w, int h) {
+    if (maskGroupReady_ == group) return;
+    SDL_SetRenderTarget(renderer_, maskTex_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    for (const DrawItem& m : items) {
+        if (!m.isMask || m.maskGroup != group) continue;
+        DrawItem shape = m;
+        shape.color = Color::White();
+        Draw(shape, cam, w, h);
+    }
+    maskGroupReady_ = group;
+}
+
+void SdlRenderer::Render(World& world, int w, int h) {
+    ++frame_;
+    maskGroupReady_ = -1;
+    Camera* cam = Camera::MainOf(world);
+    Color bg = cam ? cam->backgroundColor : Color::Black();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+    SDL_RenderClear(renderer_);
+    if (!cam) return;
+
+    std::vector<DrawItem> items = CollectDrawList(world);
+    for (size_t i = 0; i < items.size();) {
+        const DrawItem& it = items[i];
+        if (it.isMask) {
+            ++i;
+            continue;
+        }
+        if (it.maskMode == MaskMode::None || !SupportsMasks()) {
+            if (it.maskMode != MaskMode::None && !warnedMasks_) {
+                warnedMasks_ = true;
+                Log::Warning("this renderer cannot mask; masked sprites are drawn whole");
+            }
+            Draw(it, *cam, w, h);
+            ++i;
+            continue;
+        }
+        // A run of neighbours masked the same way shares one layer pass.
+        size_t end = i;
+        while (end < items.size() && (items[end].isMask || (items[end].maskMode == it.maskMode && items[end].maskGroup == it.maskGroup)))
+            ++end;
+        SDL_Texture* prev = SDL_GetRenderTarget(renderer_);
+        if (!Scratch(layerTex_, w, h) || !Scratch(maskTex_, w, h)) {
+            for (size_t k = i; k < end; ++k)
+                if (!items[k].isMask) Draw(items[k], *cam, w, h);
+            i = end;
+            continue;
+        }
+        PrepareMask(items, it.maskGroup, *cam, w, h);
+        SDL_SetRenderTarget(renderer_, layerTex_);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        for (size_t k = i; k < end; ++k)
+            if (!items[k].isMask) Draw(items[k], *cam, w, h);
+        SDL_SetTextureBlendMode(maskTex_, it.maskMode == MaskMode::VisibleInside ? maskInside_ : maskOutside_);
+        SDL_RenderCopy(renderer_, maskTex_, nullptr, nullptr);
+        SDL_SetRenderTarget(renderer_, prev);
+        SDL_RenderCopy(renderer_, layerTex_, nullptr, nullptr);
+        i = end;
+    }
+    if (frame_ % 60 == 0) Evict();
+}
+
+bool SdlRenderer::RenderToImage(World& world, int w, int h, Image& out) {
+    if (!targets_) return false;
+    SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!target) return false;
+    SDL_Texture* prev = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, target);
+    Render(world, w, h);
+    out = Image(w, h);
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) == 0;
+    SDL_SetRenderTarget(renderer_, prev);
+    SDL_DestroyTexture(target);
+    return ok;
+}
+
+void SdlRenderer::Evict() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (frame_ - it->second.lastUsed > textureLifetimeFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

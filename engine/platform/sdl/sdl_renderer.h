@@ -1,0 +1,62 @@
+// Draws the world as its main camera sees it into an SDL_Renderer's target.
+// Textures are made from the art catalogue's pixels on first use and dropped
+// when unused for a while. Masks need render targets and custom blend modes;
+// a renderer without them draws masked sprites unmasked (with one warning).
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/render/art.h"
+#include "engine/render/render_list.h"
+
+namespace engine {
+
+class World;
+
+class SdlRenderer {
+public:
+    explicit SdlRenderer(SDL_Renderer* renderer);  // not owned
+    ~SdlRenderer();
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // Clears to the camera's background and draws every item into the current
+    // target, which is w x h pixels. With no camera the target is cleared black.
+    void Render(World& world, int w, int h);
+    // Renders into an offscreen target and reads it back (top row first).
+    bool RenderToImage(World& world, int w, int h, Image& out);
+
+    SDL_Renderer* Sdl() const { return renderer_; }
+    bool SupportsMasks() const { return premultiplied_ && targets_; }
+    size_t TextureCount() const { return textures_.size(); }
+    // Frames a texture may go undrawn before it is dropped.
+    uint64_t textureLifetimeFrames = 600;
+
+private:
+    struct Entry {
+        SDL_Texture* texture;
+        uint64_t lastUsed;
+    };
+    SDL_Texture* TextureFor(const Sprite& s);
+    void Draw(const DrawItem& item, const Camera& cam, int w, int h);
+    SDL_Texture* Scratch(SDL_Texture*& tex, int w, int h);
+    void PrepareMask(const std::vector<DrawItem>& items, int group, const Camera& cam, int w, int h);
+    void Evict();
+
+    SDL_Renderer* renderer_;
+    bool premultiplied_ = false;
+    bool targets_ = false;
+    SDL_BlendMode blendPremul_{}, maskInside_{}, maskOutside_{};
+    std::unordered_map<uint64_t, Entry> textures_;
+    uint64_t frame_ = 0;
+    SDL_Texture* layerTex_ = nullptr;
+    SDL_Texture* maskTex_ = nullptr;
+    int scratchW_ = 0, scratchH_ = 0;
+    int maskGroupReady_ = -1;
+    bool warnedMasks_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,429 @@
+#include "engine/render/art.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <map>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace {
+
+std::atomic<uint64_t> g_nextImageId{1};
+
+float Coverage(float distPixels) { return mathf::Clamp01(0.5f - distPixels); }
+
+uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(mathf::Clamp01(v) * 255.0f)); }
+
+Color GradientAt(const Paint& p, Rect b, Vec2 w) {
+    switch (p.gradient) {
+        case Paint::Gradient::Vertical:
+            return Color::Lerp(p.fill2, p.fill, b.height > 0 ? (w.y - b.y) / b.height : 0);
+        case Paint::Gradient::Horizontal:
+            return Color::Lerp(p.fill, p.fill2, b.width > 0 ? (w.x - b.x) / b.width : 0);
+        default:
+            return p.fill;
+    }
+}
+
+// Fonts live for the whole run; SDL_ttf needs no video device.
+bool EnsureTtf() {
+    static bool ok = [] {
+        if (TTF_WasInit() || TTF_Init() == 0) return true;
+        Log::Warning(std::string("text and emoji unavailable: ") + TTF_GetError());
+        return false;
+    }();
+    return ok;
+}
+
+TTF_Font* EmojiFont() {
+    static TTF_Font* font = [] {
+        if (!EnsureTtf()) return static_cast<TTF_Font*>(nullptr);
+        // The font has a single bitmap size; any point size yields it.
+        TTF_Font* f = TTF_OpenFont("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", 109);
+        if (!f) Log::Warning(std::string("emoji font missing: ") + TTF_GetError());
+        return f;
+    }();
+    return font;
+}
+
+TTF_Font* TextFont(int pixelHeight) {
+    static std::map<int, TTF_Font*> fonts;
+    auto it = fonts.find(pixelHeight);
+    if (it != fonts.end()) return it->second;
+    TTF_Font* f = nullptr;
+    if (EnsureTtf()) {
+        for (const char* path : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                 "/usr/share/fonts/TTF/DejaVuSans.ttf"}) {
+            if ((f = TTF_OpenFont(path, pixelHeight))) break;
+        }
+        if (!f) Log::Warning("text font (DejaVu Sans) missing");
+    }
+    fonts[pixelHeight] = f;
+    return f;
+}
+
+// An SDL surface as a premultiplied image.
+Image FromSurface(SDL_Surface* s) {
+    SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    Image img(conv ? conv->w : 1, conv ? conv->h : 1);
+    if (!conv) return img;
+    SDL_LockSurface(conv);
+    for (int y = 0; y < conv->h; ++y) {
+        const uint8_t* row = static_cast<const uint8_t*>(conv->pixels) + static_cast<size_t>(y) * conv->pitch;
+        for (int x = 0; x < conv->w; ++x) {
+            const uint8_t* s4 = row + x * 4;
+            uint8_t* d = img.At(x, y);
+            unsigned a = s4[3];
+            for (int c = 0; c < 3; ++c) d[c] = static_cast<uint8_t>((s4[c] * a + 127) / 255);
+            d[3] = static_cast<uint8_t>(a);
+        }
+    }
+    SDL_UnlockSurface(conv);
+    SDL_FreeSurface(conv);
+    return img;
+}
+
+Image PlaceholderGlyph() {
+    Canvas c({136, 128}, 1);
+    c.Circle({68, 64}, 56, Paint::Solid(Color::Hex(0xB0B0B0)).WithOutline(Color::Hex(0x808080), 6));
+    return c.Finish();
+}
+
+struct Catalogue {
+    std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites;
+    std::map<std::string, std::shared_ptr<const Image>, std::less<>> glyphs;
+};
+Catalogue& Cat() {
+    static Catalogue c;
+    return c;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- image
+
+Image::Image(int w, int h)
+    : width(std::max(w, 1)), height(std::max(h, 1)), rgba(static_cast<size_t>(width) * height * 4, 0),
+      id(g_nextImageId++) {}
+
+Color Image::ColorAt(int x, int y) const {
+    const uint8_t* p = At(x, y);
+    float a = p[3] / 255.0f;
+    if (a <= 0) return Color::Clear();
+    return {p[0] / 255.0f / a, p[1] / 255.0f / a, p[2] / 255.0f / a, a};
+}
+
+// ---------------------------------------------------------------- sprite
+
+Sprite::Sprite(std::string name, Vec2 size, Vec2 pivot, Maker make)
+    : name_(std::move(name)), size_(size), pivot_(pivot), make_(std::move(make)) {}
+
+Sprite::Sprite(std::string name, Vec2 size, Vec2 pivot, std::shared_ptr<const Image> image)
+    : name_(std::move(name)), size_(size), pivot_(pivot), image_(std::move(image)) {}
+
+const Image& Sprite::Pixels() const {
+    if (!image_) {
+        image_ = std::make_shared<const Image>(make_ ? make_() : Image(1, 1));
+        make_ = nullptr;
+    }
+    return *image_;
+}
+
+// ---------------------------------------------------------------- canvas
+
+Canvas::Canvas(Vec2 size, float pixelsPerUnit)
+    : size_(size),
+      ppu_(pixelsPerUnit),
+      width_(std::clamp(static_cast<int>(std::lround(size.x * pixelsPerUnit)), 1, Art::kMaxSide)),
+      height_(std::clamp(static_cast<int>(std::lround(size.y * pixelsPerUnit)), 1, Art::kMaxSide)),
+      px_(static_cast<size_t>(width_) * height_ * 4, 0.0f) {
+    // A size that hit the cap keeps its aspect at a lower density.
+    float sx = size.x > 0 ? width_ / size.x : ppu_, sy = size.y > 0 ? height_ / size.y : ppu_;
+    ppu_ = std::min(sx, sy);
+}
+
+void Canvas::Blend(int x, int y, const float src[4]) {
+    float* d = &px_[(static_cast<size_t>(y) * width_ + x) * 4];
+    float k = 1.0f - src[3];
+    for (int c = 0; c < 4; ++c) d[c] = src[c] + d[c] * k;
+}
+
+template <class Dist>
+void Canvas::Fill(Rect b, const Paint& p, Dist&& dist) {
+    float sx = width_ / size_.x, sy = height_ / size_.y;
+    int x0 = std::max(0, static_cast<int>(std::floor(b.x * sx)) - 1);
+    int x1 = std::min(width_ - 1, static_cast<int>(std::ceil((b.x + b.width) * sx)) + 1);
+    int y0 = std::max(0, static_cast<int>(std::floor(height_ - (b.y + b.height) * sy)) - 1);
+    int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(height_ - b.y * sy)) + 1);
+    float stroke = p.outline.a > 0 ? p.outlineWidth : 0;
+    bool hasFill = p.fill.a > 0 || (p.gradient != Paint::Gradient::None && p.fill2.a > 0);
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            Vec2 w{(x + 0.5f) / sx, (height_ - (y + 0.5f)) / sy};
+            float d = dist(w) * ppu_;
+            float outer = Coverage(d);
+            if (outer <= 0) continue;
+            float inner = stroke > 0 ? Coverage(d + stroke * ppu_) : outer;
+            float src[4] = {0, 0, 0, 0};
+            if (hasFill && inner > 0) {
+                Color f = GradientAt(p, b, w);
+                float a = f.a * inner;
+                src[0] = f.r * a, src[1] = f.g * a, src[2] = f.b * a, src[3] = a;
+            }
+            if (stroke > 0) {
+                float a = p.outline.a * (outer - inner);
+                src[0] += p.outline.r * a, src[1] += p.outline.g * a, src[2] += p.outline.b * a, src[3] += a;
+            }
+            if (src[3] > 0) Blend(x, y, src);
+        }
+    }
+}
+
+void Canvas::RoundRect(Rect r, float radius, const Paint& p) {
+    Vec2 c{r.x + r.width / 2, r.y + r.height / 2};
+    Vec2 half{r.width / 2, r.height / 2};
+    float rad = mathf::Clamp(radius, 0, std::min(half.x, half.y));
+    Fill(r, p, [&](Vec2 w) {
+        float qx = std::fabs(w.x - c.x) - (half.x - rad), qy = std::fabs(w.y - c.y) - (half.y - rad);
+        float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+        return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - rad;
+    });
+}
+
+void Canvas::Circle(Vec2 c, float radius, const Paint& p) {
+    Fill({c.x - radius, c.y - radius, radius * 2, radius * 2}, p, [&](Vec2 w) { return Vec2::Distance(w, c) - radius; });
+}
+
+void Canvas::Ellipse(Vec2 c, Vec2 r, const Paint& p) {
+    if (r.x <= 0 || r.y <= 0) return;
+    Fill({c.x - r.x, c.y - r.y, r.x * 2, r.y * 2}, p, [&](Vec2 w) {
+        // A distance estimate that is exact on the edge, which is all antialiasing needs.
+        Vec2 q{w.x - c.x, w.y - c.y};
+        float k0 = Vec2{q.x / r.x, q.y / r.y}.Magnitude();
+        float k1 = Vec2{q.x / (r.x * r.x), q.y / (r.y * r.y)}.Magnitude();
+        if (k1 < 1e-6f) return -std::min(r.x, r.y);
+        return k0 * (k0 - 1.0f) / k1;
+    });
+}
+
+void Canvas::Polygon(const std::vector<Vec2>& v, const Paint& p) {
+    if (v.size() < 3) return;
+    float minX = v[0].x, maxX = v[0].x, minY = v[0].y, maxY = v[0].y;
+    for (Vec2 q : v) {
+        minX = std::min(minX, q.x), maxX = std::max(maxX, q.x);
+        minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);
+    }
+    Fill({minX, minY, maxX - minX, maxY - minY}, p, [&](Vec2 w) {
+        float d = (w - v[0]).SqrMagnitude();
+        float s = 1;
+        for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
+            Vec2 e = v[j] - v[i], wv = w - v[i];
+            float t = mathf::Clamp01(Vec2::Dot(wv, e) / std::max(Vec2::Dot(e, e), 1e-12f));
+            d = std::min(d, (wv - e * t).SqrMagnitude());
+            bool c1 = w.y >= v[i].y, c2 = w.y < v[j].y, c3 = e.x * wv.y > e.y * wv.x;
+            if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
+        }
+        return s * std::sqrt(d);
+    });
+}
+
+void Canvas::Line(Vec2 a, Vec2 b, float width, Color c) {
+    float h = width / 2;
+    Rect bounds{std::min(a.x, b.x) - h, std::min(a.y, b.y) - h, std::fabs(a.x - b.x) + width, std::fabs(a.y - b.y) + width};
+    Fill(bounds, Paint::Solid(c), [&](Vec2 w) {
+        Vec2 e = b - a, wv = w - a;
+        float t = mathf::Clamp01(Vec2::Dot(wv, e) / std::max(Vec2::Dot(e, e), 1e-12f));
+        return (wv - e * t).Magnitude() - h;
+    });
+}
+
+void Canvas::Emoji(std::string_view utf8, Vec2 center, float height, float degrees) {
+    auto glyph = Art::EmojiGlyph(utf8);
+    float width = height * glyph->width / static_cast<float>(glyph->height);
+    Draw(*glyph, {center.x - width / 2, center.y - height / 2, width, height}, degrees);
+}
+
+void Canvas::Draw(const Image& img, Rect dst, float degrees, float alpha) {
+    if (dst.width <= 0 || dst.height <= 0) return;
+    float sx = width_ / size_.x, sy = height_ / size_.y;
+    Vec2 c{dst.x + dst.width / 2, dst.y + dst.height / 2};
+    float rad = degrees * mathf::kDeg2Rad, cs = std::cos(rad), sn = std::sin(rad);
+    float ext = (std::fabs(cs) * dst.width + std::fabs(sn) * dst.height) / 2;
+    float eyt = (std::fabs(sn) * dst.width + std::fabs(cs) * dst.height) / 2;
+    int x0 = std::max(0, static_cast<int>(std::floor((c.x - ext) * sx)));
+    int x1 = std::min(width_ - 1, static_cast<int>(std::ceil((c.x + ext) * sx)));
+    int y0 = std::max(0, static_cast<int>(std::floor(height_ - (c.y + eyt) * sy)));
+    int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(height_ - (c.y - eyt) * sy)));
+    // Source texels per destination pixel: supersample when shrinking so small emoji stay smooth.
+    float shrink = std::max(img.width / (dst.width * sx), img.height / (dst.height * sy));
+    int n = std::clamp(static_cast<int>(std::ceil(shrink)), 1, 4);
+    auto sample = [&](float u, float v, float out[4]) {
+        // Bilinear on premultiplied texels, clamped to the edge.
+        float fx = u * img.width - 0.5f, fy = v * img.height - 0.5f;
+        int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
+        float tx = fx - ix, ty = fy - iy;
+        for (int k = 0; k < 4; ++k) out[k] = 0;
+        for (int j = 0; j < 2; ++j)
+            for (int i = 0; i < 2; ++i) {
+                int px = std::clamp(ix + i, 0, img.width - 1), py = std::clamp(iy + j, 0, img.height - 1);
+                bool inside = ix + i >= 0 && ix + i < img.width && iy + j >= 0 && iy + j < img.height;
+                if (!inside) continue;  // transparent outside the picture
+                float wgt = (i ? tx : 1 - tx) * (j ? ty : 1 - ty);
+                const uint8_t* t = img.At(px, py);
+                for (int k = 0; k < 4; ++k) out[k] += t[k] / 255.0f * wgt;
+            }
+    };
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            float acc[4] = {0, 0, 0, 0};
+            for (int j = 0; j < n; ++j)
+                for (int i = 0; i < n; ++i) {
+                    Vec2 w{(x + (i + 0.5f) / n) / sx, (height_ - (y + (j + 0.5f) / n)) / sy};
+                    Vec2 q = w - c;
+                    // Into the picture's own frame (undo the turn).
+                    float lx = q.x * cs + q.y * sn, ly = -q.x * sn + q.y * cs;
+                    float u = lx / dst.width + 0.5f, v = 0.5f - ly / dst.height;
+                    if (u < 0 || u > 1 || v < 0 || v > 1) continue;
+                    float s[4];
+                    sample(u, v, s);
+                    for (int k = 0; k < 4; ++k) acc[k] += s[k];
+                }
+            float inv = alpha / static_cast<float>(n * n);
+            for (float& a : acc) a *= inv;
+            if (acc[3] > 0) Blend(x, y, acc);
+        }
+    }
+}
+
+Image Canvas::Finish() const {
+    Image img(width_, height_);
+    for (size_t i = 0; i < px_.size(); ++i) img.rgba[i] = ToByte(px_[i]);
+    return img;
+}
+
+// ---------------------------------------------------------------- catalogue
+
+const Sprite* Art::Get(std::string_view name) {
+    auto& s = Cat().sprites;
+    auto it = s.find(name);
+    return it == s.end() ? nullptr : it->second.get();
+}
+
+const Sprite& Art::Register(Sprite sprite) {
+    auto& s = Cat().sprites;
+    auto it = s.find(sprite.Name());
+    if (it != s.end()) return *it->second;
+    std::string key = sprite.Name();
+    auto [pos, ok] = s.emplace(std::move(key), std::make_unique<Sprite>(std::move(sprite)));
+    return *pos->second;
+}
+
+const Sprite& Art::Compose(std::string name, Vec2 size, Vec2 pivot, std::function<void(Canvas&)> draw,
+                           float pixelsPerUnit) {
+    if (const Sprite* s = Get(name)) return *s;
+    auto make = [size, pixelsPerUnit, draw = std::move(draw)] {
+        Canvas c(size, pixelsPerUnit);
+        if (draw) draw(c);
+        return c.Finish();
+    };
+    return Register(Sprite(std::move(name), size, pivot, std::move(make)));
+}
+
+std::shared_ptr<const Image> Art::EmojiGlyph(std::string_view utf8) {
+    auto& g = Cat().glyphs;
+    auto it = g.find(utf8);
+    if (it != g.end()) return it->second;
+    std::shared_ptr<const Image> img;
+    std::string text(utf8);
+    if (TTF_Font* f = EmojiFont()) {
+        SDL_Color white{255, 255, 255, 255};
+        if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), white)) {
+            img = std::make_shared<const Image>(FromSurface(s));
+            SDL_FreeSurface(s);
+        } else {
+            Log::Warning("emoji not rendered: " + text);
+        }
+    }
+    if (!img) img = std::make_shared<const Image>(PlaceholderGlyph());
+    g.emplace(std::move(text), img);
+    return img;
+}
+
+const Sprite& Art::Emoji(std::string_view utf8, float worldHeight, Vec2 pivot) {
+    std::string name = "emoji:" + std::string(utf8) + "@" + std::to_string(worldHeight);
+    if (const Sprite* s = Get(name)) return *s;
+    auto glyph = EmojiGlyph(utf8);
+    Vec2 size{worldHeight * glyph->width / static_cast<float>(glyph->height), worldHeight};
+    return Register(Sprite(std::move(name), size, pivot, std::move(glyph)));
+}
+
+const Sprite& Art::RoundRect(std::string name, Vec2 size, float radius, const Paint& p, Vec2 pivot) {
+    return Compose(std::move(name), size, pivot, [size, radius, p](Canvas& c) { c.RoundRect({0, 0, size.x, size.y}, radius, p); });
+}
+
+const Sprite& Art::Circle(std::string name, float diameter, const Paint& p, Vec2 pivot) {
+    float r = diameter / 2;
+    return Compose(std::move(name), {diameter, diameter}, pivot, [r, p](Canvas& c) { c.Circle({r, r}, r, p); });
+}
+
+const Sprite& Art::Ellipse(std::string name, Vec2 size, const Paint& p, Vec2 pivot) {
+    return Compose(std::move(name), size, pivot, [size, p](Canvas& c) { c.Ellipse(size / 2, size / 2, p); });
+}
+
+const Sprite& Art::Gradient(std::string name, Vec2 size, Color from, Color to, bool vertical, Vec2 pivot) {
+    if (const Sprite* s = Get(name)) return *s;
+    auto make = [from, to, vertical] {
+        const int along = 256, across = 4;
+        Image img(vertical ? across : along, vertical ? along : across);
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x) {
+                float t = vertical ? y / float(along - 1) : x / float(along - 1);
+                Color c = Color::Lerp(from, to, t);
+                uint8_t* d = img.At(x, y);
+                d[0] = ToByte(c.r * c.a), d[1] = ToByte(c.g * c.a), d[2] = ToByte(c.b * c.a), d[3] = ToByte(c.a);
+            }
+        return img;
+    };
+    return Register(Sprite(std::move(name), size, pivot, make));
+}
+
+const Sprite& Art::Polygon(std::string name, const std::vector<Vec2>& points, const Paint& p) {
+    if (const Sprite* s = Get(name)) return *s;
+    if (points.empty()) return Register(Sprite(std::move(name), {0, 0}, {0.5f, 0.5f}, Sprite::Maker{}));
+    float minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
+    for (Vec2 q : points) {
+        minX = std::min(minX, q.x), maxX = std::max(maxX, q.x);
+        minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);
+    }
+    Vec2 size{std::max(maxX - minX, 1e-3f), std::max(maxY - minY, 1e-3f)};
+    Vec2 pivot{-minX / size.x, -minY / size.y};
+    std::vector<Vec2> local;
+    for (Vec2 q : points) local.push_back({q.x - minX, q.y - minY});
+    return Compose(std::move(name), size, pivot, [local, p](Canvas& c) { c.Polygon(local, p); });
+}
+
+Image Art::Text(std::string_view utf8, int pixelHeight) {
+    pixelHeight = std::clamp(pixelHeight, 4, 512);
+    TTF_Font* f = TextFont(pixelHeight);
+    if (!f || utf8.empty()) return Image(1, 1);
+    std::string text(utf8);
+    SDL_Color white{255, 255, 255, 255};
+    // Wrap length 0: lines break only at newlines.
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, 0);
+    if (!s) return Image(1, 1);
+    Image img = FromSurface(s);
+    SDL_FreeSurface(s);
+    return img;
+}
+
+size_t Art::Count() { return Cat().sprites.size(); }
+
+void Art::Clear() { Cat().sprites.clear(); }
+
+}  // namespace engine

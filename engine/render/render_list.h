@@ -1,0 +1,31 @@
+// What a frame shows, independent of the drawing backend: the world's draw
+// items in drawing order, and where each lands on a target of given pixels.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/render/renderable.h"
+
+namespace engine {
+
+class World;
+
+// Items of every enabled Renderable on an active object, sorted for drawing:
+// sorting layer, then order, then z (farther, i.e. larger z, first); ties keep
+// the scene's stable order. Masks are included (isMask), in the same order.
+std::vector<DrawItem> CollectDrawList(World& world);
+void SortDrawItems(std::vector<DrawItem>& items);
+
+// A sprite's place on a target whose y runs down from the top-left corner.
+struct ScreenQuad {
+    float x = 0, y = 0, w = 0, h = 0;  // the unrotated rectangle
+    float cx = 0, cy = 0;              // turning point, relative to (x, y)
+    float angle = 0;                   // degrees clockwise
+    bool flipX = false, flipY = false;
+    // Whether any part may fall on a target of that size.
+    bool Visible(int targetW, int targetH) const;
+};
+ScreenQuad ToScreen(const DrawItem& item, const Camera& cam, int targetW, int targetH);
+
+}  // namespace engine
