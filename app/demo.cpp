@@ -93,10 +93,13 @@ struct Dragger : Component {
 void BuildArt() {
     Art::Gradient("demo/sky", {24, 10}, Color::Hex(0x5BB8F0), Color::Hex(0xD8F1FF));
     Art::Compose("demo/ground", {24, 2.4f}, {0.5f, 1}, [](Canvas& c) {
-        c.RoundRect({0, 0, 24, 2.4f}, 0.3f, Paint::VerticalGradient(Color::Hex(0x7CCB5A), Color::Hex(0x4E9A3A)));
-        for (int i = 0; i < 24; ++i) c.Ellipse({i + 0.5f, 2.3f}, {0.6f, 0.18f}, Paint::Solid(Color::Hex(0x8FDA6A)));
+        c.RoundRect({0, 0, 24, 2.4f}, 0.3f,
+                    Paint::VerticalGradient(Color::Hex(0x7CCB5A), Color::Hex(0x4E9A3A)));
+        for (int i = 0; i < 24; ++i)
+            c.Ellipse({i + 0.5f, 2.3f}, {0.6f, 0.18f}, Paint::Solid(Color::Hex(0x8FDA6A)));
     });
-    Art::Circle("demo/sun", 1.8f, Paint::Solid(Color::Hex(0xFFD447)).WithOutline(Color::Hex(0xF5A623), 0.08f));
+    Art::Circle("demo/sun", 1.8f,
+                Paint::Solid(Color::Hex(0xFFD447)).WithOutline(Color::Hex(0xF5A623), 0.08f));
     Art::Compose("demo/cloud", {3, 1.4f}, {0.5f, 0.5f}, [](Canvas& c) {
         Paint white = Paint::Solid(Color::Hex(0xFFFFFF, 0.95f));
         c.Ellipse({0.9f, 0.55f}, {0.8f, 0.45f}, white);
@@ -110,14 +113,17 @@ void BuildArt() {
         c.Rectangle({0.1f, 0.85f, 2.4f, 0.1f}, Paint::Solid(dark));
     });
     Art::Compose("demo/house", {3, 3.2f}, {0.5f, 0}, [](Canvas& c) {
-        c.RoundRect({0.3f, 0, 2.4f, 1.9f}, 0.08f, Paint::Solid(Color::Hex(0xF4E1C1)).WithOutline(Color::Hex(0x9C7A52), 0.06f));
-        c.Polygon({{0, 1.8f}, {3, 1.8f}, {1.5f, 3.15f}}, Paint::Solid(Color::Hex(0xD9534F)).WithOutline(Color::Hex(0x8E2E2B), 0.07f));
+        c.RoundRect({0.3f, 0, 2.4f, 1.9f}, 0.08f,
+                    Paint::Solid(Color::Hex(0xF4E1C1)).WithOutline(Color::Hex(0x9C7A52), 0.06f));
+        c.Polygon({{0, 1.8f}, {3, 1.8f}, {1.5f, 3.15f}},
+                  Paint::Solid(Color::Hex(0xD9534F)).WithOutline(Color::Hex(0x8E2E2B), 0.07f));
         c.RoundRect({1.1f, 0, 0.8f, 1.2f}, 0.35f, Paint::Solid(Color::Hex(0x8B5A2B)));
         c.Circle({1.75f, 0.6f}, 0.06f, Paint::Solid(Color::Hex(0xFFD447)));
         c.Emoji("🌼", {0.6f, 0.3f}, 0.55f);
         c.Emoji("🌷", {2.4f, 0.3f}, 0.55f, 10);
     });
-    Art::Ellipse("demo/pond", {2.4f, 0.8f}, Paint::Solid(Color::Hex(0x3C8DD9)).WithOutline(Color::Hex(0x2B6CB0), 0.06f));
+    Art::Ellipse("demo/pond", {2.4f, 0.8f},
+                 Paint::Solid(Color::Hex(0x3C8DD9)).WithOutline(Color::Hex(0x2B6CB0), 0.06f));
     Art::Ellipse("demo/pond_mask", {2.2f, 0.7f}, Paint::Solid(Color::White()));
 }
 
@@ -140,10 +146,13 @@ void BuildScene(World& world) {
     Sprite(world, "sky", *Art::Get("demo/sky"), {0, 0, 5}, SortingLayer::Background);
     Sprite(world, "sun", *Art::Get("demo/sun"), {-6, 3.2f, 4}, SortingLayer::Background, 1);
     Sprite(world, "cloud", *Art::Get("demo/cloud"), {-3.6f, 3.4f, 4}, SortingLayer::Background, 2);
-    Sprite(world, "cloud2", *Art::Get("demo/cloud"), {4.5f, 2.8f, 4}, SortingLayer::Background, 2).transform().SetLocalScale({0.7f, 0.7f, 1});
+    Sprite(world, "cloud2", *Art::Get("demo/cloud"), {4.5f, 2.8f, 4}, SortingLayer::Background, 2)
+        .transform()
+        .SetLocalScale({0.7f, 0.7f, 1});
     Sprite(world, "ground", *Art::Get("demo/ground"), {0, kGroundTop, 0}, SortingLayer::Default);
     Sprite(world, "house", *Art::Get("demo/house"), {-5.2f, kGroundTop - 0.1f, 0}, SortingLayer::Default, 1);
-    GameObject& crate = Sprite(world, "crate", *Art::Get("demo/crate"), {2.2f, kGroundTop - 0.05f, 0}, SortingLayer::Default, 1);
+    GameObject& crate = Sprite(world, "crate", *Art::Get("demo/crate"), {2.2f, kGroundTop - 0.05f, 0},
+                               SortingLayer::Default, 1);
     Faller::crate = {crate.transform().Position().x - 1.3f, kGroundTop, 2.6f, 1.75f};
 
     // A pond whose fish shows only inside the water.
@@ -151,14 +160,15 @@ void BuildScene(World& world) {
     GameObject& mask = world.CreateObject("pond_mask");
     mask.transform().SetPosition({-1.2f, -4.2f, 0});
     mask.AddComponent<SpriteMask>(*Art::Get("demo/pond_mask"), 1);
-    GameObject& fish = Sprite(world, "fish", Art::Emoji("🐟", 0.9f), {-0.6f, -4.45f, 0}, SortingLayer::Default, 2);
+    GameObject& fish =
+        Sprite(world, "fish", Art::Emoji("🐟", 0.9f), {-0.6f, -4.45f, 0}, SortingLayer::Default, 2);
     fish.GetComponent<SpriteRenderer>()->maskInteraction = MaskMode::VisibleInside;
     fish.GetComponent<SpriteRenderer>()->maskGroup = 1;
 
     const char* animals[] = {"🐵", "🐧", "🐰", "🐭", "🐮", "🐻"};
     for (int i = 0; i < 6; ++i) {
-        GameObject& a = Sprite(world, "animal", Art::Emoji(animals[i], 1.3f), {0.6f + i * 0.75f, 1.0f + i * 0.9f, 0},
-                               SortingLayer::Items, 2);
+        GameObject& a = Sprite(world, "animal", Art::Emoji(animals[i], 1.3f),
+                               {0.6f + i * 0.75f, 1.0f + i * 0.9f, 0}, SortingLayer::Items, 2);
         a.name = std::string("animal_") + std::to_string(i);
         a.AddComponent<Faller>().radius = 0.6f;
         if (i == 3) a.GetComponent<SpriteRenderer>()->flipX = true;

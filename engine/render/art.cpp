@@ -16,9 +16,13 @@ namespace {
 
 std::atomic<uint64_t> g_nextImageId{1};
 
-float Coverage(float distPixels) { return mathf::Clamp01(0.5f - distPixels); }
+float Coverage(float distPixels) {
+    return mathf::Clamp01(0.5f - distPixels);
+}
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(mathf::Clamp01(v) * 255.0f)); }
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(mathf::Clamp01(v) * 255.0f));
+}
 
 Color GradientAt(const Paint& p, Rect b, Vec2 w) {
     switch (p.gradient) {
@@ -58,8 +62,8 @@ TTF_Font* TextFont(int pixelHeight) {
     if (it != fonts.end()) return it->second;
     TTF_Font* f = nullptr;
     if (EnsureTtf()) {
-        for (const char* path : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                                 "/usr/share/fonts/TTF/DejaVuSans.ttf"}) {
+        for (const char* path :
+             {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/TTF/DejaVuSans.ttf"}) {
             if ((f = TTF_OpenFont(path, pixelHeight))) break;
         }
         if (!f) Log::Warning("text font (DejaVu Sans) missing");
@@ -109,7 +113,9 @@ Catalogue& Cat() {
 // ---------------------------------------------------------------- image
 
 Image::Image(int w, int h)
-    : width(std::max(w, 1)), height(std::max(h, 1)), rgba(static_cast<size_t>(width) * height * 4, 0),
+    : width(std::max(w, 1)),
+      height(std::max(h, 1)),
+      rgba(static_cast<size_t>(width) * height * 4, 0),
       id(g_nextImageId++) {}
 
 Color Image::ColorAt(int x, int y) const {
@@ -197,7 +203,8 @@ void Canvas::RoundRect(Rect r, float radius, const Paint& p) {
 }
 
 void Canvas::Circle(Vec2 c, float radius, const Paint& p) {
-    Fill({c.x - radius, c.y - radius, radius * 2, radius * 2}, p, [&](Vec2 w) { return Vec2::Distance(w, c) - radius; });
+    Fill({c.x - radius, c.y - radius, radius * 2, radius * 2}, p,
+         [&](Vec2 w) { return Vec2::Distance(w, c) - radius; });
 }
 
 void Canvas::Ellipse(Vec2 c, Vec2 r, const Paint& p) {
@@ -226,7 +233,7 @@ void Canvas::Polygon(const std::vector<Vec2>& v, const Paint& p) {
             Vec2 e = v[j] - v[i], wv = w - v[i];
             float t = mathf::Clamp01(Vec2::Dot(wv, e) / std::max(Vec2::Dot(e, e), 1e-12f));
             d = std::min(d, (wv - e * t).SqrMagnitude());
-            bool c1 = w.y >= v[i].y, c2 = w.y < v[j].y, c3 = e.x * wv.y > e.y * wv.x;
+            bool c1 = w.y >= v[i].y, c2 = w.y<v[j].y, c3 = e.x * wv.y> e.y * wv.x;
             if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
         }
         return s * std::sqrt(d);
@@ -235,7 +242,8 @@ void Canvas::Polygon(const std::vector<Vec2>& v, const Paint& p) {
 
 void Canvas::Line(Vec2 a, Vec2 b, float width, Color c) {
     float h = width / 2;
-    Rect bounds{std::min(a.x, b.x) - h, std::min(a.y, b.y) - h, std::fabs(a.x - b.x) + width, std::fabs(a.y - b.y) + width};
+    Rect bounds{std::min(a.x, b.x) - h, std::min(a.y, b.y) - h, std::fabs(a.x - b.x) + width,
+                std::fabs(a.y - b.y) + width};
     Fill(bounds, Paint::Solid(c), [&](Vec2 w) {
         Vec2 e = b - a, wv = w - a;
         float t = mathf::Clamp01(Vec2::Dot(wv, e) / std::max(Vec2::Dot(e, e), 1e-12f));
@@ -364,12 +372,16 @@ const Sprite& Art::Emoji(std::string_view utf8, float worldHeight, Vec2 pivot) {
 }
 
 const Sprite& Art::RoundRect(std::string name, Vec2 size, float radius, const Paint& p, Vec2 pivot) {
-    return Compose(std::move(name), size, pivot, [size, radius, p](Canvas& c) { c.RoundRect({0, 0, size.x, size.y}, radius, p); });
+    return Compose(std::move(name), size, pivot, [size, radius, p](Canvas& c) {
+        c.RoundRect({0, 0, size.x, size.y}, radius, p);
+    });
 }
 
 const Sprite& Art::Circle(std::string name, float diameter, const Paint& p, Vec2 pivot) {
     float r = diameter / 2;
-    return Compose(std::move(name), {diameter, diameter}, pivot, [r, p](Canvas& c) { c.Circle({r, r}, r, p); });
+    return Compose(std::move(name), {diameter, diameter}, pivot, [r, p](Canvas& c) {
+        c.Circle({r, r}, r, p);
+    });
 }
 
 const Sprite& Art::Ellipse(std::string name, Vec2 size, const Paint& p, Vec2 pivot) {
@@ -386,7 +398,8 @@ const Sprite& Art::Gradient(std::string name, Vec2 size, Color from, Color to, b
                 float t = vertical ? y / float(along - 1) : x / float(along - 1);
                 Color c = Color::Lerp(from, to, t);
                 uint8_t* d = img.At(x, y);
-                d[0] = ToByte(c.r * c.a), d[1] = ToByte(c.g * c.a), d[2] = ToByte(c.b * c.a), d[3] = ToByte(c.a);
+                d[0] = ToByte(c.r * c.a), d[1] = ToByte(c.g * c.a), d[2] = ToByte(c.b * c.a),
+                d[3] = ToByte(c.a);
             }
         return img;
     };
@@ -422,8 +435,12 @@ Image Art::Text(std::string_view utf8, int pixelHeight) {
     return img;
 }
 
-size_t Art::Count() { return Cat().sprites.size(); }
+size_t Art::Count() {
+    return Cat().sprites.size();
+}
 
-void Art::Clear() { Cat().sprites.clear(); }
+void Art::Clear() {
+    Cat().sprites.clear();
+}
 
 }  // namespace engine

@@ -151,7 +151,8 @@ public:
     static const Sprite& Emoji(std::string_view utf8, float worldHeight, Vec2 pivot = {0.5f, 0.5f});
 
     // Single shapes filling their sprite, pivot at the centre unless given.
-    static const Sprite& RoundRect(std::string name, Vec2 size, float radius, const Paint& p, Vec2 pivot = {0.5f, 0.5f});
+    static const Sprite& RoundRect(std::string name, Vec2 size, float radius, const Paint& p,
+                                   Vec2 pivot = {0.5f, 0.5f});
     static const Sprite& Rectangle(std::string name, Vec2 size, const Paint& p, Vec2 pivot = {0.5f, 0.5f}) {
         return RoundRect(std::move(name), size, 0, p, pivot);
     }

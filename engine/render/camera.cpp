@@ -20,12 +20,16 @@ void Forget(Camera* c) {
 }
 }  // namespace
 
-Camera::~Camera() { Forget(this); }
+Camera::~Camera() {
+    Forget(this);
+}
 void Camera::OnEnable() {
     Forget(this);
     EnabledCameras().push_back(this);
 }
-void Camera::OnDisable() { Forget(this); }
+void Camera::OnDisable() {
+    Forget(this);
+}
 
 Camera* Camera::Main() {
     World* w = World::Current();
@@ -42,10 +46,18 @@ Camera* Camera::MainOf(const World& w) {
     return first;
 }
 
-int Camera::PixelWidth() const { return std::max(1, world().services().ScreenWidth()); }
-int Camera::PixelHeight() const { return std::max(1, world().services().ScreenHeight()); }
-float Camera::Aspect() const { return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight()); }
-float Camera::PixelsPerUnit() const { return PixelHeight() / (2.0f * std::max(orthographicSize, 1e-4f)); }
+int Camera::PixelWidth() const {
+    return std::max(1, world().services().ScreenWidth());
+}
+int Camera::PixelHeight() const {
+    return std::max(1, world().services().ScreenHeight());
+}
+float Camera::Aspect() const {
+    return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight());
+}
+float Camera::PixelsPerUnit() const {
+    return PixelHeight() / (2.0f * std::max(orthographicSize, 1e-4f));
+}
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 s) const {
     Vec3 c = transform().Position();

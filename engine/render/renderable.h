@@ -17,15 +17,15 @@ enum class MaskMode : uint8_t { None, VisibleInside, VisibleOutside };
 
 struct DrawItem {
     const Sprite* sprite = nullptr;
-    Vec3 position{};        // world position of the sprite's pivot
-    float rotationZ = 0;    // degrees, counter-clockwise
-    Vec2 scale{1, 1};       // multiplies the sprite's own world size
-    Color color{};          // modulates the sprite; a is the alpha
+    Vec3 position{};      // world position of the sprite's pivot
+    float rotationZ = 0;  // degrees, counter-clockwise
+    Vec2 scale{1, 1};     // multiplies the sprite's own world size
+    Color color{};        // modulates the sprite; a is the alpha
     bool flipX = false, flipY = false;
     int sortingLayer = 0, order = 0;
     MaskMode maskMode = MaskMode::None;
-    int maskGroup = 0;      // masks and masked sprites meet in a group
-    bool isMask = false;    // a mask's shape: not drawn, it clips masked items of its group
+    int maskGroup = 0;    // masks and masked sprites meet in a group
+    bool isMask = false;  // a mask's shape: not drawn, it clips masked items of its group
 };
 
 class Renderable : public Component {

@@ -18,8 +18,8 @@ public:
 
     std::string text;
     Color color = Color::Black();
-    float fontSize = 0.5f;          // height of a line in world units
-    Vec2 pivot{0.5f, 0.5f};         // which point of the text block sits at the transform
+    float fontSize = 0.5f;   // height of a line in world units
+    Vec2 pivot{0.5f, 0.5f};  // which point of the text block sits at the transform
     int sortingLayer = SortingLayer::UI;
     int sortingOrder = 0;
 

@@ -49,7 +49,8 @@ bool SdlPointer::Feed(const SDL_Event& e) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             // A touch also arrives as a synthesised mouse event; the finger already counted.
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || fingerDown_) return true;
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || fingerDown_)
+                return true;
             if (e.type == SDL_MOUSEBUTTONDOWN)
                 Press(FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             else
@@ -67,7 +68,8 @@ bool SdlPointer::Feed(const SDL_Event& e) {
             }
             return true;
         case SDL_FINGERMOTION:
-            if (fingerDown_ && e.tfinger.fingerId == finger_) pos_ = {e.tfinger.x * scrW_, (1.0f - e.tfinger.y) * scrH_};
+            if (fingerDown_ && e.tfinger.fingerId == finger_)
+                pos_ = {e.tfinger.x * scrW_, (1.0f - e.tfinger.y) * scrH_};
             return true;
         case SDL_FINGERUP:
             if (fingerDown_ && e.tfinger.fingerId == finger_) {
@@ -110,7 +112,9 @@ SdlPlatform::~SdlPlatform() {
     ReapChildren();
 }
 
-SdlPlatform* SdlPlatform::Active() { return g_active; }
+SdlPlatform* SdlPlatform::Active() {
+    return g_active;
+}
 
 bool SdlPlatform::Open(World& world) {
     if (!window_) {
@@ -158,8 +162,12 @@ void SdlPlatform::RefreshSize() {
     pointer_.SetScale(ww, wh, outW_, outH_);
 }
 
-int SdlPlatform::ScreenWidth() const { return outW_ > 0 ? outW_ : options_.width; }
-int SdlPlatform::ScreenHeight() const { return outH_ > 0 ? outH_ : options_.height; }
+int SdlPlatform::ScreenWidth() const {
+    return outW_ > 0 ? outW_ : options_.width;
+}
+int SdlPlatform::ScreenHeight() const {
+    return outH_ > 0 ? outH_ : options_.height;
+}
 
 void SdlPlatform::SetPaused(bool paused) {
     if (paused_ == paused) return;
@@ -303,14 +311,16 @@ void SdlPlatform::KeepScreenAwake(bool on) {
 
 std::string SdlPlatform::LanguageName(std::string_view code) {
     static const std::pair<std::string_view, std::string_view> kNames[] = {
-        {"af", "Afrikaans"}, {"ar", "Arabic"},     {"be", "Belarusian"}, {"bg", "Bulgarian"}, {"ca", "Catalan"},
-        {"cs", "Czech"},     {"da", "Danish"},     {"de", "German"},     {"el", "Greek"},     {"en", "English"},
-        {"es", "Spanish"},   {"et", "Estonian"},   {"eu", "Basque"},     {"fi", "Finnish"},   {"fo", "Faroese"},
-        {"fr", "French"},    {"he", "Hebrew"},     {"hu", "Hungarian"},  {"id", "Indonesian"}, {"is", "Icelandic"},
-        {"it", "Italian"},   {"ja", "Japanese"},   {"ko", "Korean"},     {"lt", "Lithuanian"}, {"lv", "Latvian"},
-        {"nb", "Norwegian"}, {"nl", "Dutch"},      {"no", "Norwegian"},  {"pl", "Polish"},    {"pt", "Portuguese"},
-        {"ro", "Romanian"},  {"ru", "Russian"},    {"sk", "Slovak"},     {"sl", "Slovenian"}, {"sr", "SerboCroatian"},
-        {"sv", "Swedish"},   {"th", "Thai"},       {"tr", "Turkish"},    {"uk", "Ukrainian"}, {"vi", "Vietnamese"},
+        {"af", "Afrikaans"}, {"ar", "Arabic"},       {"be", "Belarusian"},    {"bg", "Bulgarian"},
+        {"ca", "Catalan"},   {"cs", "Czech"},        {"da", "Danish"},        {"de", "German"},
+        {"el", "Greek"},     {"en", "English"},      {"es", "Spanish"},       {"et", "Estonian"},
+        {"eu", "Basque"},    {"fi", "Finnish"},      {"fo", "Faroese"},       {"fr", "French"},
+        {"he", "Hebrew"},    {"hu", "Hungarian"},    {"id", "Indonesian"},    {"is", "Icelandic"},
+        {"it", "Italian"},   {"ja", "Japanese"},     {"ko", "Korean"},        {"lt", "Lithuanian"},
+        {"lv", "Latvian"},   {"nb", "Norwegian"},    {"nl", "Dutch"},         {"no", "Norwegian"},
+        {"pl", "Polish"},    {"pt", "Portuguese"},   {"ro", "Romanian"},      {"ru", "Russian"},
+        {"sk", "Slovak"},    {"sl", "Slovenian"},    {"sr", "SerboCroatian"}, {"sv", "Swedish"},
+        {"th", "Thai"},      {"tr", "Turkish"},      {"uk", "Ukrainian"},     {"vi", "Vietnamese"},
         {"zh", "Chinese"},   {"hr", "SerboCroatian"}};
     std::string lower;
     for (char c : code.substr(0, 2)) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

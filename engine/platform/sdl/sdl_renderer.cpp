@@ -9,7 +9,9 @@
 namespace engine {
 
 namespace {
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(mathf::Clamp01(v) * 255.0f)); }
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::lround(mathf::Clamp01(v) * 255.0f));
+}
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -17,15 +19,21 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0)
         targets_ = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
     // Premultiplied art blends without dark fringes at scaled, antialiased edges.
-    blendPremul_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                              SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    blendPremul_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                              SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                              SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     // Multiply what is already in the layer by the mask's coverage (or by its complement).
-    maskInside_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                             SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    maskOutside_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                              SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    if (SDL_Texture* probe = renderer_ ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1) : nullptr) {
-        premultiplied_ = SDL_SetTextureBlendMode(probe, blendPremul_) == 0 && SDL_SetTextureBlendMode(probe, maskInside_) == 0;
+    maskInside_ =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    maskOutside_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                              SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                              SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    if (SDL_Texture* probe =
+            renderer_ ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1)
+                      : nullptr) {
+        premultiplied_ = SDL_SetTextureBlendMode(probe, blendPremul_) == 0 &&
+                         SDL_SetTextureBlendMode(probe, maskInside_) == 0;
         SDL_DestroyTexture(probe);
     }
 }
@@ -43,7 +51,8 @@ SDL_Texture* SdlRenderer::TextureFor(const Sprite& s) {
         it->second.lastUsed = frame_;
         return it->second.texture;
     }
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
     if (!t) {
         Log::Warning(std::string("texture for \"") + s.Name() + "\" not made: " + SDL_GetError());
         return nullptr;
@@ -56,7 +65,8 @@ SDL_Texture* SdlRenderer::TextureFor(const Sprite& s) {
         for (size_t i = 0; i < straight.size(); i += 4) {
             unsigned a = straight[i + 3];
             for (int c = 0; c < 3; ++c)
-                straight[i + c] = a ? static_cast<uint8_t>(std::min(255u, (straight[i + c] * 255u + a / 2) / a)) : 0;
+                straight[i + c] =
+                    a ? static_cast<uint8_t>(std::min(255u, (straight[i + c] * 255u + a / 2) / a)) : 0;
         }
         SDL_UpdateTexture(t, nullptr, straight.data(), img.width * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -100,7 +110,8 @@ SDL_Texture* SdlRenderer::Scratch(SDL_Texture*& tex, int w, int h) {
     return tex;
 }
 
-void SdlRenderer::PrepareMask(const std::vector<DrawItem>& items, int group, const Camera& cam, int w, int h) {
+void SdlRenderer::PrepareMask(const std::vector<DrawItem>& items, int group, const Camera& cam, int w,
+                              int h) {
     if (maskGroupReady_ == group) return;
     SDL_SetRenderTarget(renderer_, maskTex_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -143,7 +154,8 @@ void SdlRenderer::Render(World& world, int w, int h) {
         }
         // A run of neighbours masked the same way shares one layer pass.
         size_t end = i;
-        while (end < items.size() && (items[end].isMask || (items[end].maskMode == it.maskMode && items[end].maskGroup == it.maskGroup)))
+        while (end < items.size() && (items[end].isMask || (items[end].maskMode == it.maskMode &&
+                                                            items[end].maskGroup == it.maskGroup)))
             ++end;
         SDL_Texture* prev = SDL_GetRenderTarget(renderer_);
         if (!Scratch(layerTex_, w, h) || !Scratch(maskTex_, w, h)) {
@@ -159,7 +171,8 @@ void SdlRenderer::Render(World& world, int w, int h) {
         SDL_RenderClear(renderer_);
         for (size_t k = i; k < end; ++k)
             if (!items[k].isMask) Draw(items[k], *cam, w, h);
-        SDL_SetTextureBlendMode(maskTex_, it.maskMode == MaskMode::VisibleInside ? maskInside_ : maskOutside_);
+        SDL_SetTextureBlendMode(maskTex_,
+                                it.maskMode == MaskMode::VisibleInside ? maskInside_ : maskOutside_);
         SDL_RenderCopy(renderer_, maskTex_, nullptr, nullptr);
         SDL_SetRenderTarget(renderer_, prev);
         SDL_RenderCopy(renderer_, layerTex_, nullptr, nullptr);
@@ -170,7 +183,8 @@ void SdlRenderer::Render(World& world, int w, int h) {
 
 bool SdlRenderer::RenderToImage(World& world, int w, int h, Image& out) {
     if (!targets_) return false;
-    SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!target) return false;
     SDL_Texture* prev = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, target);

@@ -70,11 +70,12 @@ bool SavePng(const Image& image, const std::string& path) {
     std::vector<uint8_t> px(image.rgba);
     for (size_t i = 0; i < px.size(); i += 4) {
         unsigned a = px[i + 3];
-        for (int c = 0; c < 3; ++c) px[i + c] = a ? static_cast<uint8_t>(std::min(255u, (px[i + c] * 255u + a / 2) / a)) : 0;
+        for (int c = 0; c < 3; ++c)
+            px[i + c] = a ? static_cast<uint8_t>(std::min(255u, (px[i + c] * 255u + a / 2) / a)) : 0;
         px[i + 3] = 255;
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), image.width, image.height, 32, image.width * 4,
-                                                        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), image.width, image.height, 32,
+                                                        image.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;
     bool ok = IMG_SavePNG(s, path.c_str()) == 0;
     if (!ok) Log::Error("screenshot: cannot write " + path + ": " + IMG_GetError());

@@ -1,0 +1,209 @@
+// The desktop backend: pointer from mouse and touch, pausing, frame time, links.
+#include "engine/platform/sdl/sdl_platform.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+
+using namespace engine;
+
+namespace {
+
+SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x, e.motion.y = y, e.motion.which = which;
+    } else {
+        e.button.x = x, e.button.y = y, e.button.which = which, e.button.button = SDL_BUTTON_LEFT;
+    }
+    return e;
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x, e.tfinger.y = y;
+    return e;
+}
+
+TEST(SdlPointerTest, MouseButtonOneIsThePointerWithTheOriginBottomLeft) {
+    SdlPointer p;
+    p.SetScale(640, 360, 1280, 720);  // a window at half the game's size
+    p.Feed(Mouse(SDL_MOUSEBUTTONDOWN, 100, 60));
+    PointerState s = p.Sample();
+    EXPECT_TRUE(s.down);
+    EXPECT_TRUE(s.held);
+    EXPECT_FALSE(s.up);
+    EXPECT_EQ(s.position, (Vec2{200, 600}));
+    p.Feed(Mouse(SDL_MOUSEMOTION, 300, 360));
+    s = p.Sample();
+    EXPECT_FALSE(s.down);
+    EXPECT_TRUE(s.held);
+    EXPECT_EQ(s.position, (Vec2{600, 0}));
+    // Other buttons do nothing.
+    SDL_Event right = Mouse(SDL_MOUSEBUTTONUP, 0, 0);
+    right.button.button = SDL_BUTTON_RIGHT;
+    p.Feed(right);
+    EXPECT_TRUE(p.Sample().held);
+    p.Feed(Mouse(SDL_MOUSEBUTTONUP, 300, 360));
+    s = p.Sample();
+    EXPECT_TRUE(s.up);
+    EXPECT_FALSE(s.held);
+}
+
+TEST(SdlPointerTest, APressAndReleaseInOneFrameAreBothSeen) {
+    SdlPointer p;
+    p.SetScale(1280, 720, 1280, 720);
+    p.Feed(Mouse(SDL_MOUSEBUTTONDOWN, 10, 10));
+    p.Feed(Mouse(SDL_MOUSEBUTTONUP, 12, 10));
+    PointerState s = p.Sample();
+    EXPECT_TRUE(s.down);
+    EXPECT_TRUE(s.up);
+    EXPECT_FALSE(s.held);
+    s = p.Sample();
+    EXPECT_FALSE(s.down || s.up || s.held);
+}
+
+TEST(SdlPointerTest, TheFirstFingerDrivesThePointerAndItsMouseEchoIsDropped) {
+    SdlPointer p;
+    p.SetScale(1280, 720, 1280, 720);
+    p.Feed(Finger(SDL_FINGERDOWN, 7, 0.25f, 0.25f));
+    p.Feed(Mouse(SDL_MOUSEBUTTONDOWN, 320, 180, SDL_TOUCH_MOUSEID));
+    p.Feed(Finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f));  // a second finger is ignored
+    PointerState s = p.Sample();
+    EXPECT_TRUE(s.down);
+    EXPECT_EQ(s.position, (Vec2{320, 540}));
+    p.Feed(Finger(SDL_FINGERMOTION, 8, 0.1f, 0.1f));
+    p.Feed(Finger(SDL_FINGERUP, 8, 0.1f, 0.1f));
+    s = p.Sample();
+    EXPECT_TRUE(s.held);
+    EXPECT_FALSE(s.up);
+    EXPECT_EQ(s.position, (Vec2{320, 540}));
+    p.Feed(Finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f));
+    p.Feed(Mouse(SDL_MOUSEMOTION, 0, 0, SDL_TOUCH_MOUSEID));
+    p.Feed(Mouse(SDL_MOUSEBUTTONUP, 0, 0, SDL_TOUCH_MOUSEID));
+    s = p.Sample();
+    EXPECT_TRUE(s.held);
+    EXPECT_EQ(s.position, (Vec2{640, 360}));
+    p.Feed(Finger(SDL_FINGERUP, 7, 0.5f, 1.0f));
+    s = p.Sample();
+    EXPECT_TRUE(s.up);
+    EXPECT_EQ(s.position, (Vec2{640, 0}));
+}
+
+TEST(SdlPointerTest, CancelEndsAHeldPress) {
+    SdlPointer p;
+    p.Feed(Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f));
+    p.Sample();
+    p.Cancel();
+    PointerState s = p.Sample();
+    EXPECT_TRUE(s.up);
+    EXPECT_FALSE(s.held);
+    // The next finger is followed again.
+    p.Feed(Finger(SDL_FINGERDOWN, 2, 0.5f, 0.5f));
+    EXPECT_TRUE(p.Sample().down);
+}
+
+TEST(SdlPlatformTest, OnlyRealLinksGoToTheOpener) {
+    struct Case {
+        const char* url;
+        bool ok;
+    } cases[] = {
+        {"https://example.org/a?b=c&d=e", true},
+        {"http://example.org", true},
+        {"mailto:someone@example.org", true},
+        {"market://details?id=x", true},
+        {"--help", false},  // would be read as an option
+        {"-https://x", false},
+        {"example.org", false},  // no scheme
+        {":nothing", false},
+        {"https:", false},
+        {"https://a\nb", false},
+        {"", false},
+        {"1http://x", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SdlPlatform::IsOpenableUrl(c.url), c.ok) << c.url;
+}
+
+TEST(SdlPlatformTest, LanguageCodesGiveLanguageNames) {
+    EXPECT_EQ(SdlPlatform::LanguageName("en"), "English");
+    EXPECT_EQ(SdlPlatform::LanguageName("ru_RU.UTF-8"), "Russian");
+    EXPECT_EQ(SdlPlatform::LanguageName("DE"), "German");
+    EXPECT_EQ(SdlPlatform::LanguageName("xx"), "Unknown");
+    EXPECT_EQ(SdlPlatform::LanguageName(""), "Unknown");
+}
+
+struct Counter : Component {
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+
+class SdlWindowTest : public ::testing::Test {
+protected:
+    World world;
+    SdlPlatform platform{[] {
+        SdlWindowOptions o;
+        o.width = 320, o.height = 180;
+        o.vsync = false;
+        return o;
+    }()};
+    void SetUp() override {
+        if (!platform.Open(world)) GTEST_SKIP() << "no video device";
+    }
+    static SDL_Event WindowEvent(Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        return e;
+    }
+};
+
+TEST_F(SdlWindowTest, RunsFramesAndStopsTheClockWhileMinimised) {
+    Counter& c = world.CreateObject("c").AddComponent<Counter>();
+    EXPECT_EQ(&world.services(), static_cast<AppServices*>(&platform));
+    EXPECT_EQ(world.services().ScreenWidth(), 320);
+    EXPECT_TRUE(platform.RunFrame(world));
+    EXPECT_EQ(c.updates, 1);
+    std::vector<bool> pauses;
+    platform.onPause = [&](bool p) { pauses.push_back(p); };
+    platform.HandleEvent(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    double t = world.time().time;
+    EXPECT_TRUE(platform.RunFrame(world));
+    EXPECT_EQ(c.updates, 1);
+    EXPECT_EQ(world.time().time, t);
+    platform.HandleEvent(WindowEvent(SDL_WINDOWEVENT_RESTORED));
+    EXPECT_TRUE(platform.RunFrame(world));
+    EXPECT_EQ(c.updates, 2);
+    EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+}
+
+TEST_F(SdlWindowTest, ALongFrameIsClampedAndQuitEndsTheLoop) {
+    platform.RunFrame(world);
+    SDL_Delay(250);
+    platform.RunFrame(world);
+    EXPECT_LE(world.time().unscaledDeltaTime, 0.1f + 1e-6f);
+    EXPECT_GT(world.time().unscaledDeltaTime, 0.0f);
+    world.services().Quit();
+    EXPECT_FALSE(platform.RunFrame(world));
+}
+
+TEST_F(SdlWindowTest, TheWindowDrawsTheSceneAndCanBeShot) {
+    GameObject& cam = world.CreateObject("cam");
+    cam.transform().SetPosition({0, 0, -10});
+    cam.AddComponent<Camera>().backgroundColor = Color::Hex(0x336699);
+    EXPECT_TRUE(platform.RunFrame(world));
+    Image img;
+    ASSERT_NE(platform.Renderer(), nullptr);
+    ASSERT_TRUE(platform.Renderer()->RenderToImage(world, 32, 18, img));
+    Color c = img.ColorAt(16, 9);
+    EXPECT_NEAR(c.b, 0x99 / 255.0f, 0.01f);
+    size_t textures = platform.Renderer()->TextureCount();
+    platform.RunFrame(world);
+    EXPECT_EQ(platform.Renderer()->TextureCount(), textures);
+}
+
+}  // namespace
