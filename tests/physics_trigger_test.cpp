@@ -97,7 +97,7 @@ TEST_F(PhysicsTest, EveryLiveComponentOnBothObjectsIsTold) {
     EXPECT_EQ(Log(b).Take(), (V{"enter:a"}));
 }
 
-// Exits are delivered at the next step to whatever is still live.
+// The other side hears of it at the next step; the side that switched off does not.
 TEST_F(PhysicsTest, DisablingAColliderDuringAContactEndsItOnceAndReenablingStartsItAgain) {
     auto& item = Box("item", {0, 0}, Body::Dynamic);
     auto& zone = Box("zone", {0, 0});
@@ -109,7 +109,7 @@ TEST_F(PhysicsTest, DisablingAColliderDuringAContactEndsItOnceAndReenablingStart
     EXPECT_EQ(Log(item).Take(), V{}) << "nothing before the step";
     Frames(2);
     EXPECT_EQ(Log(item).Take(), (V{"exit:zone"}));
-    EXPECT_EQ(Log(zone).Take(), (V{"exit:item"})) << "the zone's object is still active";
+    EXPECT_EQ(Log(zone).Take(), V{}) << "its collider stopped sensing; it did not leave";
     Frames(5);
     EXPECT_EQ(Log(item).Take(), V{});
 
@@ -165,7 +165,7 @@ TEST_F(PhysicsTest, StoppingSimulationEndsContactsAndRestartingFindsThemAgain) {
     auto* rb = item.GetComponent<engine::Rigidbody2D>();
     rb->SetSimulated(false);
     Frames(2);
-    EXPECT_EQ(Log(item).Take(), (V{"exit:zone"}));
+    EXPECT_EQ(Log(item).Take(), V{});
     EXPECT_EQ(Log(zone).Take(), (V{"enter:item", "exit:item"}));
     MoveTo(item, {0.2f, 0});  // moved while not simulated: no contact
     Frames(2);
@@ -198,7 +198,7 @@ struct DisableOther : engine::Component {
     engine::Collider2D* GetComponentOnSelf() { return gameObject().GetComponent<engine::Collider2D>(); }
 };
 
-TEST_F(PhysicsTest, HandlerDisablingBothCollidersGetsOneEnterAndTheExitFollows) {
+TEST_F(PhysicsTest, HandlerDisablingBothCollidersGetsOneEnterAndNoExit) {
     auto& tool = Box("tool", {-3, 0}, Body::Kinematic);
     auto& taker = tool.AddComponent<DisableOther>();
     auto& hand = Box("hand", {0, 0});
@@ -206,8 +206,35 @@ TEST_F(PhysicsTest, HandlerDisablingBothCollidersGetsOneEnterAndTheExitFollows) 
     MoveTo(tool, {0, 0});
     Frames(4);
     EXPECT_EQ(taker.enters, 1);
-    EXPECT_EQ(Log(hand).Take(), (V{"enter:tool", "exit:tool"}));
-    EXPECT_EQ(Log(tool).Take(), (V{"enter:hand", "exit:hand"}));
+    EXPECT_EQ(Log(hand).Take(), (V{"enter:tool"}));
+    EXPECT_EQ(Log(tool).Take(), (V{"enter:hand"}));
+}
+
+// A falling item inside a zone whose far edge ends its fall: caught, it turns
+// its collider and simulation off and must not hear that it left the zone.
+TEST_F(PhysicsTest, ItemSwitchingItselfOffInsideAZoneIsNotToldItLeft) {
+    auto& air = Box("air", {0, 0}, Body::None, true, {10, 10});
+    auto& item = Box("item", {0, 3}, Body::Dynamic, true, {0.5f, 0.5f});
+    auto* rb = item.GetComponent<engine::Rigidbody2D>();
+    rb->SetGravityScale(1);
+    Frames(3);
+    EXPECT_EQ(Log(item).Take(), (V{"enter:air"}));
+    item.GetComponent<engine::Collider2D>()->SetEnabled(false);
+    rb->SetSimulated(false);
+    Frames(3);
+    EXPECT_EQ(Log(item).Take(), V{});
+    EXPECT_EQ(Log(air).Take(), (V{"enter:item", "exit:item"}));
+    // Shaken loose with its collider still off: it falls out unseen.
+    rb->SetSimulated(true);
+    Seconds(3);
+    EXPECT_LT(item.transform().Position().y, -6);
+    EXPECT_EQ(Log(item).Take(), V{});
+    // Spawned again inside, collider on: a fresh contact that ends at the edge.
+    rb->SetVelocity({});
+    MoveTo(item, {0, 3});
+    item.GetComponent<engine::Collider2D>()->SetEnabled(true);
+    Seconds(2);
+    EXPECT_EQ(Log(item).Take(), (V{"enter:air", "exit:air"}));
 }
 
 TEST_F(PhysicsTest, ChildColliderOfABodyMovesWithItAndReports) {

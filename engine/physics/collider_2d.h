@@ -12,9 +12,13 @@
 // is on a dynamic body.
 //
 // Disabling a collider, switching its object off or stopping its body's
-// simulation ends its contacts: the exit reaches the components that are still
-// live at the next step (none on an object that was switched off). A collider
-// destroyed before that step delivers its exits while it is destroyed.
+// simulation ends its contacts. The other side gets the exit at the next step
+// (its live components, as for any exit); the side that switched itself off
+// gets none, even where other components of its object are still live: a
+// collider switched off stops sensing, it does not "leave" (a caught item that
+// turns its collider off is not told it left the zone it is in). Switched back
+// on before the next step, nothing is reported at all. A collider destroyed
+// before that step delivers its exits to the other side while it is destroyed.
 #pragma once
 
 #include <cstdint>

@@ -261,9 +261,8 @@ void Physics2D::ForgetCollider(Collider2D& c, bool deliverExits) {
     // Its contacts cannot wait for the next step: it will not exist then.
     auto alive = [this](Collider2D* x) { return std::find(bound_.begin(), bound_.end(), x) != bound_.end(); };
     for (auto& [a, b] : exits) {
-        if (!alive(a) || !alive(b)) continue;
-        Notify(*a, *b, false);
-        if (alive(a) && alive(b)) Notify(*b, *a, false);
+        Collider2D* other = a == &c ? b : a;
+        if (alive(other) && Sensing(*other)) Notify(*other, c, false);
     }
 }
 
@@ -618,12 +617,17 @@ void Physics2D::Deliver() {
         const bool enter = pass == 1;
         for (size_t i = 0; i < events_.size(); ++i) {
             if (events_[i].enter != enter || !events_[i].a) continue;
-            Notify(*events_[i].a, *events_[i].b, enter);
-            if (events_[i].a) Notify(*events_[i].b, *events_[i].a, enter);
+            // A side that switched itself off is not told that its contacts ended.
+            if (enter || Sensing(*events_[i].a)) Notify(*events_[i].a, *events_[i].b, enter);
+            if (events_[i].a && (enter || Sensing(*events_[i].b))) Notify(*events_[i].b, *events_[i].a, enter);
         }
     }
     events_.clear();
     delivering_ = false;
+}
+
+bool Physics2D::Sensing(const Collider2D& c) const {
+    return c.inWorld_ && c.body_ && c.body_->IsEnabled();
 }
 
 void Physics2D::Notify(Collider2D& self, Collider2D& other, bool enter) {

@@ -124,6 +124,8 @@ private:
     void WriteBack(Rigidbody2D& rb, float dt);
     void Deliver();
     void Notify(Collider2D& self, Collider2D& other, bool enter);
+    // In the world on a simulated body: able to take part in contacts.
+    bool Sensing(const Collider2D& c) const;
 
     void OnBegin(Collider2D* a, Collider2D* b);
     void OnEnd(Collider2D* a, Collider2D* b);
