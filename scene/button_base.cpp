@@ -1,5 +1,6 @@
 #include "scene/button_base.h"
 
+#include "effects/time_scale.h"
 #include "engine/core/world.h"
 #include "scene/game_trace.h"
 #include "scene/scene_manager.h"
@@ -12,6 +13,7 @@ engine::AnimationCurve ButtonBase::DefaultPressCurve() {
 void ButtonBase::Init() {
     GameObj_Base::Init();
     v_defaultScale = transform().LocalScale();
+    m_TimeScale = gameObject().GetComponent<TimeScale>();
 }
 
 void ButtonBase::ButtonEnable(bool value) {
@@ -31,6 +33,7 @@ void ButtonBase::ButtonPressed() {
         if (a_Sound_2 && world().random().Value() <= 0.5f) clip = a_Sound_2;
         SoundManager::insta->PlaySound(clip, this);
     }
+    if (m_TimeScale) m_TimeScale->Stop_Immediately();
     StopRoutine("IScaleAnimation");
     StartRoutine(IScaleAnimation(m_curvePress, m_timePressed, true), "IScaleAnimation");
 }

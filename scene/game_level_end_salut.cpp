@@ -1,12 +1,12 @@
 #include "scene/game_level_end_salut.h"
 
 void Game_LevelEndSalut::Init() {
-    GameObj_Base::Init();
+    TouchReceiver::Init();
     Off_Objects();
 }
 
 void Game_LevelEndSalut::Initilization() {
-    gameObject().SetActive(true);
+    TouchReceiver::Initilization();
     Off_Objects();
 }
 
@@ -24,5 +24,6 @@ void Game_LevelEndSalut::StopSalut() {
 }
 
 void Game_LevelEndSalut::OnDisable() {
+    TouchReceiver::OnDisable();
     Off_Objects();
 }

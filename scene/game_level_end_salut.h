@@ -4,14 +4,14 @@
 #pragma once
 
 #include "engine/core/routine.h"
-#include "scene/game_obj_base.h"
+#include "input/touch_receiver.h"
 
-class Game_LevelEndSalut : public GameObj_Base {
-    ENGINE_CLASS(Game_LevelEndSalut, GameObj_Base)
+class Game_LevelEndSalut : public TouchReceiver {
+    ENGINE_CLASS(Game_LevelEndSalut, TouchReceiver)
 public:
     void Init() override;
     // Activates the object and clears what an earlier celebration left.
-    virtual void Initilization();
+    void Initilization() override;
     void SpawnEffect(float _delay, int _baloons, int _particles);
     void Off_Objects();
     void StopSalut();

@@ -24,8 +24,13 @@ void Game_Manager::Init_AtStart() {
     if (sm) {
         sm->m_current_manager = this;
         sm->BackGameButton(this);
-        if (b_BackButtonAtStart && UI_Manager::insta && UI_Manager::insta->but_BackToMenu)
-            UI_Manager::insta->but_BackToMenu->GetOn();
+        if (UI_Manager::insta && UI_Manager::insta->but_BackToMenu) {
+            // A screen without a back button must not inherit one left on screen by the last screen.
+            if (b_BackButtonAtStart)
+                UI_Manager::insta->but_BackToMenu->GetOn();
+            else
+                UI_Manager::insta->but_BackToMenu->AtEndPos();
+        }
         if (sm->m_Next_Button) sm->m_Next_Button->m_receiver = b_NextButton ? this : nullptr;
     }
     m_JobCounter = 0;

@@ -2,8 +2,13 @@
 
 #include <string>
 
+#include "effects/obj_disabler_by_time.h"
+#include "input/find.h"
 #include "input/fingers_manager.h"
+#include "input/input_class.h"
+#include "input/input_raycast.h"
 #include "input/touch_item_control.h"
+#include "input/x_correction.h"
 #include "pieces/g13_panel_right_side.h"
 #include "scene/button_base.h"
 #include "scene/fade_script.h"
@@ -12,7 +17,6 @@
 #include "scene/scene_manager.h"
 #include "scene/section_build.h"
 #include "scene/section_builders.h"
-#include "scene/timed_switch_off.h"
 #include "scene/ui_button_move.h"
 #include "scene/ui_manager.h"
 #include "sound/sound_manager.h"
@@ -45,9 +49,32 @@ void BuildShared(SectionBuild& b, engine::GameObject& smObj, Scene_Manager& sm) 
     cam.transform().SetPosition({0, 0, -10});
     sm.m_CameraTr = &cam.transform();
 
-    sm.m_AnchorLeft = &b.Object(smObj, "m_AnchorLeft", {-hw, 0, 0}).transform();
-    sm.m_AnchorRight = &b.Object(smObj, "m_AnchorRight", {hw, 0, 0}).transform();
-    sm.m_AnchorCenterUp = &b.Object(smObj, "m_AnchorCenterUp", {0, hh, 0}).transform();
+    engine::GameObject& findObj = b.Object(smObj, "m_Find");
+    sm.m_Find = &findObj.AddComponent<Find>();
+    engine::GameObject& inputObj = b.Object(smObj, "m_InputClass");
+    sm.m_InputClass = &inputObj.AddComponent<InputClass>();
+    inputObj.AddComponent<InputRaycast>();
+
+    // The side anchors are laid out for 16:9 and snapped to the real screen edges at start-up.
+    const float designHalfW = hh * xCorrection::kDesignAspect;
+    struct AnchorSpec {
+        const char* name;
+        engine::Vec3 pos;
+        xCorrection::EAnchor snap;
+        engine::Transform* Scene_Manager::*field;
+    };
+    const AnchorSpec anchors[] = {
+        {"m_AnchorLeft", {-designHalfW, 0, 0}, xCorrection::MiddleLeft, &Scene_Manager::m_AnchorLeft},
+        {"m_AnchorRight", {designHalfW, 0, 0}, xCorrection::MiddleRight, &Scene_Manager::m_AnchorRight},
+        {"m_AnchorCenterUp", {0, hh, 0}, xCorrection::UpperCenter, &Scene_Manager::m_AnchorCenterUp},
+    };
+    for (const AnchorSpec& a : anchors) {
+        engine::GameObject& o = b.Object(smObj, a.name, a.pos);
+        auto& corr = o.AddComponent<xCorrection>();
+        corr.useAspectScale = false;
+        corr.m_Anchor = a.snap;
+        sm.*a.field = &o.transform();
+    }
 
     // Sound: music, one-shot and three loop channels.
     engine::GameObject& sndObj = b.Object(smObj, "m_sound_manager");
@@ -108,16 +135,16 @@ void BuildShared(SectionBuild& b, engine::GameObject& smObj, Scene_Manager& sm) 
 
     engine::GameObject& full = b.Object(smObj, "m_Stars_PS_Fullscreen", {0, 0, -2});
     b.Sprite(full, "stars", ArtRef::Emoji("✨"), {0, 0, 0}, {6, 6}, 900);
-    full.AddComponent<TimedSwitchOff>().f_Time_Off = 2;
+    full.AddComponent<Obj_Disabler_by_Time>().f_Time_Off = 2;
     sm.m_Stars_PS_Fullscreen = &full;
     engine::GameObject& local = b.Object(smObj, "m_Stars_PS_Local", {0, 0, -2});
-    local.AddComponent<TimedSwitchOff>();
+    local.AddComponent<Obj_Disabler_by_Time>();
     sm.m_Stars_PS_Local = &local;
     engine::GameObject& pool = b.Object(smObj, "m_Stars_PS_Item_Place");
     for (int i = 0; i < kStarBursts; ++i) {
         engine::GameObject& star = b.Object(pool, "m_Stars_PS_Item_Place_" + std::to_string(i));
         b.Sprite(star, "burst", ArtRef::Emoji("🌟"), {0, 0, 0}, {1.4f, 1.4f}, 800);
-        star.AddComponent<TimedSwitchOff>().m_parent = &pool.transform();
+        star.AddComponent<Obj_Disabler_by_Time>().m_parent = &pool.transform();
         sm.m_Stars_PS_Item_Place.push_back(&star);
     }
 }

@@ -18,10 +18,18 @@ void AppendString(std::string& out, std::string_view s) {
     out += '"';
     for (char c : s) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
                     char buf[8];
@@ -46,11 +54,16 @@ void AppendNumber(std::string& out, double v) {
 }
 
 void AppendValue(std::string& out, const TraceValue& v) {
-    if (std::holds_alternative<TraceNull>(v)) out += "null";
-    else if (auto* b = std::get_if<bool>(&v)) out += *b ? "true" : "false";
-    else if (auto* i = std::get_if<int64_t>(&v)) out += std::to_string(*i);
-    else if (auto* d = std::get_if<double>(&v)) AppendNumber(out, *d);
-    else AppendString(out, std::get<std::string>(v));
+    if (std::holds_alternative<TraceNull>(v))
+        out += "null";
+    else if (auto* b = std::get_if<bool>(&v))
+        out += *b ? "true" : "false";
+    else if (auto* i = std::get_if<int64_t>(&v))
+        out += std::to_string(*i);
+    else if (auto* d = std::get_if<double>(&v))
+        AppendNumber(out, *d);
+    else
+        AppendString(out, std::get<std::string>(v));
 }
 }  // namespace
 
@@ -117,10 +130,15 @@ int GameTrace::AddListener(Listener l) {
     return id;
 }
 
-void GameTrace::RemoveListener(int id) { Listeners().erase(id); }
+void GameTrace::RemoveListener(int id) {
+    Listeners().erase(id);
+}
 
-TraceRecorder::TraceRecorder() : id_(GameTrace::AddListener([this](const TraceEvent& e) { events_.push_back(e); })) {}
-TraceRecorder::~TraceRecorder() { GameTrace::RemoveListener(id_); }
+TraceRecorder::TraceRecorder()
+    : id_(GameTrace::AddListener([this](const TraceEvent& e) { events_.push_back(e); })) {}
+TraceRecorder::~TraceRecorder() {
+    GameTrace::RemoveListener(id_);
+}
 
 std::vector<TraceEvent> TraceRecorder::OfKind(std::string_view ev) const {
     std::vector<TraceEvent> out;

@@ -1,8 +1,12 @@
 #include "scene/scene_manager.h"
 
+#include "effects/sprite_obj_animation.h"
 #include "engine/core/world.h"
+#include "input/find.h"
 #include "input/fingers_manager.h"
+#include "input/input_class.h"
 #include "input/touch_item_control.h"
+#include "input/x_correction.h"
 #include "pieces/g13_panel_right_side.h"
 #include "scene/button_base.h"
 #include "scene/fade_script.h"
@@ -99,8 +103,10 @@ engine::GameObject* Scene_Manager::FirstSectionOfHouse(int house) const {
 
 void Scene_Manager::f_CollectAllObjects() {
     engine::World& w = world();
+    _corr = w.FindComponents<xCorrection>(true);
     _GOs = w.FindComponents<GameObj_Base>(true);
     _scenes = w.FindComponents<Game_Manager>(true);
+    _sprite_anims = w.FindComponents<SpriteObjAnimation>(true);
     for (Game_Manager* gm : _scenes)
         gm->m_all_GameObj = gm->gameObject().GetComponentsInChildren<GameObj_Base>(true);
 }
@@ -135,10 +141,17 @@ void Scene_Manager::Start() {
 }
 
 void Scene_Manager::InitAllSceneManagers() {
+    if (m_Find) m_Find->Init();
+    if (m_InputClass) m_InputClass->Init();
+    for (xCorrection* c : _corr)
+        if (c) c->Init();
     for (GameObj_Base* g : _GOs)
         if (g) g->Init();
     for (Game_Manager* gm : _scenes)
         if (gm) gm->Init();
+    // Frame animations are game components too, so they are prepared twice.
+    for (SpriteObjAnimation* a : _sprite_anims)
+        if (a) a->Init();
     if (m_sound_manager) m_sound_manager->Initwake();
     for (engine::GameObject* star : m_Stars_PS_Item_Place)
         if (star) star->SetActive(false);
@@ -237,6 +250,7 @@ void Scene_Manager::SetNewTrack(engine::GameObject* _new) {
 }
 
 void Scene_Manager::BlockControlCollider(bool value) {
+    m_blocked = value;
     if (m_fader && m_fader->m_collider) m_fader->m_collider->SetEnabled(value);
 }
 
@@ -279,5 +293,6 @@ void Scene_Manager::StartFade(float alpha) {
 
 bool Scene_Manager::ChildHasControl() const {
     if (!m_controlGiven) return false;
-    return !(m_fader && m_fader->m_collider && m_fader->m_collider->Enabled());
+    if (m_fader && m_fader->m_collider) return !m_fader->m_collider->Enabled();
+    return !m_blocked;
 }

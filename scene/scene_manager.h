@@ -174,4 +174,5 @@ public:
 private:
     bool m_switching = false;
     bool m_controlGiven = false;
+    bool m_blocked = false;  // what was asked of the blocking collider
 };
