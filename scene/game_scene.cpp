@@ -3,6 +3,7 @@
 #include <string>
 
 #include "effects/obj_disabler_by_time.h"
+#include "engine/audio/audio_source.h"
 #include "input/find.h"
 #include "input/fingers_manager.h"
 #include "input/input_class.h"
@@ -20,6 +21,7 @@
 #include "scene/ui_button_move.h"
 #include "scene/ui_manager.h"
 #include "sound/sound_manager.h"
+#include "sound/sound_tables.h"
 
 namespace {
 
@@ -78,7 +80,25 @@ void BuildShared(SectionBuild& b, engine::GameObject& smObj, Scene_Manager& sm) 
 
     // Sound: music, one-shot and three loop channels.
     engine::GameObject& sndObj = b.Object(smObj, "m_sound_manager");
-    sm.m_sound_manager = &sndObj.AddComponent<SoundManager>();
+    SoundManager& snd = sndObj.AddComponent<SoundManager>();
+    sm.m_sound_manager = &snd;
+    auto source = [&](const char* name) -> engine::AudioSource& {
+        return b.Object(sndObj, name).AddComponent<engine::AudioSource>();
+    };
+    snd.m_Music = &source("m_Music");
+    snd.m_Music->loop = true;
+    snd.m_Music->SetVolume(0.8f);
+    snd.m_Sound_One = &source("m_Sound_One");
+    for (engine::AudioSource** loop : {&snd.m_Sound_Loop, &snd.m_Sound_Loop_2, &snd.m_Sound_Loop_3}) {
+        const char* name = loop == &snd.m_Sound_Loop     ? "m_Sound_Loop"
+                           : loop == &snd.m_Sound_Loop_2 ? "m_Sound_Loop_2"
+                                                         : "m_Sound_Loop_3";
+        *loop = &source(name);
+        (*loop)->loop = true;
+        (*loop)->playOnEnable = true;
+        (*loop)->SetEnabled(false);  // a loop channel is off until it has a clip
+    }
+    FillSoundTables(snd);
 
     // The fader covers everything, its collider in front of every button.
     engine::GameObject& faderObj = b.Object(smObj, "m_fader", {0, 0, -8});

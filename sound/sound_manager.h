@@ -115,6 +115,7 @@ public:
 private:
     void PlayLoopClip(engine::AudioSource* channel, int number, const engine::AudioClip* clip, bool replace);
     void StopLoop(engine::AudioSource* channel, int number);
+    EMusic m_group = EMusic::none;  // the group of the track being started
 };
 
 // Plays a named effect each time its object is switched on.

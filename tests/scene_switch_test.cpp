@@ -12,9 +12,6 @@
 #include "scene_fixture.h"
 
 namespace {
-double TimeOf(const std::vector<TraceEvent>& evs, size_t i) {
-    return i < evs.size() ? evs[i].t : -1;
-}
 int CountAd(const TraceRecorder& tr, const std::string& call) {
     int n = 0;
     for (const TraceEvent& e : tr.OfKind("ad"))
