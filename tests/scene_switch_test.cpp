@@ -92,7 +92,9 @@ TEST_F(GameSceneTest, SwitchCoversUncoversAndHandsOverControlInOrder) {
     auto ads = trace.OfKind("ad");
     ASSERT_EQ(CountAd(trace, "InterstitialShow"), 1);
     for (const TraceEvent& e : ads)
-        if (e.Str("call") == "InterstitialShow") EXPECT_LE(e.t, enter[0].t);
+        if (e.Str("call") == "InterstitialShow") {
+            EXPECT_LE(e.t, enter[0].t);
+        }
     EXPECT_EQ(sm->lastTrack, EMusic::choose);
     EXPECT_EQ(world.headlessServices().releaseCalls, 2);  // once per middle, start-up included
 }
@@ -130,7 +132,9 @@ TEST_F(GameSceneTest, MusicFadesOnlyWhenTheHouseChanges) {
         EXPECT_TRUE(s.ChildHasControl());
         EXPECT_EQ(s.lastTrack, c.after);
         EXPECT_EQ(tr.OfKind("enter").size(), 2u);
-        if (!c.fades) EXPECT_EQ(before, c.after);
+        if (!c.fades) {
+            EXPECT_EQ(before, c.after);
+        }
     }
 }
 
