@@ -6,7 +6,9 @@
 // transitions are checked first, then the current state's own, in the order
 // they were added; at most one transition fires per frame. The animator steps
 // in LateUpdate, after the frame's updates and timed routines, so a trigger set
-// there shows in the same frame.
+// there shows in the same frame. A trigger that no transition can take from
+// the current state waits and fires later; controllers give each trigger the
+// game sets an any-state transition (or one from every state it can be set in).
 //
 // Pose ownership. A motion is an offset on top of the motion target's own
 // local pose (the animator's object, or the child named by motionTarget). The
