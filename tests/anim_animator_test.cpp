@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
+#include "engine/render/art.h"
+#include "engine/render/sprite_renderer.h"
 #include "tests/headless_fixture.h"
 
 namespace {
@@ -379,35 +381,19 @@ TEST_F(AnimatorTest, BlendFadesTheOldMotionOutAndEndsOnThePose) {
 
 // ---------------------------------------------------------------- sprites
 
-struct FakePicture : engine::Component {
-    const engine::Sprite* sprite = nullptr;
-};
-
 const engine::Sprite* Pic(int i) {
-    static char pool[8];
-    return reinterpret_cast<const engine::Sprite*>(&pool[i]);
+    const engine::Color shades[] = {engine::Color::Hex(0xF4A259), engine::Color::Hex(0x5B8E7D),
+                                    engine::Color::Hex(0xBC4B51), engine::Color::Hex(0x8CB369),
+                                    engine::Color::Hex(0x4D9DE0)};
+    return &engine::Art::Rectangle("anim_test_pic_" + std::to_string(i), {1, 1},
+                                   engine::Paint::Solid(shades[i]));
 }
 
-class AnimatorSprites : public AnimatorTest {
-protected:
-    engine::SpriteAccess saved = Animator::GetSpriteAccess();
-    void SetUp() override {
-        AnimatorTest::SetUp();
-        Animator::SetSpriteAccess({[](engine::GameObject& o, const engine::Sprite*& cur) {
-                                       auto* p = o.GetComponent<FakePicture>();
-                                       if (p) cur = p->sprite;
-                                       return p != nullptr;
-                                   },
-                                   [](engine::GameObject& o, const engine::Sprite* s) {
-                                       o.GetComponent<FakePicture>()->sprite = s;
-                                   }});
-    }
-    void TearDown() override { Animator::SetSpriteAccess(saved); }
-};
+using AnimatorSprites = AnimatorTest;
 
 TEST_F(AnimatorSprites, AStateSwapsThePictureAndTheNextStatePutsItBack) {
     auto& face = Make("face", &obj);
-    auto& pic = face.AddComponent<FakePicture>();
+    auto& pic = face.AddComponent<engine::SpriteRenderer>();
     pic.sprite = Pic(0);
     auto c = std::make_shared<AnimatorController>();
     c->AddState("idle");
@@ -440,8 +426,19 @@ TEST_F(AnimatorSprites, AStateSwapsThePictureAndTheNextStatePutsItBack) {
     EXPECT_EQ(pic.sprite, Pic(0));
 }
 
+TEST_F(AnimatorSprites, ASwapWithNoPictureToChangeIsSkipped) {
+    auto c = std::make_shared<AnimatorController>();
+    c->AddState("idle").ShowSprite(Pic(1));
+    c->AddState("far").ShowSprite(Pic(2)).SpriteOn("no/such/child");
+    anim.SetController(c);
+    Frames(2);
+    EXPECT_TRUE(anim.Play("far"));
+    Frames(2);
+    EXPECT_EQ(State(), "far");
+}
+
 TEST_F(AnimatorSprites, APictureTheGameChangesDuringASwapIsTheOneRestored) {
-    auto& pic = obj.AddComponent<FakePicture>();
+    auto& pic = obj.AddComponent<engine::SpriteRenderer>();
     pic.sprite = Pic(0);
     auto c = std::make_shared<AnimatorController>();
     c->AddState("idle");

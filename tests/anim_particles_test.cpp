@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "engine/anim/particle_emitter.h"
+#include "engine/platform/sdl/sdl_screenshot.h"
+#include "engine/render/art.h"
+#include "engine/render/camera.h"
 #include "tests/headless_fixture.h"
 
 namespace {
@@ -330,6 +333,44 @@ TEST_F(ParticlesTest, PrewarmStartsAStreamFullAndTheSeedRepeatsTheRun) {
     Frames(1);
     ASSERT_EQ(ps.Particles().size(), first.size());
     for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(ps.Particles()[i].velocity, first[i].velocity);
+}
+
+}  // namespace
+
+namespace {
+
+// The emitter's draw items through the real renderer, headless.
+TEST_F(HeadlessTest, ParticlesShowInTheRenderedFrameTintedAndWhereTheyAre) {
+    constexpr int W = 320, H = 180;  // 18 pixels a world unit at the default camera
+    platform.SetScreenSize(W, H);
+    auto& camObj = Make("Main Camera");
+    camObj.tag = "MainCamera";
+    camObj.transform().SetPosition({0, 0, -10});
+    camObj.AddComponent<engine::Camera>().backgroundColor = engine::Color::Black();
+
+    auto& fx = Make("sparkles");
+    fx.transform().SetPosition({2, 1, 0});
+    auto& ps = fx.AddComponent<ParticleEmitter>();
+    ps.Stop();
+    ps.sprite =
+        &engine::Art::Rectangle("anim_test_dot", {1, 1}, engine::Paint::Solid(engine::Color::White()));
+    ps.startColor = ps.startColorAlt = engine::Color::Hex(0xFF0000);
+    ps.startSpeed = 0;
+    ps.Emit(1);
+
+    auto at = [&](const engine::Image& img, float x, float y) {
+        return img.ColorAt(static_cast<int>(W / 2 + x * 18), static_cast<int>(H / 2 - y * 18));
+    };
+    engine::Image img;
+    ASSERT_TRUE(engine::RenderWorldImage(world, img, W, H));
+    EXPECT_NEAR(at(img, 2, 1).r, 1, 0.02);
+    EXPECT_NEAR(at(img, 2, 1).g, 0, 0.02);
+    EXPECT_NEAR(at(img, -2, -1).r, 0, 0.02);
+
+    ps.Clear();
+    ASSERT_TRUE(engine::RenderWorldImage(world, img, W, H));
+    EXPECT_NEAR(at(img, 2, 1).r, 0, 0.02);
+    engine::Art::Clear();
 }
 
 }  // namespace

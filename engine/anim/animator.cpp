@@ -4,19 +4,21 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace engine {
 
 namespace {
-SpriteAccess g_spriteAccess;
+// The picture of an object, if it has a sprite renderer.
+bool PictureOf(GameObject& obj, const Sprite*& current) {
+    auto* r = obj.GetComponent<SpriteRenderer>();
+    if (r) current = r->sprite;
+    return r != nullptr;
+}
+void SetPicture(GameObject& obj, const Sprite* sprite) {
+    if (auto* r = obj.GetComponent<SpriteRenderer>()) r->sprite = sprite;
+}
 }  // namespace
-
-void Animator::SetSpriteAccess(SpriteAccess access) {
-    g_spriteAccess = access;
-}
-const SpriteAccess& Animator::GetSpriteAccess() {
-    return g_spriteAccess;
-}
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     RestorePose();
@@ -260,14 +262,14 @@ void Animator::RestorePose() {
 
 void Animator::ApplySprites() {
     const AnimatorState& state = controller_->State(current_);
-    if (!state.HasSprite() || !g_spriteAccess.get || !g_spriteAccess.set) {
+    if (!state.HasSprite()) {
         RestoreSprites(nullptr);
         return;
     }
     RestoreSprites(&state.spriteTarget);
     GameObject* obj = Resolve(state.spriteTarget);
     const Sprite* current = nullptr;
-    if (!obj || !g_spriteAccess.get(*obj, current)) return;
+    if (!obj || !PictureOf(*obj, current)) return;
     auto slot = std::find_if(sprites_.begin(), sprites_.end(),
                              [&](const SpriteSlot& s) { return s.path == state.spriteTarget; });
     if (slot == sprites_.end() || slot->object != obj) {
@@ -278,7 +280,7 @@ void Animator::ApplySprites() {
         slot->original = current;  // game code changed the picture: that is the one to return to
     }
     const Sprite* frame = state.FrameAt(static_cast<float>(stateTime_));
-    if (frame != current) g_spriteAccess.set(*obj, frame);
+    if (frame != current) SetPicture(*obj, frame);
     slot->written = frame;
 }
 
@@ -291,9 +293,8 @@ void Animator::RestoreSprites(const std::string* keep) {
         }
         GameObject* obj = Resolve(s.path);
         const Sprite* current = nullptr;
-        if (obj == s.object && obj && g_spriteAccess.get && g_spriteAccess.set &&
-            g_spriteAccess.get(*obj, current) && current == s.written)
-            g_spriteAccess.set(*obj, s.original);
+        if (obj && obj == s.object && PictureOf(*obj, current) && current == s.written)
+            SetPicture(*obj, s.original);
         sprites_.erase(sprites_.begin() + static_cast<long>(i));
     }
 }

@@ -21,9 +21,10 @@
 // (Translate, Rotate) while a motion plays would fold the offset into its move:
 // give such objects a child for the picture and point motionTarget at it.
 //
-// Sprite swaps write the picture every frame while their state plays and put
-// back the picture the object had before when a state without a swap follows
-// (what the animator did not change it does not touch).
+// Sprite swaps set the SpriteRenderer's sprite every frame while their state
+// plays and put back the picture the object had before when a state without a
+// swap follows (a picture the animator did not set it leaves alone). An object
+// without a SpriteRenderer is skipped.
 #pragma once
 
 #include <cstdint>
@@ -49,20 +50,9 @@ struct TriggerEvent {
     double time = 0;    // game time
 };
 
-// How animators read and change an object's picture; installed by the render
-// layer so that the animation layer needs none of its classes.
-struct SpriteAccess {
-    // Whether the object has a picture to change; if so `current` receives it.
-    bool (*get)(GameObject& obj, const Sprite*& current) = nullptr;
-    void (*set)(GameObject& obj, const Sprite* sprite) = nullptr;
-};
-
 class Animator : public Component {
     ENGINE_CLASS(Animator, Component)
 public:
-    static void SetSpriteAccess(SpriteAccess access);
-    static const SpriteAccess& GetSpriteAccess();
-
     // Multiplies the passing of time in every state; 0 holds the animation.
     float speed = 1;
     // Path (names joined by '/') from this object to the object that moves; empty

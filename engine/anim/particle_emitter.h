@@ -25,6 +25,7 @@
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/render/renderable.h"
+#include "engine/render/sorting_layer.h"
 
 namespace engine {
 
@@ -123,7 +124,7 @@ public:
 
     // ---- look
     const Sprite* sprite = nullptr;
-    int sortingLayer = 0, order = 0;
+    int sortingLayer = SortingLayer::Default, order = 0;
 
     void Play();
     // Stops emitting; live particles finish their lives.
