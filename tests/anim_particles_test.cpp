@@ -51,6 +51,14 @@ TEST_F(ParticlesTest, RateOverTimeEmitsItsCountEachSecond) {
     EXPECT_EQ(static_cast<int>(Draws().size()), 35);
 }
 
+TEST_F(ParticlesTest, ARateKeepsItsCountAcrossShortCycles) {
+    Stream(10);
+    ps.duration = 0.25f;  // 2.5 particles a cycle: the halves carry over
+    Frames(1);
+    Seconds(1);
+    EXPECT_EQ(ps.ParticleCount(), 10);
+}
+
 TEST_F(ParticlesTest, AStreamSpreadsItsBirthsThroughTheFrame) {
     Stream(600);  // ten a frame
     ps.startSpeed = 1;

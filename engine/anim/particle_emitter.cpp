@@ -235,7 +235,6 @@ void ParticleEmitter::Advance(float dt) {
                 if (from >= CycleDuration() - 1e-9) {
                     if (looping) {
                         from = 0;
-                        rateCarry_ = 0;
                         std::fill(burstsFired_.begin(), burstsFired_.end(), 0);
                         FireBursts(0, 0, o1, o1, f);
                     } else {
