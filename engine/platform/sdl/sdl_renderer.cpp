@@ -42,6 +42,7 @@ SdlRenderer::~SdlRenderer() {
     for (auto& [id, e] : textures_) SDL_DestroyTexture(e.texture);
     if (layerTex_) SDL_DestroyTexture(layerTex_);
     if (maskTex_) SDL_DestroyTexture(maskTex_);
+    if (imageTarget_) SDL_DestroyTexture(imageTarget_);
 }
 
 SDL_Texture* SdlRenderer::TextureFor(const Sprite& s) {
@@ -192,7 +193,6 @@ bool SdlRenderer::RenderToImage(World& world, int w, int h, Image& out) {
     out = Image(w, h);
     bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) == 0;
     SDL_SetRenderTarget(renderer_, prev);
-    SDL_DestroyTexture(target);
     return ok;
 }
 

@@ -54,6 +54,8 @@ private:
     uint64_t frame_ = 0;
     SDL_Texture* layerTex_ = nullptr;
     SDL_Texture* maskTex_ = nullptr;
+    SDL_Texture* imageTarget_ = nullptr;  // kept for repeated shots of one size
+    int imageW_ = 0, imageH_ = 0;
     int scratchW_ = 0, scratchH_ = 0;
     int maskGroupReady_ = -1;
     bool warnedMasks_ = false;
