@@ -4,10 +4,17 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/platform/headless/headless_platform.h"
+#include "engine/platform/sdl/sdl_audio.h"
 #include "engine/platform/sdl/sdl_platform.h"
 #include "engine/platform/sdl/sdl_screenshot.h"
 #include "engine/render/art.h"
@@ -24,70 +31,80 @@ namespace {
 
 constexpr float kGroundTop = -3.2f;
 
-// Things that fall and land on the ground or on top of the crate. The demo
-// keeps its own tiny motion so it needs no physics engine.
-struct Faller : Component {
-    float radius = 0.5f;
-    Vec2 velocity{};
-    bool held = false;
-    static inline Rect crate{};  // the crate's top lands things too
+// A soft wooden "tock": a falling sine with a quick decay.
+AudioClipPtr MakeTock() {
+    const int n = kAudioSampleRate / 6;
+    std::vector<float> samples(static_cast<size_t>(n));
+    double phase = 0;
+    for (int i = 0; i < n; ++i) {
+        double t = static_cast<double>(i) / kAudioSampleRate;
+        double freq = 520.0 - 260.0 * std::min(1.0, t * 8);
+        phase += 2 * 3.14159265358979 * freq / kAudioSampleRate;
+        double env = std::exp(-t * 28) * std::min(1.0, t * 400);
+        samples[static_cast<size_t>(i)] = static_cast<float>(0.5 * env * std::sin(phase));
+    }
+    return AudioClip::FromFloat("demo/tock", 1, std::move(samples));
+}
+
+// An animal with a body: it falls, lands on the ground or the crate and
+// knocks when it lands hard enough.
+struct Animal : Component {
+    AudioClipPtr tock;
+    float lastVy = 0;
+    int knocks = 0;
 
     void Update() override {
-        if (held) return;
-        float dt = world().time().deltaTime;
-        velocity.y -= 9.8f * dt;
-        Vec3 p = transform().Position();
-        p.x += velocity.x * dt;
-        p.y += velocity.y * dt;
-        float floor = kGroundTop;
-        if (p.x > crate.x - radius * 0.5f && p.x < crate.x + crate.width + radius * 0.5f &&
-            transform().Position().y - radius >= crate.y + crate.height - 0.05f)
-            floor = crate.y + crate.height;
-        if (p.y - radius < floor) {
-            p.y = floor + radius;
-            velocity.y = std::fabs(velocity.y) > 1.0f ? -velocity.y * 0.35f : 0;
-            velocity.x *= 0.8f;
+        auto* body = gameObject().GetComponent<Rigidbody2D>();
+        if (!body || body->IsKinematic()) return;
+        float vy = body->Velocity().y;
+        // A hard fall that just stopped: it landed.
+        if (lastVy < -2.0f && vy > lastVy * 0.5f) {
+            ++knocks;
+            if (auto* src = gameObject().GetComponent<AudioSource>())
+                src->PlayOneShot(tock, std::min(1.0f, -lastVy / 8.0f));
         }
-        transform().SetPosition(p);
-        transform().SetLocalEulerZ(std::sin(static_cast<float>(world().time().time) * 2 + p.x) * 6);
+        lastVy = vy;
     }
 };
 
-// Mouse or finger picks up the nearest animal under it and carries it.
+// Mouse or finger picks up the animal under it and carries it; let go, it
+// falls again with the speed it was thrown with.
 struct Dragger : Component {
-    Faller* carried = nullptr;
-    Vec2 grabOffset{};
+    Rigidbody2D* carried = nullptr;
+    Vec2 grabOffset{}, lastPoint{}, throwVelocity{};
 
     void Update() override {
         const PointerState& ptr = world().pointer();
         Camera* cam = Camera::Main();
         if (!cam) return;
-        Vec3 w = cam->ScreenToWorldPoint({ptr.position.x, ptr.position.y, 0});
-        if (ptr.down) {
-            float best = 1e9f;
-            for (Faller* f : world().FindComponents<Faller>()) {
-                Vec3 p = f->transform().Position();
-                float d = Vec2::Distance({p.x, p.y}, {w.x, w.y});
-                if (d < f->radius * 1.2f && d < best) best = d, carried = f;
-            }
-            if (carried) {
+        Vec3 w3 = cam->ScreenToWorldPoint({ptr.position.x, ptr.position.y, 0});
+        Vec2 w{w3.x, w3.y};
+        if (ptr.down && !carried) {
+            Collider2D* hit = Physics2D::Of(world()).QueryPoint(w, 1 << kAnimalLayer);
+            if (hit && (carried = hit->AttachedRigidbody())) {
                 Vec3 p = carried->transform().Position();
-                grabOffset = {p.x - w.x, p.y - w.y};
-                carried->held = true;
-                carried->velocity = {};
+                grabOffset = Vec2{p.x, p.y} - w;
+                carried->SetBodyType(RigidbodyType2D::Kinematic);
+                carried->SetVelocity({});
                 if (auto* r = carried->gameObject().GetComponent<SpriteRenderer>()) r->sortingOrder = 10;
+                lastPoint = w;
             }
         }
         if (carried && ptr.held) {
             Vec3 p = carried->transform().Position();
             carried->transform().SetPosition({w.x + grabOffset.x, w.y + grabOffset.y, p.z});
+            float dt = std::max(world().time().deltaTime, 1e-3f);
+            throwVelocity = (w - lastPoint) / dt;
+            lastPoint = w;
         }
-        if (carried && (ptr.up || !ptr.held)) {
-            carried->held = false;
+        if (carried && !ptr.held) {
+            carried->SetBodyType(RigidbodyType2D::Dynamic);
+            carried->SetVelocity(throwVelocity * 0.5f);
             if (auto* r = carried->gameObject().GetComponent<SpriteRenderer>()) r->sortingOrder = 2;
             carried = nullptr;
         }
     }
+    static constexpr int kAnimalLayer = 8;
 };
 
 void BuildArt() {
@@ -153,7 +170,17 @@ void BuildScene(World& world) {
     Sprite(world, "house", *Art::Get("demo/house"), {-5.2f, kGroundTop - 0.1f, 0}, SortingLayer::Default, 1);
     GameObject& crate = Sprite(world, "crate", *Art::Get("demo/crate"), {2.2f, kGroundTop - 0.05f, 0},
                                SortingLayer::Default, 1);
-    Faller::crate = {crate.transform().Position().x - 1.3f, kGroundTop, 2.6f, 1.75f};
+    auto& crateBox = crate.AddComponent<BoxCollider2D>();
+    crateBox.size = {2.6f, 1.8f};
+    crateBox.offset = {0, 0.9f};
+    GameObject& floor = world.CreateObject("floor");
+    floor.transform().SetPosition({0, kGroundTop - 1, 0});
+    floor.AddComponent<BoxCollider2D>().size = {40, 2};
+    for (float x : {-9.4f, 9.4f}) {  // the screen's sides keep thrown animals in
+        GameObject& wall = world.CreateObject("wall");
+        wall.transform().SetPosition({x, 0, 0});
+        wall.AddComponent<BoxCollider2D>().size = {1, 30};
+    }
 
     // A pond whose fish shows only inside the water.
     Sprite(world, "pond", *Art::Get("demo/pond"), {-1.2f, -4.2f, 0}, SortingLayer::Default, 1);
@@ -166,11 +193,16 @@ void BuildScene(World& world) {
     fish.GetComponent<SpriteRenderer>()->maskGroup = 1;
 
     const char* animals[] = {"🐵", "🐧", "🐰", "🐭", "🐮", "🐻"};
+    AudioClipPtr tock = MakeTock();
     for (int i = 0; i < 6; ++i) {
         GameObject& a = Sprite(world, "animal", Art::Emoji(animals[i], 1.3f),
                                {0.6f + i * 0.75f, 1.0f + i * 0.9f, 0}, SortingLayer::Items, 2);
         a.name = std::string("animal_") + std::to_string(i);
-        a.AddComponent<Faller>().radius = 0.6f;
+        a.layer = Dragger::kAnimalLayer;
+        a.AddComponent<Rigidbody2D>().SetFreezeRotation(true);  // animals stay upright
+        a.AddComponent<CircleCollider2D>().radius = 0.58f;
+        a.AddComponent<AudioSource>();
+        a.AddComponent<Animal>().tock = tock;
         if (i == 3) a.GetComponent<SpriteRenderer>()->flipX = true;
     }
     GameObject& title = world.CreateObject("title");
@@ -207,6 +239,10 @@ int RunDemo(bool headless, const std::string& screenshotPath) {
     SdlPlatform window;
     if (!window.Open(world)) return 1;
     world.MakeCurrent();
+    SdlAudioOutput sound;
+    if (sound.Open()) sound.Attach(AudioSystem::Of(world));
+    window.onPause = [&sound](bool paused) { sound.SetPaused(paused); };
+    window.KeepScreenAwake(true);
     BuildScene(world);
     while (window.RunFrame(world)) {
     }

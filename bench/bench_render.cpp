@@ -18,13 +18,18 @@ void BuildScene(World& world) {
     cam.tag = "MainCamera";
     cam.transform().SetPosition({0, 0, -10});
     cam.AddComponent<Camera>();
-    world.CreateObject("sky").AddComponent<SpriteRenderer>(
-        Art::Gradient("bench/sky", {18, 10}, Color::Hex(0x5BB8F0), Color::Hex(0xD8F1FF))).sortingLayer = SortingLayer::Background;
+    world.CreateObject("sky")
+        .AddComponent<SpriteRenderer>(
+            Art::Gradient("bench/sky", {18, 10}, Color::Hex(0x5BB8F0), Color::Hex(0xD8F1FF)))
+        .sortingLayer = SortingLayer::Background;
     const char* emoji[] = {"🐵", "🐧", "🐰", "🐭", "🐮", "🐻", "🍌", "🐟"};
-    const Sprite& box = Art::RoundRect("bench/box", {1, 0.7f}, 0.15f, Paint::Solid(Color::Hex(0xC98A4B)).WithOutline(Color::Hex(0x7A4A22), 0.05f));
+    const Sprite& box =
+        Art::RoundRect("bench/box", {1, 0.7f}, 0.15f,
+                       Paint::Solid(Color::Hex(0xC98A4B)).WithOutline(Color::Hex(0x7A4A22), 0.05f));
     for (int i = 0; i < 500; ++i) {
         GameObject& o = world.CreateObject("s");
-        o.transform().SetPosition({world.random().Range(-8.5f, 8.5f), world.random().Range(-4.5f, 4.5f), world.random().Range(-1.f, 1.f)});
+        o.transform().SetPosition({world.random().Range(-8.5f, 8.5f), world.random().Range(-4.5f, 4.5f),
+                                   world.random().Range(-1.f, 1.f)});
         o.transform().SetLocalEulerZ(world.random().Range(0.f, 360.f));
         auto& r = o.AddComponent<SpriteRenderer>(i % 5 == 0 ? box : Art::Emoji(emoji[i % 8], 0.8f));
         r.flipX = i % 2 == 0;
@@ -64,8 +69,10 @@ BENCHMARK(BM_DrawList500Sprites)->Unit(benchmark::kMicrosecond);
 void BM_RasteriseComposedHouse(benchmark::State& state) {
     for (auto _ : state) {
         Canvas c({3, 3.2f}, Art::kPixelsPerUnit);
-        c.RoundRect({0.3f, 0, 2.4f, 1.9f}, 0.08f, Paint::Solid(Color::Hex(0xF4E1C1)).WithOutline(Color::Hex(0x9C7A52), 0.06f));
-        c.Polygon({{0, 1.8f}, {3, 1.8f}, {1.5f, 3.15f}}, Paint::Solid(Color::Hex(0xD9534F)).WithOutline(Color::Hex(0x8E2E2B), 0.07f));
+        c.RoundRect({0.3f, 0, 2.4f, 1.9f}, 0.08f,
+                    Paint::Solid(Color::Hex(0xF4E1C1)).WithOutline(Color::Hex(0x9C7A52), 0.06f));
+        c.Polygon({{0, 1.8f}, {3, 1.8f}, {1.5f, 3.15f}},
+                  Paint::Solid(Color::Hex(0xD9534F)).WithOutline(Color::Hex(0x8E2E2B), 0.07f));
         c.RoundRect({1.1f, 0, 0.8f, 1.2f}, 0.35f, Paint::Solid(Color::Hex(0x8B5A2B)));
         c.Circle({1.75f, 0.6f}, 0.06f, Paint::Solid(Color::Hex(0xFFD447)));
         c.Ellipse({1.5f, 2.3f}, {0.3f, 0.2f}, Paint::Solid(Color::White()));
