@@ -184,8 +184,15 @@ void SdlRenderer::Render(World& world, int w, int h) {
 
 bool SdlRenderer::RenderToImage(World& world, int w, int h, Image& out) {
     if (!targets_) return false;
-    SDL_Texture* target =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (imageTarget_ && (imageW_ != w || imageH_ != h)) {
+        SDL_DestroyTexture(imageTarget_);
+        imageTarget_ = nullptr;
+    }
+    if (!imageTarget_) {
+        imageTarget_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+        imageW_ = w, imageH_ = h;
+    }
+    SDL_Texture* target = imageTarget_;
     if (!target) return false;
     SDL_Texture* prev = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, target);
