@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/anim/particle_emitter.h"
@@ -242,6 +243,32 @@ TEST_F(ParticlesTest, AWorldSpaceStreamFillsThePathOfAMovingEmitter) {
     EXPECT_NEAR(xs.front(), 0.1f, 1e-3);
     EXPECT_NEAR(xs.back(), 1.0f, 1e-3);
     for (size_t i = 1; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], 0.1f, 1e-3);
+}
+
+TEST_F(ParticlesTest, ShapesPlaceBirthsInACircleOrALineAndMarksCanStayForEver) {
+    ps.Stop();
+    ps.startSpeed = 0;
+    ps.lifetime = std::numeric_limits<float>::infinity();
+    ps.radius = 0.5f;
+    ps.Emit(100);
+    for (const auto& p : ps.Particles()) EXPECT_LE(Vec3::Distance(p.position, {}), 0.5f + 1e-5f);
+    ps.Clear();
+    ps.radius = 0;
+    ps.box = {16, 0};  // a line across the top of the screen
+    ps.Emit(200);
+    float lo = 0, hi = 0;
+    for (const auto& p : ps.Particles()) {
+        EXPECT_EQ(p.position.y, 0.0f);
+        lo = std::min(lo, p.position.x);
+        hi = std::max(hi, p.position.x);
+    }
+    EXPECT_LT(lo, -7.0f);
+    EXPECT_GT(hi, 7.0f);
+    EXPECT_GE(lo, -8.0f);
+    EXPECT_LE(hi, 8.0f);
+    Seconds(60);
+    EXPECT_EQ(ps.ParticleCount(), 200);
+    EXPECT_FLOAT_EQ(Draws().front().color.a, 1.0f);
 }
 
 TEST_F(ParticlesTest, DirectionConeAndRotationShapeTheSpray) {

@@ -122,6 +122,8 @@ bool ParticleEmitter::EmitOne(float age, Vec3 origin, const Frame& f) {
         const float a = random_.Range(0.0f, 2.0f * mathf::kPi);
         offset = {r * std::cos(a), r * std::sin(a)};
     }
+    if (box.x > 0) offset.x += random_.Range(-0.5f * box.x, 0.5f * box.x);
+    if (box.y > 0) offset.y += random_.Range(-0.5f * box.y, 0.5f * box.y);
     float speed = startSpeed.Draw(random_);
     p.size = startSize.Draw(random_);
     if (space == SimulationSpace::World) {

@@ -99,7 +99,7 @@ public:
     int maxParticles = 1000;
 
     // ---- particles at birth
-    RandomRange lifetime{1};       // seconds
+    RandomRange lifetime{1};       // seconds; may be infinite (marks that stay until Clear)
     RandomRange startSpeed{2};     // units per second
     RandomRange startSize{1};      // multiplies the sprite's own size
     RandomRange startRotation{0};  // degrees
@@ -121,6 +121,7 @@ public:
     float angle = 90;  // degrees of the emission's centre line (90 is up)
     float spread = 0;  // full width in degrees of the cone around it (360: every way)
     float radius = 0;  // particles start anywhere within this circle around the emitter
+    Vec2 box{0, 0};    // ... or this rectangle centred on it (a line when one side is 0: snow, rain)
 
     // ---- look
     const Sprite* sprite = nullptr;
