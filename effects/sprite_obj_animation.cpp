@@ -1,6 +1,7 @@
 #include "effects/sprite_obj_animation.h"
 
 #include "engine/core/game_object.h"
+#include "engine/render/sprite_renderer.h"
 #include "input/find.h"
 
 // ------------------------------------------------------------ C_Animation
@@ -8,8 +9,11 @@
 void C_Animation::Init() {
     b_last_Frame = false;
     m_frame_delay = m_FPS > 0 ? 1.0f / m_FPS : 0.0f;
-    for (engine::GameObject* f : m_Frames)
+    m_sprRenders.clear();
+    for (engine::GameObject* f : m_Frames) {
+        m_sprRenders.push_back(f ? f->GetComponent<engine::SpriteRenderer>() : nullptr);
         if (f) f->SetActive(false);
+    }
 }
 
 void C_Animation::Play(bool _playForward) {
@@ -39,7 +43,10 @@ bool C_Animation::NextFrame() {
     return true;
 }
 
-void C_Animation::SetColor(engine::Color /*_color*/) {}
+void C_Animation::SetColor(engine::Color _color) {
+    for (engine::SpriteRenderer* r : m_sprRenders)
+        if (r) r->color = _color;
+}
 
 void C_Animation::ChangeFpsOffset(float x) {
     const float fps = m_FPS + x;

@@ -2,15 +2,20 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 
 namespace {
-// Until the render layer's camera is in place: the main camera sits at
-// (0, 0, -10) and shows 5 world units above and below its centre.
+// Without a camera in the scene (tools, unit tests), the main camera's
+// standing pose: at (0, 0, -10), 5 world units above and below its centre.
 constexpr float kOrthoSize = 5.0f;
 constexpr engine::Vec3 kCameraPos{0, 0, -10};
 }  // namespace
 
 engine::Vec3 xCorrection::ScreenToWorldPoint(engine::World& world, engine::Vec2 screen) {
+    if (const engine::Camera* cam = engine::Camera::MainOf(world)) {
+        const engine::Vec3 p = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
+        return {p.x, p.y, 0};
+    }
     const float w = static_cast<float>(world.services().ScreenWidth());
     const float h = static_cast<float>(world.services().ScreenHeight());
     if (w <= 0 || h <= 0) return {kCameraPos.x, kCameraPos.y, 0};

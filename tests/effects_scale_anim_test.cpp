@@ -4,6 +4,7 @@
 #include "effects/obj_disabler_by_time.h"
 #include "effects/sprite_obj_animation.h"
 #include "effects/time_scale.h"
+#include "engine/render/sprite_renderer.h"
 #include "input/find.h"
 #include "tests/headless_fixture.h"
 
@@ -255,6 +256,16 @@ TEST_F(FrameAnimation, SwitchingOffStopsTheTimerAndEntryResetsToTheFirstFrame) {
     EXPECT_EQ(anim.m_state, SpriteObjAnimation::stop);
     Frames(30);
     EXPECT_EQ(Shown(), 0);
+}
+
+TEST_F(FrameAnimation, ColourReachesEveryFrameSprite) {
+    for (engine::GameObject* f : frames) f->AddComponent<engine::SpriteRenderer>();
+    anim.Init();
+    A().SetColor(engine::Color(1, 0, 0, 0.5f));
+    for (engine::GameObject* f : frames)
+        EXPECT_EQ(f->GetComponent<engine::SpriteRenderer>()->color, engine::Color(1, 0, 0, 0.5f));
+    A().ChangeFpsOffset(10);
+    EXPECT_FLOAT_EQ(A().m_frame_delay, 0.05f);
 }
 
 TEST_F(FrameAnimation, UnknownAnimationDoesNothing) {

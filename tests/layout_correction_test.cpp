@@ -1,6 +1,7 @@
 #include <ostream>
 #include <string>
 
+#include "engine/render/camera.h"
 #include "input/find.h"
 #include "input/x_correction.h"
 #include "tests/headless_fixture.h"
@@ -77,6 +78,24 @@ TEST_F(LayoutChild, CorrectionOfAChildKeepsItsParentOffset) {
     x.Init();
     EXPECT_NEAR(o.transform().Position().x, 2.2488f, 1e-3);
     EXPECT_FLOAT_EQ(parent.transform().Position().x, 1);
+}
+
+TEST_F(LayoutChild, SnapsThroughTheMainCameraWhenThereIsOne) {
+    platform.SetScreenSize(1024, 768);
+    engine::GameObject& camObj = Make("Main Camera");
+    camObj.tag = "MainCamera";
+    camObj.transform().SetPosition({1, 0, -10});
+    camObj.AddComponent<engine::Camera>().orthographicSize = 3;
+    engine::GameObject& o = Make("anchor");
+    auto& x = o.AddComponent<xCorrection>();
+    x.useAspectScale = false;
+    x.m_Anchor = xCorrection::MiddleRight;
+    x.Init();
+    EXPECT_NEAR(o.transform().Position().x, 1 + 3 * 1024.0f / 768, 1e-4);
+    x.m_Anchor = xCorrection::UpperLeft;
+    x.f_offset = 0.5f;
+    x.Init();
+    EXPECT_NEAR(o.transform().Position().x, 1 - 4 + 0.5f, 1e-4);
 }
 
 // ----------------------------------------------------------------- Find
