@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -9,8 +10,11 @@
 #include "app/demo.h"
 #include "app/driver.h"
 #include "app/game_link.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
 #include "engine/platform/headless/headless_platform.h"
+#include "engine/platform/sdl/sdl_audio.h"
+#include "engine/platform/sdl/sdl_platform.h"
 #include "scene/game_trace.h"
 
 namespace app {
@@ -60,9 +64,37 @@ int RunHeadless(const Options& o, std::istream& in, std::ostream& out, std::ostr
     return kExitOk;
 }
 
-int RunWindow(const Options&, std::ostream& err) {
-    err << "littlehomes: this build has no window backend yet; use --headless\n";
-    return kExitFailed;
+int RunWindow(const Options& o, std::ostream& err) {
+    TraceFile traceGuard;
+    if (!o.trace.empty() && !GameTrace::OpenFile(o.trace)) {
+        err << "littlehomes: cannot write trace file '" << o.trace << "': " << std::strerror(errno) << '\n';
+        return kExitBadInput;
+    }
+    engine::World world;
+    world.MakeCurrent();
+    engine::SdlWindowOptions wo;
+    wo.width = o.width;
+    wo.height = o.height;
+    wo.fullscreen = o.fullscreen;
+    engine::SdlPlatform window(wo);
+    if (!window.Open(world)) {
+        err << "littlehomes: cannot open a window (is there a display?); --headless runs without one\n";
+        return kExitFailed;
+    }
+    engine::SdlAudioOutput audio;
+    if (audio.Open()) audio.Attach(engine::AudioSystem::Of(world));
+    window.onPause = [&audio](bool paused) { audio.SetPaused(paused); };
+    // A child at the window gets a new game each time unless a seed is asked for.
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    world.random().Seed(o.seed.value_or(static_cast<uint64_t>(now)));
+    std::string why;
+    if (!BuildGame(world, o, why)) {
+        err << "littlehomes: " << why << '\n';
+        return kExitBadInput;
+    }
+    while (window.RunFrame(world)) {
+    }
+    return kExitOk;
 }
 
 }  // namespace

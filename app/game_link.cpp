@@ -1,8 +1,13 @@
 #include "app/game_link.h"
 
+#include <cstdio>
+
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/sdl/sdl_screenshot.h"
+#include "engine/render/art.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "scene/game_scene.h"
 
 namespace app {
@@ -18,25 +23,43 @@ bool BuildGame(engine::World& world, const Options& options, std::string& why) {
     return true;
 }
 
+namespace {
+
+void Describe(const engine::GameObject& obj, std::string& j) {
+    j += ",\"sprite\":";
+    if (const auto* r = obj.GetComponent<engine::SpriteRenderer>(); r && r->sprite) {
+        j += JsonQuote(r->sprite->Name());
+        char buf[48];
+        std::snprintf(buf, sizeof buf, ",\"visible\":%s,\"alpha\":%.3g", r->Enabled() ? "true" : "false",
+                      static_cast<double>(r->color.a));
+        j += buf;
+    } else {
+        j += "null";
+    }
+    j += ",\"animator\":";
+    const engine::Animator* a = obj.GetComponent<engine::Animator>();
+    j += a ? JsonQuote(a->CurrentStateName()) : "null";
+}
+
+}  // namespace
+
 DriverHooks GameDriverHooks(engine::World& world) {
     DriverHooks h;
-    h.screenshot = [&world](const std::string& path, std::string& why) {
-        if (engine::SaveScreenshot(world, path)) return true;
-        why = "rendering failed (see the log)";
-        return false;
-    };
     h.sectionName = [] { return CurrentSectionName(); };
     h.childHasControl = [] { return ChildHasControl(); };
     h.sectionRoot = [] { return CurrentSectionRoot(); };
-    h.describe = [](const engine::GameObject& obj, std::string& j) {
-        j += ",\"animator\":";
-        const engine::Animator* a = obj.GetComponent<engine::Animator>();
-        if (!a) {
-            j += "null";
-            return;
-        }
-        j += JsonQuote(a->CurrentStateName());
+    h.worldToScreen = [&world](engine::Vec3 p) -> std::optional<engine::Vec2> {
+        const engine::Camera* cam = engine::Camera::MainOf(world);
+        if (!cam) return std::nullopt;
+        const engine::Vec3 s = cam->WorldToScreenPoint(p);
+        return engine::Vec2{s.x, s.y};
     };
+    h.screenshot = [&world](const std::string& path, std::string& why) {
+        if (engine::SaveScreenshot(world, path)) return true;
+        why = "could not render the frame or write the file";
+        return false;
+    };
+    h.describe = Describe;
     return h;
 }
 
