@@ -11,8 +11,12 @@
 
 struct TriggerLog : engine::Component {
     std::vector<std::string> calls;  // "enter:<other object>" / "exit:<other object>"
-    void OnTriggerEnter2D(engine::Collider2D& other) override { calls.push_back("enter:" + other.gameObject().name); }
-    void OnTriggerExit2D(engine::Collider2D& other) override { calls.push_back("exit:" + other.gameObject().name); }
+    void OnTriggerEnter2D(engine::Collider2D& other) override {
+        calls.push_back("enter:" + other.gameObject().name);
+    }
+    void OnTriggerExit2D(engine::Collider2D& other) override {
+        calls.push_back("exit:" + other.gameObject().name);
+    }
     std::vector<std::string> Take() { return std::exchange(calls, {}); }
 };
 

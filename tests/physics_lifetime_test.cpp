@@ -39,7 +39,8 @@ TEST(PhysicsLifetime, DestroyingTheBodyObjectFirstThenItsChildIsSafe) {
     rb.SetEnabled(true);
     EXPECT_EQ(child.GetComponent<engine::Collider2D>()->AttachedRigidbody(), &rb);
     child.transform().SetParent(nullptr);
-    EXPECT_EQ(child.GetComponent<engine::Collider2D>()->AttachedRigidbody(), nullptr) << "re-parenting is seen";
+    EXPECT_EQ(child.GetComponent<engine::Collider2D>()->AttachedRigidbody(), nullptr)
+        << "re-parenting is seen";
     child.transform().SetParent(&parent.transform());
     world.Destroy(parent);
     platform.StepFrames(2);

@@ -147,7 +147,8 @@ TEST_F(Queries, CircleFindsEveryOverlapInCreationOrder) {
                                               ball.GetComponent<Collider2D>()}));
     EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 1.0f), b.GetComponent<Collider2D>());
     EXPECT_TRUE(Physics2D::OverlapCircleAll({0, 3}, 0.5f).empty());
-    EXPECT_EQ(Physics2D::OverlapCircleAll({5.6f, 0}, 0.15f), std::vector<Collider2D*>{far.GetComponent<Collider2D>()});
+    EXPECT_EQ(Physics2D::OverlapCircleAll({5.6f, 0}, 0.15f),
+              std::vector<Collider2D*>{far.GetComponent<Collider2D>()});
 }
 
 TEST_F(Queries, ZeroLengthRayIsAPointQueryAndARayFindsTheFirstInItsPath) {

@@ -46,8 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PairCase{"StaticBodyVsNone", Body::Static, Body::None, true, true, false},
                       PairCase{"NoneVsNone", Body::None, Body::None, true, true, false},
                       PairCase{"SolidKinematicVsSolidNone", Body::Kinematic, Body::None, false, false, false},
-                      PairCase{"SolidKinematicVsSolidKinematic", Body::Kinematic, Body::Kinematic, false, false,
-                               false}),
+                      PairCase{"SolidKinematicVsSolidKinematic", Body::Kinematic, Body::Kinematic, false,
+                               false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, BodyMovedByVelocityEntersAndLeavesAZone) {
@@ -263,7 +263,8 @@ TEST_F(PhysicsTest, RemovingTheBodyLeavesTheColliderStatic) {
     Frames(2);
     EXPECT_EQ(Log(zone).Take(), (V{"exit:a"})) << "two static colliders have no contact";
     EXPECT_EQ(a.GetComponent<engine::Collider2D>()->AttachedRigidbody(), nullptr);
-    EXPECT_EQ(physics().QueryPoint({0, 0}, engine::Physics2D::kAllLayers), a.GetComponent<engine::Collider2D>());
+    EXPECT_EQ(physics().QueryPoint({0, 0}, engine::Physics2D::kAllLayers),
+              a.GetComponent<engine::Collider2D>());
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ private:
     Rigidbody2D* attached_ = nullptr;
     b2Body* body_ = nullptr;  // its own static body, or the rigid body's
     bool ownsBody_ = false;
-    bool inWorld_ = false;     // registered with the physics world
+    bool inWorld_ = false;  // registered with the physics world
     bool attachDirty_ = true;
     bool shapeDirty_ = true;
     bool appliedTrigger_ = false;

@@ -1,7 +1,8 @@
 #include "engine/physics/physics_2d.h"
 
-#include <algorithm>
 #include <box2d/box2d.h>
+
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -23,16 +24,24 @@ constexpr float kMinArea = b2_linearSlop * b2_linearSlop;
 constexpr float kMinRadius = 1e-4f;
 constexpr float kMaxRayLength = 1e6f;
 
-b2Vec2 B2(Vec2 v) { return {v.x, v.y}; }
-Vec2 V2(b2Vec2 v) { return {v.x, v.y}; }
+b2Vec2 B2(Vec2 v) {
+    return {v.x, v.y};
+}
+Vec2 V2(b2Vec2 v) {
+    return {v.x, v.y};
+}
 float ZRadians(const Transform& t) {
     float a = t.EulerZ();
     if (a > 180.0f) a -= 360.0f;
     return a * mathf::kDeg2Rad;
 }
 
-Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
-Rigidbody2D* BodyOf(b2Body* b) { return reinterpret_cast<Rigidbody2D*>(b->GetUserData().pointer); }
+Collider2D* ColliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+}
+Rigidbody2D* BodyOf(b2Body* b) {
+    return reinterpret_cast<Rigidbody2D*>(b->GetUserData().pointer);
+}
 
 bool PushesBack(b2Body* b) {
     const Rigidbody2D* rb = BodyOf(b);
@@ -46,7 +55,9 @@ uint64_t ChainHash(const Transform& t) {
     return h;
 }
 
-float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float Cross(Vec2 o, Vec2 a, Vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 float SignedArea(const std::vector<Vec2>& p) {
     float a = 0;
@@ -92,7 +103,8 @@ void ConvexPieces(std::vector<Vec2> pts, std::vector<std::vector<Vec2>>& out) {
     std::vector<Vec2> clean;
     for (Vec2 p : pts)
         if (clean.empty() || (p - clean.back()).SqrMagnitude() >= kWeld * kWeld) clean.push_back(p);
-    while (clean.size() > 1 && (clean.front() - clean.back()).SqrMagnitude() < kWeld * kWeld) clean.pop_back();
+    while (clean.size() > 1 && (clean.front() - clean.back()).SqrMagnitude() < kWeld * kWeld)
+        clean.pop_back();
     if (clean.size() < 3) return;
     if (SignedArea(clean) < 0) std::reverse(clean.begin(), clean.end());
     const size_t n = clean.size();
@@ -144,10 +156,12 @@ void ConvexPieces(std::vector<Vec2> pts, std::vector<std::vector<Vec2>>& out) {
     if (ring.size() == 3) out.push_back(ring);
 }
 
-bool SameShape(bool circleA, Vec2 ca, float ra, const std::vector<Vec2>& pa, bool circleB,
-               Vec2 cb, float rb, const std::vector<Vec2>& pb) {
+bool SameShape(bool circleA, Vec2 ca, float ra, const std::vector<Vec2>& pa, bool circleB, Vec2 cb, float rb,
+               const std::vector<Vec2>& pb) {
     if (circleA != circleB) return false;
-    if (circleA) return (ca - cb).SqrMagnitude() <= kShapeTolerance * kShapeTolerance && std::fabs(ra - rb) <= kShapeTolerance;
+    if (circleA)
+        return (ca - cb).SqrMagnitude() <= kShapeTolerance * kShapeTolerance &&
+               std::fabs(ra - rb) <= kShapeTolerance;
     if (pa.size() != pb.size()) return false;
     for (size_t i = 0; i < pa.size(); ++i)
         if ((pa[i] - pb[i]).SqrMagnitude() > kShapeTolerance * kShapeTolerance) return false;
@@ -171,7 +185,8 @@ public:
     }
     // Solid contacts push only where a dynamic body takes part.
     void PreSolve(b2Contact* c, const b2Manifold*) override {
-        if (!PushesBack(c->GetFixtureA()->GetBody()) && !PushesBack(c->GetFixtureB()->GetBody())) c->SetEnabled(false);
+        if (!PushesBack(c->GetFixtureA()->GetBody()) && !PushesBack(c->GetFixtureB()->GetBody()))
+            c->SetEnabled(false);
     }
 
 private:
@@ -181,7 +196,9 @@ private:
 // ------------------------------------------------------------------ system
 
 Physics2D::Physics2D(World& world)
-    : world_(world), listener_(std::make_unique<Listener>(*this)), b2_(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
+    : world_(world),
+      listener_(std::make_unique<Listener>(*this)),
+      b2_(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
     // Bodies that game code moves by their transform must keep reporting contacts.
     b2_->SetAllowSleeping(false);
     // Discrete like the engine the game was tuned on; fast small bodies may opt in.
@@ -214,13 +231,25 @@ Physics2D& Physics2D::Of(World& world) {
     return world.AddSystem<Physics2D>(world);
 }
 
-Vec2 Physics2D::Gravity() const { return V2(b2_->GetGravity()); }
-void Physics2D::SetGravity(Vec2 g) { b2_->SetGravity(B2(g)); }
-bool Physics2D::Continuous() const { return b2_->GetContinuousPhysics(); }
-void Physics2D::SetContinuous(bool on) { b2_->SetContinuousPhysics(on); }
-int Physics2D::BodyCount() const { return b2_->GetBodyCount(); }
+Vec2 Physics2D::Gravity() const {
+    return V2(b2_->GetGravity());
+}
+void Physics2D::SetGravity(Vec2 g) {
+    b2_->SetGravity(B2(g));
+}
+bool Physics2D::Continuous() const {
+    return b2_->GetContinuousPhysics();
+}
+void Physics2D::SetContinuous(bool on) {
+    b2_->SetContinuousPhysics(on);
+}
+int Physics2D::BodyCount() const {
+    return b2_->GetBodyCount();
+}
 
-void Physics2D::Bind(Component& c) { bound_.push_back(&c); }
+void Physics2D::Bind(Component& c) {
+    bound_.push_back(&c);
+}
 void Physics2D::Unbind(Component& c) {
     auto it = std::find(bound_.begin(), bound_.end(), &c);
     if (it != bound_.end()) bound_.erase(it);
@@ -232,8 +261,9 @@ void Physics2D::AddCollider(Collider2D& c) {
     if (c.inWorld_) return;
     c.inWorld_ = true;
     c.attachDirty_ = c.shapeDirty_ = true;
-    auto it = std::lower_bound(colliders_.begin(), colliders_.end(), &c,
-                               [](const Collider2D* a, const Collider2D* b) { return a->serial_ < b->serial_; });
+    auto it =
+        std::lower_bound(colliders_.begin(), colliders_.end(), &c,
+                         [](const Collider2D* a, const Collider2D* b) { return a->serial_ < b->serial_; });
     colliders_.insert(it, &c);
 }
 
@@ -298,7 +328,9 @@ void Physics2D::RemoveBody(Rigidbody2D& rb) {
     structureDirty_ = true;
 }
 
-void Physics2D::ForgetBody(Rigidbody2D& rb) { RemoveBody(rb); }
+void Physics2D::ForgetBody(Rigidbody2D& rb) {
+    RemoveBody(rb);
+}
 
 // ------------------------------------------------------------------ bodies
 
@@ -381,7 +413,8 @@ void Physics2D::WriteBack(Rigidbody2D& rb, float dt) {
     Transform& t = rb.transform();
     const Vec3 cur = t.Position();
     t.SetPosition({p.x, p.y, cur.z});
-    if (a != rb.lastAngle_) t.SetRotation((Quat::EulerZ((a - rb.lastAngle_) * mathf::kRad2Deg) * t.Rotation()).Normalized());
+    if (a != rb.lastAngle_)
+        t.SetRotation((Quat::EulerZ((a - rb.lastAngle_) * mathf::kRad2Deg) * t.Rotation()).Normalized());
     t.Position();  // settle the cached pose before its stamp is taken as seen
     rb.seenStamp_ = t.PoseStamp();
     rb.lastPosition_ = V2(p);
@@ -459,7 +492,8 @@ void Physics2D::UpdateShape(Collider2D& c) {
         const Vec3 p = own.Position();
         const float a = ZRadians(own);
         const b2Vec2 bp = c.body_->GetPosition();
-        if (bp.x != p.x || bp.y != p.y || c.body_->GetAngle() != a) c.body_->SetTransform(b2Vec2(p.x, p.y), a);
+        if (bp.x != p.x || bp.y != p.y || c.body_->GetAngle() != a)
+            c.body_->SetTransform(b2Vec2(p.x, p.y), a);
     }
     const b2Vec2 bp = c.body_->GetPosition();
     const float ba = c.body_->GetAngle();
@@ -619,7 +653,8 @@ void Physics2D::Deliver() {
             if (events_[i].enter != enter || !events_[i].a) continue;
             // A side that switched itself off is not told that its contacts ended.
             if (enter || Sensing(*events_[i].a)) Notify(*events_[i].a, *events_[i].b, enter);
-            if (events_[i].a && (enter || Sensing(*events_[i].b))) Notify(*events_[i].b, *events_[i].a, enter);
+            if (events_[i].a && (enter || Sensing(*events_[i].b)))
+                Notify(*events_[i].b, *events_[i].a, enter);
         }
     }
     events_.clear();
@@ -691,7 +726,8 @@ std::vector<Collider2D*> Physics2D::QueryCircle(Vec2 center, float radius, int l
             Collider2D* c = ColliderOf(f);
             if (!c || !Layers::InMask(c->Layer(), mask)) return true;
             if (std::find(found.begin(), found.end(), c) != found.end()) return true;
-            if (b2TestOverlap(&circle, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform())) found.push_back(c);
+            if (b2TestOverlap(&circle, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform()))
+                found.push_back(c);
             return true;
         }
     } cb;
@@ -703,7 +739,8 @@ std::vector<Collider2D*> Physics2D::QueryCircle(Vec2 center, float radius, int l
     box.lowerBound = b2Vec2(center.x - radius - 1e-4f, center.y - radius - 1e-4f);
     box.upperBound = b2Vec2(center.x + radius + 1e-4f, center.y + radius + 1e-4f);
     b2_->QueryAABB(&cb, box);
-    std::sort(cb.found.begin(), cb.found.end(), [](Collider2D* a, Collider2D* b) { return a->Serial() < b->Serial(); });
+    std::sort(cb.found.begin(), cb.found.end(),
+              [](Collider2D* a, Collider2D* b) { return a->Serial() < b->Serial(); });
     return std::move(cb.found);
 }
 

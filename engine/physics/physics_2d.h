@@ -71,7 +71,8 @@ public:
     RaycastHit2D CastRay(Vec2 origin, Vec2 direction, float distance, int layerMask = kDefaultRaycastLayers);
 
     static Collider2D* OverlapPoint(Vec2 point, int layerMask = kDefaultRaycastLayers);
-    static std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius, int layerMask = kDefaultRaycastLayers);
+    static std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius,
+                                                     int layerMask = kDefaultRaycastLayers);
     // The first of OverlapCircleAll.
     static Collider2D* OverlapCircle(Vec2 center, float radius, int layerMask = kDefaultRaycastLayers);
     static RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = 1e30f,

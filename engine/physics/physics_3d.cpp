@@ -11,7 +11,9 @@
 
 namespace engine {
 
-Transform* RaycastHit::transform() const { return collider ? &collider->transform() : nullptr; }
+Transform* RaycastHit::transform() const {
+    return collider ? &collider->transform() : nullptr;
+}
 
 BoxCollider3D::~BoxCollider3D() {
     if (!physics_) return;

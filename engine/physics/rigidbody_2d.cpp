@@ -1,7 +1,8 @@
 #include "engine/physics/rigidbody_2d.h"
 
-#include <algorithm>
 #include <box2d/box2d.h>
+
+#include <algorithm>
 
 #include "engine/core/game_object.h"
 #include "engine/physics/physics_2d.h"
@@ -43,7 +44,8 @@ void Rigidbody2D::SetSimulated(bool on) {
 }
 
 Vec2 Rigidbody2D::Velocity() const {
-    if (!body_ || type_ != RigidbodyType2D::Dynamic) return type_ == RigidbodyType2D::Static ? Vec2{} : velocity_;
+    if (!body_ || type_ != RigidbodyType2D::Dynamic)
+        return type_ == RigidbodyType2D::Static ? Vec2{} : velocity_;
     const b2Vec2 v = body_->GetLinearVelocity();
     return {v.x, v.y};
 }
@@ -55,7 +57,8 @@ void Rigidbody2D::SetVelocity(Vec2 v) {
 }
 
 float Rigidbody2D::AngularVelocity() const {
-    if (!body_ || type_ != RigidbodyType2D::Dynamic) return type_ == RigidbodyType2D::Static ? 0.0f : angularVelocity_;
+    if (!body_ || type_ != RigidbodyType2D::Dynamic)
+        return type_ == RigidbodyType2D::Static ? 0.0f : angularVelocity_;
     return body_->GetAngularVelocity() * mathf::kRad2Deg;
 }
 
