@@ -268,3 +268,40 @@ TEST_F(PhysicsTest, RemovingTheBodyLeavesTheColliderStatic) {
 }
 
 }  // namespace
+
+namespace {
+
+struct OrderProbe : engine::Component {
+    std::vector<std::string>* out;
+    explicit OrderProbe(std::vector<std::string>* o) : out(o) {}
+    void OnTriggerEnter2D(engine::Collider2D&) override { out->push_back("enter"); }
+    void OnTriggerExit2D(engine::Collider2D&) override { out->push_back("exit"); }
+    void Update() override { out->push_back("update"); }
+};
+
+TEST_F(PhysicsTest, ContactsArriveAfterTheStepAndBeforeTheFramesUpdates) {
+    std::vector<std::string> order;
+    Box("zone", {0, 0});
+    auto& item = Box("item", {-5, 0}, Body::Kinematic);
+    item.AddComponent<OrderProbe>(&order);
+    Frames(2);
+    order.clear();
+    MoveTo(item, {0, 0});
+    // 1/60 s frames against 1/50 s steps: some frames have no step; the enter
+    // comes in the first frame that has one, ahead of that frame's updates.
+    while (std::find(order.begin(), order.end(), "enter") == order.end()) Frames(1);
+    EXPECT_EQ(order.back(), "update");
+    EXPECT_EQ(order[order.size() - 2], "enter");
+}
+
+TEST_F(PhysicsTest, LongFrameRunsSeveralStepsAndReportsAPassThroughInOrder) {
+    auto& zone = Box("zone", {0, 0}, Body::None, true, {0.5f, 4});
+    auto& item = Box("item", {-1, 0}, Body::Kinematic, true, {0.2f, 0.2f});
+    item.GetComponent<engine::Rigidbody2D>()->SetVelocity({10, 0});
+    platform.SetFrameTime(0.16);  // 8 steps of 0.2 units; contacts trail the last by one step
+    Frames(1);
+    EXPECT_GT(item.transform().Position().x, 0.3f);
+    EXPECT_EQ(Log(zone).Take(), (V{"enter:item", "exit:item"}));
+}
+
+}  // namespace

@@ -7,6 +7,10 @@
 // trigger contacts that began or ended are delivered (exits first, then
 // enters, each in collider creation order).
 //
+// Contacts are judged at the poses the bodies have when a step begins (moves
+// by game code already taken in), so a move by game code reports after that
+// very step, and a move by velocity one step after the pose shows it.
+//
 // Queries take in every change made since the last step before they look, so
 // a collider is found right after it is created, enabled or moved. Queries see
 // triggers too. The static forms work on World::Current().
