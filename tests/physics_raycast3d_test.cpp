@@ -89,3 +89,25 @@ TEST(Raycast3DLifetime, BoxesOutliveNothingTheyPointAt) {
 }
 
 }  // namespace
+
+#include "engine/render/camera.h"
+
+namespace {
+
+TEST_F(Raycast3D, TapThroughTheCameraPressesTheButtonUnderTheFinger) {
+    auto& cam = Make("cam");
+    cam.tag = "MainCamera";
+    cam.transform().SetPosition({0, 0, -10});
+    auto& camera = cam.AddComponent<engine::Camera>();
+    auto& play = Button("play", {2, 1, 0});
+    Button("quit", {-2, 1, 0});
+    const engine::Vec3 screen = camera.WorldToScreenPoint({2.3f, 0.8f, 0});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics3D::Raycast(camera.ScreenPointToRay({screen.x, screen.y}), 100, 1 << 5, &hit));
+    EXPECT_EQ(hit.collider, &play);
+    EXPECT_NEAR(hit.distance, 9.9f, 1e-3);
+    const engine::Vec3 beside = camera.WorldToScreenPoint({0, 1, 0});
+    EXPECT_FALSE(Physics3D::Raycast(camera.ScreenPointToRay({beside.x, beside.y}), 100, 1 << 5, &hit));
+}
+
+}  // namespace
