@@ -44,8 +44,11 @@ TEST_F(ArtTest, SameNameGivesTheSameSpriteAndMakesItOnce) {
 
     EXPECT_EQ(&Art::Emoji("🐧", 1), &Art::Emoji("🐧", 1));
     EXPECT_NE(&Art::Emoji("🐧", 1), &Art::Emoji("🐧", 2));
-    // Every height shares one glyph image.
+    // Large heights share the glyph image; a small one is shrunk once, smoothly.
     EXPECT_EQ(Art::Emoji("🐧", 1).Pixels().id, Art::Emoji("🐧", 2).Pixels().id);
+    const Image& small = Art::Emoji("🐧", 0.25f).Pixels();
+    EXPECT_NE(small.id, Art::Emoji("🐧", 1).Pixels().id);
+    EXPECT_EQ(small.height, static_cast<int>(0.25f * Art::kPixelsPerUnit));
 }
 
 TEST_F(ArtTest, SpriteBoundsFollowThePivot) {

@@ -210,6 +210,17 @@ TEST_F(RenderSceneTest, HiddenThingsAreNotDrawn) {
     ExpectColor(At(img, {0, 0}), kRed);
 }
 
+TEST_F(RenderSceneTest, TheSameFrameRendersToTheSamePixels) {
+    Halves("h").transform().SetLocalEulerZ(33);
+    GameObject& m = Make("mask");
+    m.AddComponent<SpriteMask>(Art::Circle("t/disc", 3, Paint::Solid(Color::White())), 1);
+    SpriteRenderer& e = Make("e").AddComponent<SpriteRenderer>(Art::Emoji("🐰", 2));
+    e.maskInteraction = MaskMode::VisibleOutside;
+    e.maskGroup = 1;
+    Image a = Render(), b = Render();
+    EXPECT_EQ(a.rgba, b.rgba);
+}
+
 TEST_F(RenderSceneTest, NoCameraGivesABlackFrame) {
     Square("s", kRed);
     world.Destroy(cam->gameObject());

@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text_label.h"
 
 using namespace engine;
 
@@ -204,6 +205,19 @@ TEST_F(SdlWindowTest, TheWindowDrawsTheSceneAndCanBeShot) {
     size_t textures = platform.Renderer()->TextureCount();
     platform.RunFrame(world);
     EXPECT_EQ(platform.Renderer()->TextureCount(), textures);
+}
+
+TEST_F(SdlWindowTest, TexturesOfArtNoLongerDrawnAreDropped) {
+    GameObject& cam = world.CreateObject("cam");
+    cam.transform().SetPosition({0, 0, -10});
+    cam.AddComponent<Camera>();
+    TextLabel& counter = world.CreateObject("n").AddComponent<TextLabel>();
+    platform.Renderer()->textureLifetimeFrames = 2;
+    for (int i = 0; i < 300; ++i) {
+        counter.text = std::to_string(i);  // a new picture every frame
+        platform.RunFrame(world);
+    }
+    EXPECT_LE(platform.Renderer()->TextureCount(), 70u);
 }
 
 }  // namespace

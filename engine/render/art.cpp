@@ -368,6 +368,16 @@ const Sprite& Art::Emoji(std::string_view utf8, float worldHeight, Vec2 pivot) {
     if (const Sprite* s = Get(name)) return *s;
     auto glyph = EmojiGlyph(utf8);
     Vec2 size{worldHeight * glyph->width / static_cast<float>(glyph->height), worldHeight};
+    // Small emoji get their own shrunk copy: the GPU's bilinear filter alone
+    // would sparkle when it shrinks the big glyph several times over.
+    if (worldHeight * kPixelsPerUnit < glyph->height * 0.6f) {
+        auto make = [glyph, size] {
+            Canvas c(size, kPixelsPerUnit);
+            c.Draw(*glyph, {0, 0, size.x, size.y});
+            return c.Finish();
+        };
+        return Register(Sprite(std::move(name), size, pivot, make));
+    }
     return Register(Sprite(std::move(name), size, pivot, std::move(glyph)));
 }
 

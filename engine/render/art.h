@@ -147,7 +147,8 @@ public:
                                  float pixelsPerUnit = kPixelsPerUnit);
 
     // A colour emoji `worldHeight` tall, named "emoji:<text>@<height>". The glyph
-    // is rendered once at the font's own size and shared by every height.
+    // is rendered once at the font's own size and shared by every height that
+    // is not much smaller than it; small ones are resampled down once.
     static const Sprite& Emoji(std::string_view utf8, float worldHeight, Vec2 pivot = {0.5f, 0.5f});
 
     // Single shapes filling their sprite, pivot at the centre unless given.
