@@ -2,6 +2,8 @@
 
 #include "effects/time_scale.h"
 #include "engine/core/world.h"
+#include "engine/physics/box_collider_3d.h"
+#include "engine/physics/collider_2d.h"
 #include "scene/game_trace.h"
 #include "scene/scene_manager.h"
 #include "sound/sound_manager.h"
@@ -14,6 +16,8 @@ void ButtonBase::Init() {
     GameObj_Base::Init();
     v_defaultScale = transform().LocalScale();
     m_TimeScale = gameObject().GetComponent<TimeScale>();
+    m_col = gameObject().GetComponent<engine::BoxCollider3D>();
+    m_col2d = m_col ? nullptr : gameObject().GetComponent<engine::Collider2D>();
 }
 
 void ButtonBase::ButtonEnable(bool value) {

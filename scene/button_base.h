@@ -11,7 +11,9 @@
 
 namespace engine {
 class AudioClip;
-}
+class BoxCollider3D;
+class Collider2D;
+}  // namespace engine
 class TimeScale;
 
 // The parameter record a button can send with its call.
@@ -27,8 +29,8 @@ class ButtonBase : public GameObj_Base {
 public:
     bool b_activated = true;
     engine::Vec3 v_defaultScale{1, 1, 1};
-    engine::Component* m_col = nullptr;    // the 3D tap target (a box hit by the camera ray)
-    engine::Component* m_col2d = nullptr;  // only when there is no 3D one
+    engine::BoxCollider3D* m_col = nullptr;  // the tap target, a box hit by the camera ray
+    engine::Collider2D* m_col2d = nullptr;   // only when there is no 3D one
     TimeScale* m_TimeScale = nullptr;
     engine::AnimationCurve m_curveActivate = engine::AnimationCurve::Constant(1);
     float m_timeActivated = 0.75f;

@@ -23,6 +23,7 @@ engine::GameObject& BuildSection_Choose(SectionBuild& b) {
         engine::GameObject& house = b.Object(root, "m_Minigames_" + std::to_string(k), {x, y, 0});
         b.Sprite(house, "house", ArtRef::Round(engine::Color::Hex(roofs[k])), {0, 0, 0.1f}, {2.2f, 2.2f}, 0);
         b.Sprite(house, "animal", ArtRef::Emoji(animals[k]), {0, 0, 0}, {1.6f, 1.6f}, 1);
+        SectionBuild::ButtonBox(house, {2.2f, 2.2f});
         auto& button = house.AddComponent<ButtonBase>();
         button.m_receiver = &m;
         button.m_function = "StartGame";

@@ -2,14 +2,21 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/physics/box_collider_3d.h"
+#include "engine/render/sprite_renderer.h"
 
-void FadeScript::ApplyColor() {}
+void FadeScript::ApplyColor() {
+    if (m_render) m_render->color = m_Color;
+}
 
 void FadeScript::SetVisible(bool on) {
+    if (m_render) m_render->SetEnabled(on);
     if (m_collider) m_collider->SetEnabled(on);
 }
 
 void FadeScript::Init(float _alpha) {
+    m_render = gameObject().GetComponent<engine::SpriteRenderer>();
+    if (m_render) m_Color = m_render->color;
     m_Color.a = _alpha;
     ApplyColor();
     SetVisible(_alpha > 0.05f);

@@ -12,6 +12,7 @@
 namespace engine {
 class SpriteRenderer;
 class Transform;
+class BoxCollider3D;
 }  // namespace engine
 
 class FadeScript : public engine::Component {
@@ -20,7 +21,7 @@ public:
     engine::SpriteRenderer* m_render = nullptr;
     engine::AnimationCurve m_curve = engine::AnimationCurve::Linear();
     engine::Transform* m_collider_transf = nullptr;
-    engine::Component* m_collider = nullptr;  // the blocking box
+    engine::BoxCollider3D* m_collider = nullptr;  // the blocking box, in front of the buttons
     engine::Color m_Color{0, 0, 0, 1};
     float t = 0;
     bool m_active = false;

@@ -4,6 +4,9 @@
 
 #include "effects/obj_disabler_by_time.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/box_collider_3d.h"
+#include "engine/render/camera.h"
+#include "engine/render/sorting_layer.h"
 #include "input/find.h"
 #include "input/fingers_manager.h"
 #include "input/input_class.h"
@@ -31,7 +34,9 @@ constexpr int kStarBursts = 8;
 ButtonBase& SideButton(SectionBuild& b, engine::GameObject& parent, const char* name, const ArtRef& art,
                        engine::Vec3 pos, engine::Vec3 offset, bool alongX, UI_Button_Move** slide) {
     engine::GameObject& o = b.Object(parent, name, pos);
-    b.Sprite(o, "face", art, {0, 0, 0}, {1.3f, 1.3f}, 500);
+    SectionBuild::SetSortingLayer(b.Sprite(o, "face", art, {0, 0, 0}, {1.3f, 1.3f}, 10),
+                                  engine::SortingLayer::UI);
+    SectionBuild::ButtonBox(o, {1.3f, 1.3f});
     auto& button = o.AddComponent<ButtonBase>();
     auto& move = o.AddComponent<UI_Button_Move>();
     move.m_Button = &button;
@@ -48,7 +53,9 @@ void BuildShared(SectionBuild& b, engine::GameObject& smObj, Scene_Manager& sm) 
     const float hw = b.HalfWidth(), hh = b.HalfHeight();
 
     engine::GameObject& cam = w.CreateObject("Main Camera");
+    cam.tag = "MainCamera";
     cam.transform().SetPosition({0, 0, -10});
+    cam.AddComponent<engine::Camera>().orthographicSize = hh;
     sm.m_CameraTr = &cam.transform();
 
     engine::GameObject& findObj = b.Object(smObj, "m_Find");
@@ -101,10 +108,13 @@ void BuildShared(SectionBuild& b, engine::GameObject& smObj, Scene_Manager& sm) 
     FillSoundTables(snd);
 
     // The fader covers everything, its collider in front of every button.
-    engine::GameObject& faderObj = b.Object(smObj, "m_fader", {0, 0, -8});
-    b.Sprite(faderObj, "cover", ArtRef::Box(engine::Color::Black()), {0, 0, 0}, {hw * 2.4f, hh * 2.4f},
-             30000);
+    engine::GameObject& faderObj = b.Sprite(smObj, "m_fader", ArtRef::Box(engine::Color::Black()), {0, 0, -8},
+                                            {hw * 2.4f, hh * 2.4f}, 0);
+    SectionBuild::SetSortingLayer(faderObj, engine::SortingLayer::Fader);
+    auto& faderBox = SectionBuild::ButtonBox(faderObj, {hw * 2.4f, hh * 2.4f});
     sm.m_fader = &faderObj.AddComponent<FadeScript>();
+    sm.m_fader->m_collider = &faderBox;
+    sm.m_fader->m_collider_transf = &faderObj.transform();
     sm.m_fader->strictCalls = true;
 
     // Shared buttons and the main-menu side buttons.
@@ -154,7 +164,8 @@ void BuildShared(SectionBuild& b, engine::GameObject& smObj, Scene_Manager& sm) 
     sm.m_SidePanel = &panel.AddComponent<G13_Panel_RightSide>();
 
     engine::GameObject& full = b.Object(smObj, "m_Stars_PS_Fullscreen", {0, 0, -2});
-    b.Sprite(full, "stars", ArtRef::Emoji("✨"), {0, 0, 0}, {6, 6}, 900);
+    SectionBuild::SetSortingLayer(b.Sprite(full, "stars", ArtRef::Emoji("✨"), {0, 0, 0}, {6, 6}, 0),
+                                  engine::SortingLayer::Front);
     full.AddComponent<Obj_Disabler_by_Time>().f_Time_Off = 2;
     sm.m_Stars_PS_Fullscreen = &full;
     engine::GameObject& local = b.Object(smObj, "m_Stars_PS_Local", {0, 0, -2});
@@ -163,7 +174,8 @@ void BuildShared(SectionBuild& b, engine::GameObject& smObj, Scene_Manager& sm) 
     engine::GameObject& pool = b.Object(smObj, "m_Stars_PS_Item_Place");
     for (int i = 0; i < kStarBursts; ++i) {
         engine::GameObject& star = b.Object(pool, "m_Stars_PS_Item_Place_" + std::to_string(i));
-        b.Sprite(star, "burst", ArtRef::Emoji("🌟"), {0, 0, 0}, {1.4f, 1.4f}, 800);
+        SectionBuild::SetSortingLayer(b.Sprite(star, "burst", ArtRef::Emoji("🌟"), {0, 0, 0}, {1.4f, 1.4f}, 0),
+                                      engine::SortingLayer::Front);
         star.AddComponent<Obj_Disabler_by_Time>().m_parent = &pool.transform();
         sm.m_Stars_PS_Item_Place.push_back(&star);
     }

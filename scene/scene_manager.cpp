@@ -2,6 +2,7 @@
 
 #include "effects/sprite_obj_animation.h"
 #include "engine/core/world.h"
+#include "engine/physics/box_collider_3d.h"
 #include "input/find.h"
 #include "input/fingers_manager.h"
 #include "input/input_class.h"

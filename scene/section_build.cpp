@@ -1,6 +1,39 @@
 #include "scene/section_build.h"
 
+#include <cstdio>
+
+#include "engine/physics/box_collider_3d.h"
+#include "engine/physics/layers.h"
+#include "engine/render/art.h"
+#include "engine/render/sorting_layer.h"
+#include "engine/render/sprite_renderer.h"
 #include "scene/scene_manager.h"
+
+namespace {
+unsigned Hex(engine::Color c) {
+    auto b = [](float v) { return static_cast<unsigned>(engine::mathf::Clamp01(v) * 255.0f + 0.5f); };
+    return (b(c.r) << 24) | (b(c.g) << 16) | (b(c.b) << 8) | b(c.a);
+}
+
+const engine::Sprite& SpriteFor(const ArtRef& art, engine::Vec2 size) {
+    if (!art.emoji.empty()) return engine::Art::Emoji(art.emoji, size.y);
+    char name[96];
+    const char* kind = art.shape == ArtRef::Shape::Circle      ? "disc"
+                       : art.shape == ArtRef::Shape::RoundRect ? "round"
+                                                               : "box";
+    std::snprintf(name, sizeof name, "stand-in:%s:%08x:%.2fx%.2f", kind, Hex(art.color), size.x, size.y);
+    const engine::Paint paint = engine::Paint::Solid(art.color);
+    switch (art.shape) {
+        case ArtRef::Shape::Circle:
+            return engine::Art::Ellipse(name, size, paint);
+        case ArtRef::Shape::RoundRect:
+            return engine::Art::RoundRect(name, size, std::min(size.x, size.y) * 0.2f,
+                                          paint.WithOutline(engine::Color(0, 0, 0, 0.35f), 0.05f));
+        default:
+            return engine::Art::Rectangle(name, size, paint);
+    }
+}
+}  // namespace
 
 float SectionBuild::HalfWidth() const {
     const auto& s = world.services();
@@ -21,9 +54,25 @@ engine::GameObject& SectionBuild::Object(engine::GameObject& parent, std::string
     return o;
 }
 
-engine::GameObject& SectionBuild::Sprite(engine::GameObject& parent, std::string name, const ArtRef&,
-                                         engine::Vec3 pos, engine::Vec2, int) {
-    return Object(parent, std::move(name), pos);
+engine::GameObject& SectionBuild::Sprite(engine::GameObject& parent, std::string name, const ArtRef& art,
+                                         engine::Vec3 pos, engine::Vec2 size, int order) {
+    engine::GameObject& o = Object(parent, std::move(name), pos);
+    auto& r = o.AddComponent<engine::SpriteRenderer>(SpriteFor(art, size));
+    r.sortingOrder = order;
+    r.sortingLayer = order <= -50 ? engine::SortingLayer::Background : engine::SortingLayer::Default;
+    return o;
+}
+
+void SectionBuild::SetSortingLayer(engine::GameObject& spriteObj, int layer) {
+    if (auto* r = spriteObj.GetComponent<engine::SpriteRenderer>()) r->sortingLayer = layer;
+}
+
+engine::BoxCollider3D& SectionBuild::ButtonBox(engine::GameObject& o, engine::Vec2 size) {
+    auto& box = o.AddComponent<engine::BoxCollider3D>();
+    box.size = {size.x, size.y, 0.2f};
+    const int layer = engine::Layers::NameToLayer("Button");
+    if (layer >= 0) o.layer = layer;
+    return box;
 }
 
 void SectionBuild::PlaceholderScene(engine::GameObject& root, const PlaceholderLook& look) {

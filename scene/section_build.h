@@ -12,6 +12,9 @@
 
 class Scene_Manager;
 class Game_Manager;
+namespace engine {
+class BoxCollider3D;
+}
 
 // What a sprite shows: an emoji glyph, or a flat shape in a colour.
 struct ArtRef {
@@ -60,6 +63,10 @@ public:
     // A sprite of the given world size (width; height follows the art's shape unless given).
     engine::GameObject& Sprite(engine::GameObject& parent, std::string name, const ArtRef& art,
                                engine::Vec3 pos, engine::Vec2 size, int order = 0);
+    // Puts the sprite of a Sprite() object on a sorting layer.
+    static void SetSortingLayer(engine::GameObject& spriteObj, int layer);
+    // The tap target of a button: a thin box hit by the camera ray, on the button layer.
+    static engine::BoxCollider3D& ButtonBox(engine::GameObject& o, engine::Vec2 size);
     void PlaceholderScene(engine::GameObject& root, const PlaceholderLook& look);
 
     // World size of the visible screen (the camera's view).

@@ -1,6 +1,7 @@
 #include "scene/ui_button_move.h"
 
 #include "engine/core/world.h"
+#include "engine/physics/box_collider_3d.h"
 #include "scene/scene_manager.h"
 
 void UI_Button_Move::RegisterMethods(engine::MethodBuilder<UI_Button_Move>& m) {
@@ -10,6 +11,7 @@ void UI_Button_Move::RegisterMethods(engine::MethodBuilder<UI_Button_Move>& m) {
 
 void UI_Button_Move::Init() {
     GameObj_Base::Init();
+    m_col = gameObject().GetComponent<engine::BoxCollider3D>();
 }
 
 void UI_Button_Move::SetCollider(bool on) {

@@ -9,6 +9,9 @@
 #include "sound/sound_manager.h"
 
 class ButtonBase;
+namespace engine {
+class BoxCollider3D;
+}
 
 class UI_Button_Move : public GameObj_Base {
     ENGINE_CLASS(UI_Button_Move, GameObj_Base)
@@ -24,7 +27,7 @@ public:
     bool b_Y = false;
     float f_dir = 1;
     engine::AnimationCurve anim_curve = engine::AnimationCurve::EaseInOut();
-    engine::Component* m_col = nullptr;
+    engine::BoxCollider3D* m_col = nullptr;
     float f_time_moveOn_snd = 0.85f;
     bool b_snd_moveOn = false;
     ESound a_On_sound = ESound::s_SideButton_On;

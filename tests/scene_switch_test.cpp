@@ -2,6 +2,9 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/physics/box_collider_3d.h"
+#include "engine/physics/physics_3d.h"
+#include "engine/render/camera.h"
 #include "input/fingers_manager.h"
 #include "input/touch_item_control.h"
 #include "pieces/g13_panel_right_side.h"
@@ -227,4 +230,38 @@ TEST_F(GameSceneTest, FaderCallbackToAMissingMethodIsLoggedAsAnError) {
     Seconds(0.2);
     EXPECT_TRUE(log.Contains("NoSuchStep"));
     EXPECT_GE(log.Count(engine::LogLevel::Error), 1);
+}
+
+namespace {
+// What a tap at the object's screen point would press: the first box on the camera ray.
+engine::GameObject* HitAt(engine::World& w, const engine::GameObject& target) {
+    engine::Camera* cam = engine::Camera::MainOf(w);
+    if (!cam) return nullptr;
+    const engine::Vec3 sp = cam->WorldToScreenPoint(target.transform().Position());
+    engine::RaycastHit hit;
+    if (!engine::Physics3D::Of(w).Cast(cam->ScreenPointToRay({sp.x, sp.y}), 1000,
+                                       engine::Physics3D::kAllLayers, &hit))
+        return nullptr;
+    return &hit.collider->gameObject();
+}
+}  // namespace
+
+TEST_F(GameSceneTest, FaderBoxCatchesTapsFromTheSwitchUntilTheUncovering) {
+    StartGame("m_Game_1_1");
+    RunUntilControl();
+    engine::GameObject& next = sm->m_Next_Button->gameObject();
+    while (!UI_Manager::insta->but_Next->OnScreen()) Frames(1);
+    EXPECT_EQ(HitAt(world, next), &next);
+    sm->SwitchScene(sm->m_Game_1_1, sm->m_Game_1_2);
+    EXPECT_EQ(HitAt(world, next), &sm->m_fader->gameObject());
+    Seconds(1.4);
+    EXPECT_EQ(HitAt(world, next), &sm->m_fader->gameObject());
+    RunUntilControl();
+    EXPECT_NE(HitAt(world, next), &sm->m_fader->gameObject());
+    // A manager that blocks control blocks the taps too.
+    sm->BlockControlCollider(true);
+    EXPECT_FALSE(ChildHasControl());
+    EXPECT_EQ(HitAt(world, next), &sm->m_fader->gameObject());
+    sm->BlockControlCollider(false);
+    EXPECT_TRUE(ChildHasControl());
 }
