@@ -5,16 +5,20 @@
 #include "effects/local_move.h"
 #include "effects/move_point_to_point.h"
 #include "effects/obj_shaker.h"
+#include "effects/sin_alpha_color.h"
+#include "effects/sin_color_blinker.h"
 #include "effects/sin_move.h"
 #include "effects/sin_rotate.h"
 #include "effects/time_scale.h"
 #include "engine/core/world.h"
+#include "engine/render/sprite_renderer.h"
 #include "input/find.h"
 
 namespace {
 
-// 200 effects all working at once: 40 each of bobbing, swaying, swinging,
-// point-to-point moves (long enough never to end) and looping scale pulses.
+// 200 effects all working at once: 25 each of bobbing, swaying, swinging,
+// point-to-point moves (long enough never to end), looping scale pulses,
+// shakes, alpha pulses and colour blinks.
 void BM_EffectsFrame200(benchmark::State& state) {
     engine::World world;
     auto& find = world.CreateObject("find").AddComponent<Find>();
@@ -22,7 +26,7 @@ void BM_EffectsFrame200(benchmark::State& state) {
     engine::GameObject& a = world.CreateObject("a");
     engine::GameObject& b = world.CreateObject("b");
     b.transform().SetPosition({5, 2, 0});
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 25; ++i) {
         engine::GameObject& o1 = world.CreateObject("bob");
         o1.AddComponent<SinMove>().Init();
 
@@ -53,6 +57,27 @@ void BM_EffectsFrame200(benchmark::State& state) {
         t.m_Loop = true;
         t.Init();
         t.Play();
+
+        engine::GameObject& o6 = world.CreateObject("shake");
+        auto& sh = o6.AddComponent<Obj_Shaker>();
+        sh.m_Offset = {0.2f, 0.1f, 0};
+        sh.i_TargetShakeCounter = 1 << 30;
+        sh.Init();
+        sh.Play();
+
+        engine::GameObject& o7 = world.CreateObject("glow");
+        o7.AddComponent<engine::SpriteRenderer>();
+        auto& al = o7.AddComponent<SinAlphaColor>();
+        al.Init();
+        al.Play();
+
+        engine::GameObject& o8 = world.CreateObject("hint");
+        auto& spr = o8.AddComponent<engine::SpriteRenderer>();
+        auto& bl = o8.AddComponent<SinColorBlinker>();
+        bl.m_render = &spr;
+        bl.m_Color2 = engine::Color(1, 0, 0, 1);
+        bl.Init();
+        bl.Play();
     }
     world.Frame(1.0 / 60);
     for (auto _ : state) world.Frame(1.0 / 60);

@@ -1,8 +1,8 @@
 #include "effects/local_move.h"
 
-#include "effects/effect_clock.h"
 #include <cmath>
 
+#include "effects/effect_clock.h"
 #include "engine/core/world.h"
 
 void Local_move::RegisterMethods(engine::MethodBuilder<Local_move>& m) {
@@ -61,15 +61,17 @@ void LocalMoveOneTime::Init() {
     v_start_point = transform().LocalPosition();
 }
 
-void LocalMoveOneTime::Play() { StartRoutine("IMove"); }
+void LocalMoveOneTime::Play() {
+    StartRoutine("IMove");
+}
 
 engine::Routine LocalMoveOneTime::IMove() {
     const EffectClock clock(*this, f_move_time);
     float t = 0;
     while (t < 1) {
         const float c = m_move_curve.Evaluate(t);
-        transform().SetLocalPosition(v_start_point +
-                                     engine::Vec3{b_X_axis ? c * m_Offset.x : 0, b_Y_axis ? c * m_Offset.y : 0, 0});
+        transform().SetLocalPosition(
+            v_start_point + engine::Vec3{b_X_axis ? c * m_Offset.x : 0, b_Y_axis ? c * m_Offset.y : 0, 0});
         co_await engine::NextFrame();
         t = clock.Progress();
     }

@@ -1,8 +1,8 @@
 #include "effects/move_point_to_point.h"
 
-#include "effects/effect_clock.h"
 #include <algorithm>
 
+#include "effects/effect_clock.h"
 #include "effects/effect_sound.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -43,9 +43,13 @@ void MovePointToPoint::Begin(bool from1to2) {
     if (gameObject().ActiveInHierarchy()) StartRoutine(I_Move(from1to2), "I_Move");
 }
 
-void MovePointToPoint::Stop() { StopRoutine("I_Move"); }
+void MovePointToPoint::Stop() {
+    StopRoutine("I_Move");
+}
 
-void MovePointToPoint::OnDisable() { StopRoutine("I_Move"); }
+void MovePointToPoint::OnDisable() {
+    StopRoutine("I_Move");
+}
 
 engine::Routine MovePointToPoint::I_Move(bool from1to2) {
     engine::Transform* a = from1to2 ? m_Point1 : m_Point2;

@@ -9,8 +9,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "input/find.h"
 
-engine::Routine MovePosToPoint::IPlay(bool _visible, engine::Vec3 _startPos, engine::Transform* _target, int _Coins,
-                                      float _delay, ESound _soundStart) {
+engine::Routine MovePosToPoint::IPlay(bool _visible, engine::Vec3 _startPos, engine::Transform* _target,
+                                      int _Coins, float _delay, ESound _soundStart) {
     b_Busy = true;
     co_await engine::WaitSeconds(_delay);
     EffectSound::Play(_soundStart, this);

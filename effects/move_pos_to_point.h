@@ -40,8 +40,8 @@ public:
     void Init_AtStart() override { b_Busy = false; }
     // A timed routine; the starter owns it, so an active owner can launch a
     // mover whose object is still switched off.
-    engine::Routine IPlay(bool _visible, engine::Vec3 _startPos, engine::Transform* _target, int _Coins, float _delay,
-                          ESound _soundStart);
+    engine::Routine IPlay(bool _visible, engine::Vec3 _startPos, engine::Transform* _target, int _Coins,
+                          float _delay, ESound _soundStart);
     bool Flying() const { return m_enabled; }
     void LateUpdate() override;
 };

@@ -46,10 +46,16 @@ void Obj_Shaker::Stop() {
     StopRoutine("IShakeLocal");
 }
 
-void Obj_Shaker::OnDisable() { Stop(); }
+void Obj_Shaker::OnDisable() {
+    Stop();
+}
 
-engine::Routine Obj_Shaker::IShake() { return Shakes(false); }
-engine::Routine Obj_Shaker::IShakeLocal() { return Shakes(true); }
+engine::Routine Obj_Shaker::IShake() {
+    return Shakes(false);
+}
+engine::Routine Obj_Shaker::IShakeLocal() {
+    return Shakes(true);
+}
 
 engine::Routine Obj_Shaker::Shakes(bool local) {
     do {

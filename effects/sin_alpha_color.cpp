@@ -30,7 +30,8 @@ void SinAlphaColor::StartTimers() {
     if (!gameObject().ActiveInHierarchy()) return;
     if (f_disableAfterTime != 0) StartRoutine(IDisableObj(f_disableAfterTime), "IDisableObj");
     if (f_StopAfterTime != 0) StartRoutine(IStopPulse(f_StopAfterTime), "IStopPulse");
-    if (f_disableSpriteAfterTime != 0) StartRoutine(IDisableSprite(f_disableSpriteAfterTime), "IDisableSprite");
+    if (f_disableSpriteAfterTime != 0)
+        StartRoutine(IDisableSprite(f_disableSpriteAfterTime), "IDisableSprite");
 }
 
 void SinAlphaColor::Play() {

@@ -29,7 +29,9 @@ void SinColorBlinkBase::Init() {
     yAngle = -90;
 }
 
-void SinColorBlinkBase::Init_AtStart() { m_enabled = false; }
+void SinColorBlinkBase::Init_AtStart() {
+    m_enabled = false;
+}
 
 void SinColorBlinkBase::Play() {
     // A new start replaces the timers of the previous one.

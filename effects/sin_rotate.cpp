@@ -57,7 +57,9 @@ void SinRotateAccelerator::Init() {
     v_Speed = {m_SinRotate->zSpeed, m_SinRotate->zSpeed * f_Mult.y};
 }
 
-void SinRotateAccelerator::Play() { StartRoutine("IAccelerate"); }
+void SinRotateAccelerator::Play() {
+    StartRoutine("IAccelerate");
+}
 
 void SinRotateAccelerator::Apply(float t) {
     if (!m_SinRotate) return;

@@ -56,7 +56,8 @@ void C_Animation::ChangeFpsOffset(float x) {
 // ------------------------------------------------------- SpriteObjAnimation
 
 void SpriteObjAnimation::RegisterMethods(engine::MethodBuilder<SpriteObjAnimation>& m) {
-    m.Method("PlayAnimation", static_cast<void (SpriteObjAnimation::*)()>(&SpriteObjAnimation::PlayAnimation));
+    m.Method("PlayAnimation",
+             static_cast<void (SpriteObjAnimation::*)()>(&SpriteObjAnimation::PlayAnimation));
     m.Method("StopAnimation", &SpriteObjAnimation::StopAnimation);
     m.Method("StopAnimationLastFrame", &SpriteObjAnimation::StopAnimationLastFrame);
 }
@@ -117,7 +118,9 @@ void SpriteObjAnimation::StopAnimation() {
     m_state = stop;
 }
 
-void SpriteObjAnimation::StopAnimationLastFrame() { b_last_frame_stop = true; }
+void SpriteObjAnimation::StopAnimationLastFrame() {
+    b_last_frame_stop = true;
+}
 
 void SpriteObjAnimation::AddCBFunc(engine::Component* _receiver, std::string _func) {
     m_Receiver = _receiver;
@@ -129,7 +132,9 @@ void SpriteObjAnimation::ClearCB() {
     m_Func.clear();
 }
 
-void SpriteObjAnimation::OnDisable() { t_Delay.Stop(); }
+void SpriteObjAnimation::OnDisable() {
+    t_Delay.Stop();
+}
 
 void SpriteObjAnimation::LateUpdate() {
     if (!t_Delay.active || !t_Delay.Update(Find::dt)) return;

@@ -14,7 +14,14 @@ namespace engine {
 class SpriteRenderer;
 }
 
-enum class EAnim : int { none = 0, anim_Rotation = 1, anim_Idle = 2, anim_Run = 3, anim_Jump = 4, anim_Hitted = 5 };
+enum class EAnim : int {
+    none = 0,
+    anim_Rotation = 1,
+    anim_Idle = 2,
+    anim_Run = 3,
+    anim_Jump = 4,
+    anim_Hitted = 5
+};
 
 // One animation: its frames, rate and position.
 class C_Animation {

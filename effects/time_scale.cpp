@@ -2,11 +2,10 @@
 
 #include "effects/effect_clock.h"
 #include "effects/effect_sound.h"
-#include "scene/game_manager.h"
-#include "scene/global.h"
-
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "scene/game_manager.h"
+#include "scene/global.h"
 
 void TimeScale::RegisterMethods(engine::MethodBuilder<TimeScale>& m) {
     m.Method("Play", &TimeScale::Play);
@@ -22,8 +21,8 @@ void TimeScale::Init() {
 
 void TimeScale::ApplyScale(engine::Vec3 base, float f) {
     currentScale = f;
-    transform().SetLocalScale({b_X_axis ? base.x * f : base.x, b_Y_axis ? base.y * f : base.y,
-                               b_Z_axis ? base.z * f : base.z});
+    transform().SetLocalScale(
+        {b_X_axis ? base.x * f : base.x, b_Y_axis ? base.y * f : base.y, b_Z_axis ? base.z * f : base.z});
 }
 
 void TimeScale::StartScale() {
@@ -46,9 +45,13 @@ void TimeScale::Play() {
     StartScale();
 }
 
-void TimeScale::Touched() { Play(); }
+void TimeScale::Touched() {
+    Play();
+}
 
-void TimeScale::Stop_Immediately() { StopRoutine("IScale"); }
+void TimeScale::Stop_Immediately() {
+    StopRoutine("IScale");
+}
 
 void TimeScale::ReportEnd(bool closed) {
     if (m_GameObj_at_end) m_GameObj_at_end->Complite();

@@ -14,7 +14,9 @@ void Find::Reset() {
     hiddenPoint = {8888, 8888, 0};
 }
 
-void Find::OnCreate() { tSuspendGame = CTimer(0, false); }
+void Find::OnCreate() {
+    tSuspendGame = CTimer(0, false);
+}
 
 void Find::Init() {
     Reset();

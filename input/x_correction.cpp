@@ -48,13 +48,30 @@ void xCorrection::XposCorrection2() {
     float sx = 0, sy = 0;
     bool upper = false;
     switch (m_Anchor) {
-        case UpperLeft: upper = true; break;
-        case UpperCenter: upper = true; sx = static_cast<float>(w / 2); break;
-        case UpperRight: upper = true; sx = static_cast<float>(w); break;
-        case MiddleLeft: sy = static_cast<float>(h / 2); break;
-        case MiddleCenter: sx = static_cast<float>(w / 2); sy = static_cast<float>(h / 2); break;
-        case MiddleRight: sx = static_cast<float>(w); sy = static_cast<float>(h / 2); break;
-        default: return;  // the lower anchors leave the object alone
+        case UpperLeft:
+            upper = true;
+            break;
+        case UpperCenter:
+            upper = true;
+            sx = static_cast<float>(w / 2);
+            break;
+        case UpperRight:
+            upper = true;
+            sx = static_cast<float>(w);
+            break;
+        case MiddleLeft:
+            sy = static_cast<float>(h / 2);
+            break;
+        case MiddleCenter:
+            sx = static_cast<float>(w / 2);
+            sy = static_cast<float>(h / 2);
+            break;
+        case MiddleRight:
+            sx = static_cast<float>(w);
+            sy = static_cast<float>(h / 2);
+            break;
+        default:
+            return;  // the lower anchors leave the object alone
     }
     const engine::Vec3 wp = ScreenToWorldPoint(world(), {sx, sy});
     engine::Vec3 p = transform().Position();

@@ -206,7 +206,8 @@ protected:
     }
     void TearDown() override { Find::Reset(); }
     void Launch(bool visible, float delay) {
-        launcher.StartRoutine(mover.IPlay(visible, {0, 0, -1}, &target.transform(), 7, delay, ESound{}), "fly");
+        launcher.StartRoutine(mover.IPlay(visible, {0, 0, -1}, &target.transform(), 7, delay, ESound{}),
+                              "fly");
     }
 };
 

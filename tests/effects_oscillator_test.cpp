@@ -27,9 +27,15 @@ struct OscCase {
     std::function<float(engine::GameObject&)> sample;
 };
 
-float PosY(engine::GameObject& o) { return o.transform().Position().y; }
-float PosX(engine::GameObject& o) { return o.transform().LocalPosition().x; }
-float RotZ(engine::GameObject& o) { return o.transform().LocalEulerZ(); }
+float PosY(engine::GameObject& o) {
+    return o.transform().Position().y;
+}
+float PosX(engine::GameObject& o) {
+    return o.transform().LocalPosition().x;
+}
+float RotZ(engine::GameObject& o) {
+    return o.transform().LocalEulerZ();
+}
 
 const OscCase kOsc[] = {
     {"SinMove", false,

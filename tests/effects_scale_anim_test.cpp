@@ -64,8 +64,8 @@ TEST_F(ScalePulse, OpeningPassIsSilentUnlessAskedAndTellsTheStartListener) {
     ts.StartScale();
     OnePass();
     EXPECT_EQ(obj.transform().LocalScale(), engine::Vec3(2, 2, 1));
-    EXPECT_EQ(at_end.complite, 0);     // only closing passes report by default
-    EXPECT_EQ(at_start.complite, 1);   // ended at factor exactly 1
+    EXPECT_EQ(at_end.complite, 0);    // only closing passes report by default
+    EXPECT_EQ(at_start.complite, 1);  // ended at factor exactly 1
 
     ts.b_use_only_at_Close = false;
     ts.StartScale();

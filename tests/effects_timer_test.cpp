@@ -1,6 +1,6 @@
-#include "effects/c_timer.h"
-
 #include <gtest/gtest.h>
+
+#include "effects/c_timer.h"
 
 TEST(CTimerTest, ExpiresOnTheUpdateThatPassesBelowZero) {
     CTimer t(1);

@@ -33,12 +33,15 @@ const CorrectionCase kCases[] = {
     {"middle_center_4x3", 1024, 768, false, xCorrection::MiddleCenter, 1, 4, 0},
     {"middle_right_2x1", 1440, 720, false, xCorrection::MiddleRight, 0, 0, 10},
     // An odd width: the centre column is a whole pixel left of the true middle.
-    {"center_odd_width", 1441, 720, false, xCorrection::UpperCenter, 0, 4, (720.0f / 1441 * 2 - 1) * 5 * 1441 / 720},
+    {"center_odd_width", 1441, 720, false, xCorrection::UpperCenter, 0, 4,
+     (720.0f / 1441 * 2 - 1) * 5 * 1441 / 720},
     {"lower_left_does_nothing", 1024, 768, false, xCorrection::LowerLeft, 0.5f, 4, 4},
     {"lower_right_does_nothing", 1440, 720, false, xCorrection::LowerRight, 0.5f, -2, -2},
 };
 
-void PrintTo(const CorrectionCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CorrectionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LayoutCorrection : public HeadlessTest, public ::testing::WithParamInterface<CorrectionCase> {};
 
