@@ -5,6 +5,7 @@
 #include "effects/obj_disabler_by_time.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/box_collider_3d.h"
+#include "engine/physics/layers.h"
 #include "engine/render/camera.h"
 #include "engine/render/sorting_layer.h"
 #include "input/find.h"
@@ -62,7 +63,7 @@ void BuildShared(SectionBuild& b, engine::GameObject& smObj, Scene_Manager& sm) 
     sm.m_Find = &findObj.AddComponent<Find>();
     engine::GameObject& inputObj = b.Object(smObj, "m_InputClass");
     sm.m_InputClass = &inputObj.AddComponent<InputClass>();
-    inputObj.AddComponent<InputRaycast>();
+    inputObj.AddComponent<InputRaycast>().m_ButtonLayer = engine::Layers::GetMask({"Button"});
 
     // The side anchors are laid out for 16:9 and snapped to the real screen edges at start-up.
     const float designHalfW = hh * xCorrection::kDesignAspect;
