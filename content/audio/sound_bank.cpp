@@ -1,0 +1,66 @@
+#include "content/audio/sound_bank.h"
+
+#include <algorithm>
+#include <mutex>
+
+#include "content/audio/sound_synth.h"
+
+namespace {
+
+const synth::SoundSet& Set() {
+    static std::once_flag once;
+    static synth::SoundSet* set = nullptr;
+    std::call_once(once, [] { set = new synth::SoundSet(synth::RenderAll()); });
+    return *set;
+}
+
+const synth::SoundSet::Effect* FindEffect(std::string_view name) {
+    const auto& sounds = synth::SoundNames();
+    auto it = std::find(sounds.begin(), sounds.end(), name);
+    if (it != sounds.end()) name = synth::SoundClipFor()[static_cast<size_t>(it - sounds.begin())];
+    if (name.empty()) return nullptr;
+    for (const auto& e : Set().effects)
+        if (e.name == name) return &e;
+    return nullptr;
+}
+
+int GroupIndex(std::string_view group) {
+    const auto& g = synth::MusicGroups();
+    auto it = std::find(g.begin(), g.end(), group);
+    return it == g.end() ? -1 : static_cast<int>(it - g.begin());
+}
+
+}  // namespace
+
+void SoundBank::Preload() { Set(); }
+
+engine::AudioClipPtr SoundBank::Effect(std::string_view name) {
+    const auto* e = FindEffect(name);
+    return e ? e->clip : nullptr;
+}
+
+bool SoundBank::IsLoop(std::string_view name) {
+    const auto* e = FindEffect(name);
+    return e && e->loop;
+}
+
+engine::AudioClipPtr SoundBank::Music(std::string_view group, int variant) {
+    const int g = GroupIndex(group);
+    if (g < 0 || variant < 0) return nullptr;
+    const auto& v = Set().music[static_cast<size_t>(g)];
+    return static_cast<size_t>(variant) < v.size() ? v[static_cast<size_t>(variant)] : nullptr;
+}
+
+int SoundBank::VariantCount(std::string_view group) {
+    const int g = GroupIndex(group);
+    return g < 0 ? 0 : static_cast<int>(Set().music[static_cast<size_t>(g)].size());
+}
+
+std::vector<std::string> SoundBank::EffectNames() {
+    std::vector<std::string> names;
+    for (const auto& d : synth::EffectDefs()) names.push_back(d.name);
+    return names;
+}
+
+const std::vector<std::string>& SoundBank::SoundNames() { return synth::SoundNames(); }
+const std::vector<std::string>& SoundBank::MusicGroups() { return synth::MusicGroups(); }

@@ -1,0 +1,510 @@
+// The music: a tiny sequencer that writes an 8-bar loop per variant from a
+// style (tempo, key, chords, instruments), then renders it note by note.
+// Notes are rendered once per pitch and instrument and copied into place;
+// tails that run past the end wrap to the start, and the echo runs twice
+// round, so every loop is seamless.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <tuple>
+
+#include "content/audio/sound_synth.h"
+
+namespace synth {
+
+namespace {
+
+enum class Inst { Marimba, Pluck, Bell, Flute, Bass, Pad, Kick, Shaker, Wood };
+
+struct Event {
+    double beat;
+    double len;  // beats
+    int midi;
+    float vel;
+    Inst inst;
+};
+
+struct Style {
+    const char* group;
+    int variant;
+    double bpm;
+    int root;  // the tonic; the tune sits from a fifth to two octaves above it
+    std::array<int, 8> chords;  // scale degrees (0 = I ... 5 = vi), one chord a bar
+    Inst lead, arp;
+    bool pad;
+    int drums;     // 0 none, 1 light, 2 bouncy
+    int bassKind;  // 0 root and fifth, 1 walking on every beat
+    bool arpEighths;
+    uint32_t seed;
+};
+
+constexpr int kMajor[7] = {0, 2, 4, 5, 7, 9, 11};
+constexpr int kPenta[5] = {0, 2, 4, 7, 9};
+
+int ScaleNote(int root, int degree) {
+    const int oct = degree >= 0 ? degree / 7 : -((-degree + 6) / 7);
+    const int d = degree - 7 * oct;
+    return root + 12 * oct + kMajor[d];
+}
+std::array<int, 3> Triad(int root, int degree) {
+    return {ScaleNote(root, degree), ScaleNote(root, degree + 2), ScaleNote(root, degree + 4)};
+}
+bool InChord(int midi, const std::array<int, 3>& triad) {
+    for (int t : triad)
+        if (((midi - t) % 12 + 12) % 12 == 0) return true;
+    return false;
+}
+
+// Pentatonic notes of the key between lo and hi.
+std::vector<int> PentaRange(int root, int lo, int hi) {
+    std::vector<int> v;
+    for (int n = lo; n <= hi; ++n) {
+        const int pc = ((n - root) % 12 + 12) % 12;
+        for (int p : kPenta)
+            if (p == pc) v.push_back(n);
+    }
+    return v;
+}
+
+int NearestIndex(const std::vector<int>& notes, int midi) {
+    int best = 0;
+    for (int i = 1; i < static_cast<int>(notes.size()); ++i)
+        if (std::abs(notes[static_cast<size_t>(i)] - midi) < std::abs(notes[static_cast<size_t>(best)] - midi)) best = i;
+    return best;
+}
+
+// Rhythms of one bar in eighths: (start, length).
+using Rhythm = std::vector<std::pair<int, int>>;
+const std::vector<Rhythm>& Rhythms() {
+    static const std::vector<Rhythm> r = {
+        {{0, 2}, {2, 2}, {4, 2}, {6, 2}},
+        {{0, 1}, {1, 1}, {2, 2}, {4, 1}, {5, 1}, {6, 2}},
+        {{0, 3}, {3, 1}, {4, 2}, {6, 2}},
+        {{0, 2}, {2, 1}, {3, 1}, {4, 4}},
+        {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 2}, {6, 2}},
+        {{0, 4}, {4, 2}, {6, 2}},
+    };
+    return r;
+}
+const Rhythm kEnding = {{0, 2}, {2, 2}, {4, 4}};
+
+struct BarNotes {
+    Rhythm rhythm;
+    std::vector<int> pitch;
+};
+
+class Composer {
+public:
+    explicit Composer(const Style& s) : s_(s), rng_(s.seed), lead_(PentaRange(s.root, s.root + 7, s.root + 21)) {
+        last_ = NearestIndex(lead_, s.root + 12);
+    }
+
+    std::vector<Event> Write() {
+        std::vector<Event> ev;
+        // Phrase plan: A B A' C | A B' D ending.
+        std::array<BarNotes, 8> bars;
+        bars[0] = Fresh(0);
+        bars[1] = Fresh(1);
+        bars[2] = Refit(bars[0], 2);
+        bars[3] = Fresh(3);
+        bars[4] = Refit(bars[0], 4);
+        bars[5] = Refit(bars[1], 5);
+        bars[6] = Fresh(6);
+        bars[7] = Ending(7);
+        for (int b = 0; b < 8; ++b) {
+            const double bar = 4.0 * b;
+            const BarNotes& m = bars[static_cast<size_t>(b)];
+            for (size_t i = 0; i < m.rhythm.size(); ++i) {
+                const auto [st, ln] = m.rhythm[i];
+                const float vel = (st % 4 == 0 ? 0.9f : 0.72f) + rng_.Range(-0.05f, 0.05f);
+                ev.push_back({bar + st * 0.5, ln * 0.5, m.pitch[i], vel, s_.lead});
+            }
+            Accompany(b, bar, ev);
+        }
+        return ev;
+    }
+
+private:
+    std::array<int, 3> Chord(int bar) const { return Triad(s_.root, s_.chords[static_cast<size_t>(bar)]); }
+
+    int ChordToneNear(int from, int bar) {
+        const auto triad = Chord(bar);
+        int best = -1;
+        for (int i = 0; i < static_cast<int>(lead_.size()); ++i) {
+            if (!InChord(lead_[static_cast<size_t>(i)], triad)) continue;
+            if (best < 0 || std::abs(i - from) < std::abs(best - from) ||
+                (std::abs(i - from) == std::abs(best - from) && rng_.Uni() < 0.5f))
+                best = i;
+        }
+        return best < 0 ? from : best;
+    }
+
+    int Step(int from) {
+        static const int steps[] = {-2, -1, -1, 1, 1, 2, 0};
+        int to = from + steps[rng_.Int(7)];
+        if (to < 0) to = 1;
+        if (to >= static_cast<int>(lead_.size())) to = static_cast<int>(lead_.size()) - 2;
+        // Lean back towards the middle so the tune never wanders to an edge.
+        const int mid = static_cast<int>(lead_.size()) / 2;
+        if (std::abs(to - mid) > 4) to += to > mid ? -1 : 1;
+        return to;
+    }
+
+    BarNotes Fresh(int bar) {
+        BarNotes m;
+        m.rhythm = Rhythms()[static_cast<size_t>(rng_.Int(static_cast<int>(Rhythms().size())))];
+        for (const auto& [st, ln] : m.rhythm) {
+            last_ = (st % 4 == 0) ? ChordToneNear(Step(last_), bar) : Step(last_);
+            m.pitch.push_back(lead_[static_cast<size_t>(last_)]);
+        }
+        return m;
+    }
+
+    BarNotes Refit(const BarNotes& src, int bar) {
+        BarNotes m = src;
+        const auto triad = Chord(bar);
+        for (size_t i = 0; i < m.rhythm.size(); ++i) {
+            if (m.rhythm[i].first % 4 != 0 || InChord(m.pitch[i], triad)) continue;
+            m.pitch[i] = lead_[static_cast<size_t>(ChordToneNear(NearestIndex(lead_, m.pitch[i]), bar))];
+        }
+        last_ = NearestIndex(lead_, m.pitch.back());
+        return m;
+    }
+
+    BarNotes Ending(int bar) {
+        BarNotes m;
+        m.rhythm = kEnding;
+        for (size_t i = 0; i < m.rhythm.size(); ++i) {
+            last_ = ChordToneNear(i + 1 == m.rhythm.size() ? last_ : Step(last_), bar);
+            m.pitch.push_back(lead_[static_cast<size_t>(last_)]);
+        }
+        return m;
+    }
+
+    void Accompany(int b, double bar, std::vector<Event>& ev) {
+        const int degree = s_.chords[static_cast<size_t>(b)];
+        const auto triad = Triad(s_.root - 12, degree);  // the arpeggio sits an octave under the tune
+        // Keep the arpeggio between a fourth under the tonic and a fifth over it.
+        std::array<int, 4> arp;
+        for (int i = 0; i < 3; ++i) {
+            int n = triad[static_cast<size_t>(i)];
+            while (n < s_.root - 5) n += 12;
+            while (n > s_.root + 7) n -= 12;
+            arp[static_cast<size_t>(i)] = n;
+        }
+        std::sort(arp.begin(), arp.begin() + 3);
+        arp[3] = arp[1];
+        if (s_.arpEighths) {
+            static const int order[8] = {0, 1, 2, 1, 0, 1, 2, 3};
+            for (int i = 0; i < 8; ++i)
+                ev.push_back({bar + 0.5 * i, 0.5, arp[static_cast<size_t>(order[i] % 4)], i % 2 ? 0.32f : 0.4f, s_.arp});
+        } else {
+            for (int i = 0; i < 4; ++i) ev.push_back({bar + i, 1.0, arp[static_cast<size_t>(i % 3)], 0.4f, s_.arp});
+        }
+        const int bassRoot = ScaleNote(s_.root - 12, degree) - (degree >= 4 ? 12 : 0);
+        const int fifth = bassRoot + 7;
+        if (s_.bassKind == 0) {
+            ev.push_back({bar, 1.5, bassRoot, 0.85f, Inst::Bass});
+            ev.push_back({bar + 2, 1.0, fifth, 0.7f, Inst::Bass});
+            ev.push_back({bar + 3, 0.5, bassRoot + 12, 0.55f, Inst::Bass});
+        } else {
+            const int walk[4] = {bassRoot, fifth, bassRoot + 12, fifth};
+            for (int i = 0; i < 4; ++i) ev.push_back({bar + i, 0.8, walk[i], i == 0 ? 0.85f : 0.65f, Inst::Bass});
+        }
+        if (s_.pad)
+            for (int i = 0; i < 3; ++i)
+                ev.push_back({bar, 4.0, Triad(s_.root, degree)[static_cast<size_t>(i)], 0.22f, Inst::Pad});
+        if (s_.drums >= 1) {
+            ev.push_back({bar, 0, 0, 0.7f, Inst::Kick});
+            for (int i = 0; i < 8; ++i) ev.push_back({bar + 0.5 * i, 0, 0, i % 2 ? 0.35f : 0.18f, Inst::Shaker});
+        }
+        if (s_.drums >= 2) {
+            ev.push_back({bar + 2, 0, 0, 0.55f, Inst::Kick});
+            ev.push_back({bar + 1.5, 0, 0, 0.35f, Inst::Wood});
+            ev.push_back({bar + 3.5, 0, 0, 0.3f, Inst::Wood});
+        }
+    }
+
+    const Style& s_;
+    Rng rng_;
+    std::vector<int> lead_;
+    int last_;
+};
+
+// ---------------------------------------------------------------- instruments
+
+// Sum of sine partials, each with its own exponential decay; trimmed at -60 dB.
+struct Partial {
+    double ratio;
+    float amp;
+    double tau;
+};
+Buffer Partials(double hz, const std::vector<Partial>& ps, double attack, double maxLen) {
+    const size_t n = Frames(maxLen);
+    Buffer b(n);
+    std::vector<float> ph(ps.size(), 0.0f), inc(ps.size());
+    std::vector<float> env(ps.size()), k(ps.size());
+    for (size_t j = 0; j < ps.size(); ++j) {
+        inc[j] = static_cast<float>(std::fmin(0.45, hz * ps[j].ratio / kRate));
+        env[j] = ps[j].amp;
+        k[j] = static_cast<float>(std::exp(-1.0 / (ps[j].tau * kRate)));
+    }
+    const size_t att = Frames(attack);
+    for (size_t i = 0; i < n; ++i) {
+        float x = 0;
+        for (size_t j = 0; j < ps.size(); ++j) {
+            x += env[j] * SinUnit(ph[j]);
+            Advance(ph[j], inc[j]);
+            env[j] *= k[j];
+        }
+        b[i] = i < att ? x * Rise(static_cast<double>(i), static_cast<double>(att)) : x;
+    }
+    FadeEdges(b, 0, 0.02);
+    return b;
+}
+
+// A held tone: partials under an attack / hold / release, with optional
+// vibrato; envelope and pitch are worked out every 32 samples.
+Buffer Held(double hz, const std::vector<std::pair<double, float>>& ps, double attack, double hold, double release,
+            double vibCents, float breath, uint32_t seed) {
+    constexpr size_t kBlock = 32;
+    const size_t n = Frames(hold + release);
+    Buffer b(n);
+    std::vector<float> ph(ps.size(), 0.0f), ratio(ps.size()), amp(ps.size());
+    for (size_t j = 0; j < ps.size(); ++j) {
+        ratio[j] = static_cast<float>(ps[j].first);
+        amp[j] = ps[j].second;
+    }
+    Rng r(seed);
+    OnePole lp;
+    lp.SetCutoff(2000);
+    auto control = [&](size_t i, double& vib, float& env) {
+        const double s = static_cast<double>(i) / kRate;
+        vib = vibCents > 0 ? std::pow(2.0, vibCents / 1200.0 * Sin(5.0 * s) * Rise(s - 0.15, 0.2)) : 1.0;
+        env = Gate(s, attack, hold, release);
+    };
+    double v0, v1;
+    float e0, e1;
+    control(0, v0, e0);
+    for (size_t i0 = 0; i0 < n; i0 += kBlock) {
+        control(i0 + kBlock, v1, e1);
+        const size_t m = std::min(kBlock, n - i0);
+        for (size_t i = 0; i < m; ++i) {
+            const float u = static_cast<float>(i) / kBlock;
+            const float step = static_cast<float>(hz * (v0 + (v1 - v0) * u) * kInvRate);
+            float x = 0;
+            for (size_t j = 0; j < ph.size(); ++j) {
+                x += amp[j] * SinUnit(ph[j]);
+                Advance(ph[j], step * ratio[j]);
+            }
+            if (breath > 0) x += breath * lp.Lp(r.Bi());
+            b[i0 + i] = x * (e0 + (e1 - e0) * u);
+        }
+        v0 = v1;
+        e0 = e1;
+    }
+    return b;
+}
+
+Buffer RenderNote(Inst inst, int midi, double seconds) {
+    const double hz = Midi(midi);
+    Rng r(static_cast<uint32_t>(midi * 7919 + static_cast<int>(inst) * 104729));
+    switch (inst) {
+        case Inst::Marimba: {
+            const double t = 0.45 * std::pow(440.0 / hz, 0.3);
+            return Partials(hz, {{1, 1.0f, t}, {3.9, 0.22f, 0.05}, {9.2, 0.04f, 0.015}}, 0.002, std::min(1.4, 7 * t));
+        }
+        case Inst::Pluck: {
+            Buffer b = Pluck(hz, 0.9, 0.35f, 0.7f, r);
+            FadeEdges(b, 0, 0.05);
+            return b;
+        }
+        case Inst::Bell:
+            return Partials(hz, {{1, 1.0f, 0.6}, {2, 0.28f, 0.25}, {3, 0.07f, 0.12}, {4.1, 0.03f, 0.06}}, 0.003, 1.8);
+        case Inst::Flute:
+            return Held(hz, {{1, 1.0f}, {2, 0.12f}, {3, 0.05f}}, 0.05, std::max(0.08, seconds - 0.03), 0.12, 12, 0.02f,
+                        r.U32());
+        case Inst::Bass: {
+            Buffer b = Held(hz, {{1, 1.0f}, {2, 0.35f}, {3, 0.1f}}, 0.008, std::max(0.06, seconds - 0.04), 0.06, 0, 0,
+                            0);
+            // A plucked bass: a gentle decay over the held note.
+            const float k = static_cast<float>(std::exp(-1.0 / (0.5 * kRate)));
+            float e = 1.0f;
+            for (float& x : b) {
+                x *= 0.65f + 0.35f * e;
+                e *= k;
+            }
+            return b;
+        }
+        case Inst::Pad: {
+            const double d = std::pow(2.0, 5.0 / 1200.0);
+            return Held(hz, {{1, 0.5f}, {d, 0.5f}}, 0.3, std::max(0.3, seconds - 0.1), 0.5, 0, 0, 0);
+        }
+        case Inst::Kick: {
+            Buffer b(Frames(0.35));
+            Phase p;
+            for (size_t i = 0; i < b.size(); ++i) {
+                const double s = static_cast<double>(i) / kRate;
+                const double f = 48 + 72 * std::exp(-s / 0.03);
+                b[i] = Sin(p.Next(f)) * Perc(s, 0.002, 0.09);
+            }
+            FadeEdges(b, 0, 0.02);
+            return b;
+        }
+        case Inst::Shaker: {
+            Buffer b(Frames(0.12));
+            Svf f;
+            f.Set(4200, 1.0);
+            for (size_t i = 0; i < b.size(); ++i)
+                b[i] = f.Process(r.Bi()).bp * Perc(static_cast<double>(i) / kRate, 0.004, 0.025);
+            FadeEdges(b, 0, 0.01);
+            return b;
+        }
+        case Inst::Wood:
+            return Partials(1046.5, {{1, 1.0f, 0.03}, {2.3, 0.4f, 0.015}}, 0.001, 0.2);
+    }
+    return {};
+}
+
+float InstGain(Inst i) {
+    switch (i) {
+        case Inst::Marimba: return 0.55f;
+        case Inst::Pluck: return 0.8f;
+        case Inst::Bell: return 0.4f;
+        case Inst::Flute: return 0.4f;
+        case Inst::Bass: return 0.5f;
+        case Inst::Pad: return 0.22f;
+        case Inst::Kick: return 0.6f;
+        case Inst::Shaker: return 0.12f;
+        case Inst::Wood: return 0.18f;
+    }
+    return 0.5f;
+}
+float InstPan(Inst i) {  // -1 left .. 1 right
+    switch (i) {
+        case Inst::Marimba: return -0.2f;
+        case Inst::Pluck: return 0.3f;
+        case Inst::Bell: return -0.1f;
+        case Inst::Flute: return 0.1f;
+        case Inst::Pad: return 0.0f;
+        case Inst::Shaker: return 0.4f;
+        case Inst::Wood: return -0.4f;
+        default: return 0.0f;
+    }
+}
+bool Sustained(Inst i) { return i == Inst::Flute || i == Inst::Bass || i == Inst::Pad; }
+bool Echoed(Inst i) { return i == Inst::Marimba || i == Inst::Pluck || i == Inst::Bell || i == Inst::Flute; }
+
+using NoteCache = std::map<std::tuple<int, int, int>, Buffer>;
+
+Buffer RenderSong(const Style& s, NoteCache& cache) {
+    const std::vector<Event> events = Composer(s).Write();
+    const double spb = 60.0 / s.bpm;
+    const size_t n = Frames(32 * spb);
+    Buffer dryL(n), dryR(n), wetL(n), wetR(n);
+    for (const Event& e : events) {
+        const int lenKey = Sustained(e.inst) ? static_cast<int>(std::lround(e.len * 4)) : 0;
+        auto key = std::make_tuple(static_cast<int>(e.inst), e.midi, lenKey);
+        auto it = cache.find(key);
+        if (it == cache.end()) {
+            Buffer note = RenderNote(e.inst, e.midi, lenKey * 0.25 * spb);
+            // Drop the inaudible end of long decays: less to copy for every repeat.
+            const float floor = Peak(note) * DbToGain(-54);
+            size_t end = note.size();
+            while (end > 0 && std::fabs(note[end - 1]) < floor) --end;
+            if (end < note.size()) {
+                note.resize(end + Frames(0.005));
+                FadeEdges(note, 0, 0.005);
+            }
+            it = cache.emplace(key, std::move(note)).first;
+        }
+        const float pan = InstPan(e.inst);
+        const float g = e.vel * InstGain(e.inst);
+        const float gl = g * std::sqrt(0.5f * (1.0f - pan)), gr = g * std::sqrt(0.5f * (1.0f + pan));
+        const size_t at = Frames(e.beat * spb);
+        const bool wet = Echoed(e.inst);
+        AddWrapped(wet ? wetL : dryL, it->second, at, gl);
+        AddWrapped(wet ? wetR : dryR, it->second, at, gr);
+    }
+    // A soft ping-pong echo of a dotted eighth gives the tune some air.
+    const size_t d = Frames(0.75 * spb);
+    std::vector<float> lineL(d, 0.0f), lineR(d, 0.0f);
+    OnePole lpL, lpR;
+    lpL.SetCutoff(2500);
+    lpR.SetCutoff(2500);
+    size_t idx = 0;
+    Buffer out(2 * n);
+    for (int lap = 0; lap < 2; ++lap) {
+        for (size_t i = 0; i < n; ++i) {
+            const float eL = lineL[idx], eR = lineR[idx];
+            lineL[idx] = lpL.Lp(wetR[i] * 0.5f + eR * 0.3f);
+            lineR[idx] = lpR.Lp(wetL[i] * 0.5f + eL * 0.3f);
+            if (++idx == d) idx = 0;
+            if (lap == 1) {
+                out[2 * i] = dryL[i] + wetL[i] + 0.45f * eL;
+                out[2 * i + 1] = dryR[i] + wetR[i] + 0.45f * eR;
+            }
+        }
+    }
+    double mL = 0, mR = 0;
+    for (size_t i = 0; i < n; ++i) {
+        mL += out[2 * i];
+        mR += out[2 * i + 1];
+    }
+    const float cL = static_cast<float>(mL / static_cast<double>(n)), cR = static_cast<float>(mR / static_cast<double>(n));
+    for (size_t i = 0; i < n; ++i) {
+        out[2 * i] -= cL;
+        out[2 * i + 1] -= cR;
+    }
+    return out;
+}
+
+const std::vector<Style>& Styles() {
+    using I = Inst;
+    // Progressions end on V so each loop leans back into its first bar.
+    static const std::vector<Style> styles = {
+        {"mainMenu", 0, 108, 60, {0, 4, 5, 3, 0, 4, 3, 4}, I::Marimba, I::Pluck, false, 1, 0, true, 101},
+        {"mainMenu", 1, 108, 60, {0, 3, 0, 4, 5, 3, 1, 4}, I::Marimba, I::Pluck, false, 1, 0, true, 102},
+        {"choose", 0, 96, 57, {0, 5, 3, 4, 0, 5, 3, 4}, I::Bell, I::Marimba, true, 0, 0, false, 201},
+        {"choose", 1, 96, 57, {0, 3, 5, 4, 3, 0, 1, 4}, I::Bell, I::Marimba, true, 0, 0, false, 202},
+        {"game1", 0, 116, 55, {0, 3, 0, 4, 0, 3, 4, 4}, I::Marimba, I::Pluck, false, 2, 0, true, 301},
+        {"game1", 1, 116, 55, {0, 4, 3, 4, 0, 5, 3, 4}, I::Marimba, I::Pluck, false, 2, 0, true, 302},
+        {"game2", 0, 100, 62, {0, 4, 5, 3, 0, 4, 3, 4}, I::Bell, I::Pluck, true, 1, 0, true, 401},
+        {"game2", 1, 100, 62, {0, 5, 1, 4, 0, 5, 3, 4}, I::Bell, I::Pluck, true, 1, 0, true, 402},
+        {"game3", 0, 104, 57, {0, 5, 3, 4, 0, 5, 4, 4}, I::Flute, I::Marimba, false, 1, 0, true, 501},
+        {"game3", 1, 104, 57, {0, 3, 4, 0, 5, 3, 1, 4}, I::Flute, I::Marimba, false, 1, 0, true, 502},
+        {"game4", 0, 108, 52, {5, 3, 0, 4, 5, 3, 0, 4}, I::Pluck, I::Marimba, false, 2, 0, true, 601},
+        {"game4", 1, 108, 52, {0, 5, 3, 4, 5, 3, 1, 4}, I::Pluck, I::Marimba, false, 2, 0, true, 602},
+        {"game5", 0, 120, 53, {0, 3, 0, 4, 0, 3, 4, 4}, I::Pluck, I::Marimba, false, 2, 1, true, 701},
+        {"game5", 1, 120, 53, {0, 0, 3, 3, 4, 4, 0, 4}, I::Pluck, I::Marimba, false, 2, 1, true, 702},
+        {"game6", 0, 96, 58, {0, 1, 4, 0, 3, 0, 4, 4}, I::Flute, I::Pluck, true, 1, 0, false, 801},
+        {"game6", 1, 96, 58, {0, 3, 5, 4, 3, 0, 1, 4}, I::Flute, I::Pluck, true, 1, 0, false, 802},
+    };
+    return styles;
+}
+
+}  // namespace
+
+const std::vector<std::string>& MusicGroups() {
+    static const std::vector<std::string> g = {"none",  "mainMenu", "choose", "game1", "game2",
+                                               "game3", "game4",    "game5",  "game6"};
+    return g;
+}
+
+const std::vector<SongDef>& SongDefs() {
+    static const std::vector<SongDef> defs = [] {
+        std::vector<SongDef> v;
+        // One job a variant: more parallel than sharing a note cache per group.
+        for (const Style& s : Styles())
+            v.push_back({s.group, s.variant, [&s] {
+                             NoteCache cache;
+                             return RenderSong(s, cache);
+                         }});
+        return v;
+    }();
+    return defs;
+}
+
+}  // namespace synth

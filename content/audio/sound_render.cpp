@@ -1,0 +1,60 @@
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include "content/audio/sound_synth.h"
+
+namespace synth {
+
+void Balance(Buffer& b, int channels, double targetDb) {
+    const float rms = GatedRms(b, channels);
+    if (rms <= 0) return;
+    Scale(b, DbToGain(targetDb) / rms);
+    const float peak = Peak(b), ceiling = DbToGain(kPeakCeilingDb);
+    if (peak > ceiling) Scale(b, ceiling / peak);
+}
+
+SoundSet RenderAll(int threads) {
+    const auto& fx = EffectDefs();
+    const auto& songs = SongDefs();
+    const auto& groups = MusicGroups();
+    SoundSet set;
+    set.effects.resize(fx.size());
+    set.music.resize(groups.size());
+    for (const SongDef& s : songs) {
+        const size_t g = static_cast<size_t>(std::find(groups.begin(), groups.end(), s.group) - groups.begin());
+        if (g < groups.size() && set.music[g].size() <= static_cast<size_t>(s.variant))
+            set.music[g].resize(static_cast<size_t>(s.variant) + 1);
+    }
+    // Songs first: they are the long jobs, so the short effects fill in around them.
+    const size_t total = songs.size() + fx.size();
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next.fetch_add(1)) < total;) {
+            if (i < songs.size()) {
+                const SongDef& s = songs[i];
+                Buffer b = s.make();
+                Balance(b, 2, kMusicLevelDb);
+                const size_t g =
+                    static_cast<size_t>(std::find(groups.begin(), groups.end(), s.group) - groups.begin());
+                set.music[g][static_cast<size_t>(s.variant)] =
+                    engine::AudioClip::FromFloatAsInt16(s.group + "_" + std::to_string(s.variant), 2, b);
+            } else {
+                const EffectDef& e = fx[i - songs.size()];
+                Buffer b = e.make();
+                Balance(b, 1, kEffectLevelDb + e.levelDb);
+                set.effects[i - songs.size()] = {e.name, e.loop, e.levelDb,
+                                                 engine::AudioClip::FromFloat(e.name, 1, std::move(b))};
+            }
+        }
+    };
+    if (threads <= 0) threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
+    threads = std::min<int>(threads, static_cast<int>(total));
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (auto& t : pool) t.join();
+    return set;
+}
+
+}  // namespace synth

@@ -1,0 +1,58 @@
+// The recipes behind the sound bank: every effect and every music loop as a
+// function that renders it, and the render of the whole set.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/audio/synth.h"
+#include "engine/audio/audio_clip.h"
+
+namespace synth {
+
+// Loudness targets (gated RMS, dBFS). Music sits 6 dB under the effects so
+// the effects carry over it without either being loud.
+inline constexpr double kEffectLevelDb = -15.0;
+inline constexpr double kMusicLevelDb = -21.0;
+inline constexpr double kPeakCeilingDb = -1.2;  // under -1 dBFS after int16 rounding
+
+struct EffectDef {
+    std::string name;
+    bool loop;       // made to repeat seamlessly
+    double levelDb;  // offset from kEffectLevelDb (ambiences sit lower)
+    std::function<Buffer()> make;
+};
+const std::vector<EffectDef>& EffectDefs();
+
+// The 22 sound names in value order; s_None has no clip.
+const std::vector<std::string>& SoundNames();
+// Which clip answers each sound name (index = value).
+const std::vector<std::string>& SoundClipFor();
+
+struct SongDef {
+    std::string group;  // an EMusic name
+    int variant;
+    std::function<Buffer()> make;  // interleaved stereo, a seamless loop
+};
+const std::vector<SongDef>& SongDefs();
+const std::vector<std::string>& MusicGroups();  // the 9 EMusic names in value order
+
+struct SoundSet {
+    struct Effect {
+        std::string name;
+        bool loop;
+        double levelDb;
+        engine::AudioClipPtr clip;
+    };
+    std::vector<Effect> effects;                             // EffectDefs order
+    std::vector<std::vector<engine::AudioClipPtr>> music;    // by MusicGroups index, then variant
+};
+// Renders and balances everything, on up to `threads` threads (0: the machine's cores, at most 16).
+SoundSet RenderAll(int threads = 0);
+
+// Scales a clip to its loudness target, keeping the peak under the ceiling.
+void Balance(Buffer& b, int channels, double targetDb);
+
+}  // namespace synth

@@ -1,0 +1,177 @@
+// The sound bank, checked the way an ear would: every clip answers its name,
+// nothing clips, effects and music sit in balance, loops have no seam, one-shots
+// start and end in silence, nothing is shrill. Set LH_SOUND_DUMP_DIR to also
+// write every clip there as a WAV for listening and spectrograms.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "content/audio/sound_bank.h"
+#include "content/audio/sound_synth.h"
+#include "engine/audio/wav_writer.h"
+
+namespace {
+
+struct Clip {
+    std::string name;
+    bool loop;
+    bool music;
+    double targetDb;
+    engine::AudioClipPtr clip;
+};
+
+std::vector<float> Interleaved(const engine::AudioClip& c) {
+    std::vector<float> s(c.FrameCount() * static_cast<size_t>(c.Channels()));
+    for (size_t f = 0; f < c.FrameCount(); ++f)
+        for (int ch = 0; ch < c.Channels(); ++ch) s[f * static_cast<size_t>(c.Channels()) + ch] = c.Sample(f, ch);
+    return s;
+}
+
+std::vector<Clip> AllClips() {
+    std::vector<Clip> out;
+    for (const auto& d : synth::EffectDefs())
+        out.push_back({d.name, d.loop, false, synth::kEffectLevelDb + d.levelDb, SoundBank::Effect(d.name)});
+    for (const auto& g : SoundBank::MusicGroups())
+        for (int v = 0; v < SoundBank::VariantCount(g); ++v)
+            out.push_back({g + "_" + std::to_string(v), true, true, synth::kMusicLevelDb, SoundBank::Music(g, v)});
+    return out;
+}
+
+}  // namespace
+
+TEST(SynthBankTest, EveryNameTheGameUsesAnswers) {
+    const auto& sounds = SoundBank::SoundNames();
+    ASSERT_EQ(sounds.size(), 22u);
+    EXPECT_EQ(sounds.front(), "s_None");
+    EXPECT_EQ(sounds.back(), "s_Busket_OffScreen");
+    EXPECT_EQ(SoundBank::Effect("s_None"), nullptr);
+    for (size_t i = 1; i < sounds.size(); ++i) EXPECT_NE(SoundBank::Effect(sounds[i]), nullptr) << sounds[i];
+    EXPECT_TRUE(SoundBank::IsLoop("s_Pers_Trebble"));  // played on a loop channel
+    EXPECT_FALSE(SoundBank::IsLoop("s_Magic_1"));
+
+    for (const char* name : {"birds", "moo", "swipe", "banana_drop", "splash", "rain", "thunder", "steps", "saw",
+                             "hammer", "axe", "brush", "pop", "firework"})
+        EXPECT_NE(SoundBank::Effect(name), nullptr) << name;
+    for (const char* loop : {"birds", "rain", "steps", "saw", "brush"}) EXPECT_TRUE(SoundBank::IsLoop(loop)) << loop;
+    EXPECT_EQ(SoundBank::Effect("no_such_sound"), nullptr);
+    EXPECT_EQ(SoundBank::Effect(""), nullptr);
+
+    const auto& groups = SoundBank::MusicGroups();
+    ASSERT_EQ(groups.size(), 9u);
+    EXPECT_EQ(SoundBank::VariantCount("none"), 0);
+    EXPECT_EQ(SoundBank::Music("none", 0), nullptr);
+    for (size_t g = 1; g < groups.size(); ++g) {
+        ASSERT_GE(SoundBank::VariantCount(groups[g]), 2) << groups[g];
+        for (int v = 0; v < SoundBank::VariantCount(groups[g]); ++v)
+            EXPECT_NE(SoundBank::Music(groups[g], v), nullptr) << groups[g] << v;
+        EXPECT_EQ(SoundBank::Music(groups[g], SoundBank::VariantCount(groups[g])), nullptr);
+        EXPECT_EQ(SoundBank::Music(groups[g], -1), nullptr);
+    }
+    EXPECT_EQ(SoundBank::VariantCount("game7"), 0);
+    // Made once: the same clip every time.
+    EXPECT_EQ(SoundBank::Effect("moo"), SoundBank::Effect("moo"));
+    EXPECT_EQ(SoundBank::Effect("s_Magic_1"), SoundBank::Effect("magic"));
+}
+
+TEST(SynthBankTest, EveryClipIsCleanBalancedAndSoft) {
+    const char* dump = std::getenv("LH_SOUND_DUMP_DIR");
+    const float ceiling = synth::DbToGain(-1.0);
+    for (const Clip& c : AllClips()) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.clip, nullptr);
+        const int ch = c.clip->Channels();
+        EXPECT_EQ(ch, c.music ? 2 : 1);
+        const std::vector<float> s = Interleaved(*c.clip);
+        const size_t frames = c.clip->FrameCount();
+        if (dump) engine::WriteWav(std::string(dump) + "/" + c.name + ".wav", *c.clip);
+
+        // Length: effects short, music loops long enough not to nag.
+        if (c.music) {
+            EXPECT_GE(c.clip->Length(), 12.0);
+            EXPECT_LE(c.clip->Length(), 24.0);
+        } else {
+            EXPECT_GE(c.clip->Length(), 0.1);
+            EXPECT_LE(c.clip->Length(), 8.5);
+        }
+
+        // No clipping anywhere.
+        const float peak = synth::Peak(s.data(), s.size());
+        EXPECT_LE(peak, ceiling);
+
+        // At its loudness target, unless the peak ceiling held it back.
+        const double level = synth::GainToDb(synth::GatedRms(s.data(), s.size(), ch));
+        if (peak < ceiling * 0.97f)
+            EXPECT_NEAR(level, c.targetDb, 0.5);
+        else
+            EXPECT_LE(level, c.targetDb + 0.5);
+        EXPECT_GE(level, c.targetDb - 6.0);
+
+        // No DC (it would thump at every start and stop).
+        for (int k = 0; k < ch; ++k) {
+            double sum = 0;
+            for (size_t f = 0; f < frames; ++f) sum += s[f * ch + k];
+            EXPECT_LT(std::fabs(sum / frames), 0.002);
+        }
+
+        // Brightness: first-difference RMS over RMS stays low (no hiss, no shrill).
+        EXPECT_LT(synth::Brightness(s.data(), s.size(), ch), 0.6f);
+
+        // Edges: one-shots start and end at silence; a loop's seam is no bigger
+        // a step than the clip takes anywhere else.
+        std::vector<float> steps;
+        for (size_t f = 1; f < frames; ++f)
+            for (int k = 0; k < ch; ++k) steps.push_back(std::fabs(s[f * ch + k] - s[(f - 1) * ch + k]));
+        auto nth = steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 999 / 1000);
+        std::nth_element(steps.begin(), nth, steps.end());
+        const float p999 = *nth;
+        for (int k = 0; k < ch; ++k) {
+            const float first = s[static_cast<size_t>(k)], last = s[(frames - 1) * ch + k];
+            if (c.loop) {
+                EXPECT_LE(std::fabs(first - last), std::max(p999, 1e-3f)) << "seam, channel " << k;
+            } else {
+                EXPECT_LT(std::fabs(first), 1e-3f);
+                EXPECT_LT(std::fabs(last), 1e-3f);
+            }
+        }
+    }
+}
+
+TEST(SynthBankTest, MusicSitsAboutSixDecibelsUnderTheEffects) {
+    double fx = 0, music = 0;
+    int nf = 0, nm = 0;
+    for (const Clip& c : AllClips()) {
+        const std::vector<float> s = Interleaved(*c.clip);
+        const double level = synth::GainToDb(synth::GatedRms(s.data(), s.size(), c.clip->Channels()));
+        if (c.music) {
+            music += level;
+            ++nm;
+        } else if (!c.loop) {  // the one-shots; ambiences sit lower on purpose
+            fx += level;
+            ++nf;
+        }
+    }
+    EXPECT_NEAR(fx / nf - music / nm, 6.0, 2.0);
+}
+
+TEST(SynthBankTest, RenderingIsTheSameOnAnyNumberOfThreads) {
+    const synth::SoundSet one = synth::RenderAll(1);
+    for (const auto& e : one.effects) {
+        auto bank = SoundBank::Effect(e.name);
+        ASSERT_EQ(bank->FrameCount(), e.clip->FrameCount()) << e.name;
+        for (size_t f = 0; f < bank->FrameCount(); f += 97) ASSERT_EQ(bank->Sample(f, 0), e.clip->Sample(f, 0));
+    }
+    auto a = SoundBank::Music("game3", 1);
+    const auto& b = one.music[5][1];
+    ASSERT_EQ(a->FrameCount(), b->FrameCount());
+    for (size_t f = 0; f < a->FrameCount(); f += 101) ASSERT_EQ(a->Sample(f, 1), b->Sample(f, 1));
+    // Variants of a group are different tunes.
+    auto v0 = SoundBank::Music("game3", 0);
+    size_t same = 0;
+    const size_t n = std::min(v0->FrameCount(), a->FrameCount());
+    for (size_t f = 0; f < n; f += 101) same += v0->Sample(f, 0) == a->Sample(f, 0);
+    EXPECT_LT(same, n / 101 / 10);
+}
