@@ -28,6 +28,8 @@ protected:
     engine::AudioCapture cap;
     AudioSystem& sys = AudioSystem::Of(world);
     void SetUp() override { sys.SetOutput(&cap); }
+    // The capture goes before the world that feeds it.
+    void TearDown() override { sys.SetOutput(static_cast<engine::AudioOutput*>(nullptr)); }
     AudioSource& Source(const std::shared_ptr<AudioClip>& clip) {
         auto& s = Make("s").AddComponent<AudioSource>();
         s.SetClip(clip);

@@ -10,11 +10,25 @@
 #include "input/input_class.h"
 #include "input/touch_receiver.h"
 
+// A sanitizer brings its own allocator; replacing operator new beside it mixes
+// the two, so the count runs in the plain builds only.
+#if defined(__SANITIZE_ADDRESS__)
+#define LH_OWN_ALLOCATOR 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LH_OWN_ALLOCATOR 0
+#endif
+#endif
+#ifndef LH_OWN_ALLOCATOR
+#define LH_OWN_ALLOCATOR 1
+#endif
+
 namespace {
 std::atomic<bool> g_counting{false};
 std::atomic<long> g_allocations{0};
 }  // namespace
 
+#if LH_OWN_ALLOCATOR
 void* operator new(std::size_t n) {
     if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(n ? n : 1)) return p;
@@ -24,6 +38,7 @@ void* operator new(std::size_t n) {
 [[gnu::noinline]] static void ReleaseBlock(void* p) noexcept { std::free(p); }
 void operator delete(void* p) noexcept { ReleaseBlock(p); }
 void operator delete(void* p, std::size_t) noexcept { ReleaseBlock(p); }
+#endif
 
 namespace {
 
@@ -40,6 +55,7 @@ public:
 class InputAllocTest : public HeadlessTest {};
 
 TEST_F(InputAllocTest, PollAndDispatchToTenReceiversAllocateNothing) {
+    if (!LH_OWN_ALLOCATOR) GTEST_SKIP() << "allocation counting needs the plain allocator";
     auto& input = Make("Input").AddComponent<InputClass>();
     input.Init();
     std::vector<Counting*> receivers;
