@@ -35,7 +35,7 @@ struct DriverHooks {
     // Writes a PNG of the current frame; false with a reason on failure.
     std::function<bool(const std::string& path, std::string& why)> screenshot;
     // Appends extra JSON members (",\"sprite\":...") describing an object for `query`.
-    std::function<void(const engine::GameObject&, std::string& json)> describe;
+    std::function<void(engine::GameObject&, std::string& json)> describe;
 };
 
 // The outcome of a check: true, or false with a message saying what was

@@ -4,6 +4,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/physics/box_collider_3d.h"
 #include "engine/platform/sdl/sdl_screenshot.h"
 #include "engine/render/art.h"
 #include "engine/render/camera.h"
@@ -25,9 +26,11 @@ bool BuildGame(engine::World& world, const Options& options, std::string& why) {
 
 namespace {
 
-void Describe(const engine::GameObject& obj, std::string& j) {
+void Describe(engine::GameObject& obj, std::string& j) {
     j += ",\"sprite\":";
-    if (const auto* r = obj.GetComponent<engine::SpriteRenderer>(); r && r->sprite) {
+    // Pictures often sit on a child ("face"); the object's own comes first.
+    const engine::SpriteRenderer* r = obj.GetComponentInChildren<engine::SpriteRenderer>();
+    if (r && r->sprite) {
         j += JsonQuote(r->sprite->Name());
         char buf[48];
         std::snprintf(buf, sizeof buf, ",\"visible\":%s,\"alpha\":%.3g", r->Enabled() ? "true" : "false",
@@ -36,6 +39,9 @@ void Describe(const engine::GameObject& obj, std::string& j) {
     } else {
         j += "null";
     }
+    // Whether a tap can reach it: its button box takes rays only while enabled.
+    if (const auto* box = obj.GetComponent<engine::BoxCollider3D>())
+        j += box->IsActiveAndEnabled() ? ",\"tappable\":true" : ",\"tappable\":false";
     j += ",\"animator\":";
     const engine::Animator* a = obj.GetComponent<engine::Animator>();
     j += a ? JsonQuote(a->CurrentStateName()) : "null";

@@ -1,6 +1,11 @@
 // The driver against the built game: start-up, start sections, the trace.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "app/app.h"
 #include "app/driver.h"
 #include "app/game_link.h"
 #include "headless_fixture.h"
@@ -45,6 +50,44 @@ TEST_F(DriverGameTest, UnknownStartSectionIsRefused) {
     std::string why;
     EXPECT_FALSE(app::BuildGame(world, o, why));
     EXPECT_NE(why.find("m_Game_9_9"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The first steps of a child's game, through the real pointer path: the play
+// button opens the house choice.
+TEST_F(DriverGameTest, PlayButtonOpensTheHouseChoice) {
+    TraceRecorder trace;
+    Build();
+    ASSERT_TRUE(driver.WaitControl(5));
+    driver.Wait(1.5);  // the side buttons slide in
+    ASSERT_TRUE(driver.ExpectActive("@but_Play", true));
+    auto tap = driver.Tap("@but_Play");
+    ASSERT_TRUE(tap) << tap.message;
+    auto section = driver.WaitSection("m_Choose_Section", 5);
+    ASSERT_TRUE(section) << section.message;
+    EXPECT_TRUE(driver.WaitControl(5));
+    auto buttons = trace.OfKind("button");
+    ASSERT_EQ(buttons.size(), 1u);  // one press for the tap and its double-tap copy
+    EXPECT_EQ(buttons[0].Str("name"), "but_Play");
+    EXPECT_EQ(buttons[0].Str("function"), "PlayGame");
+}
+
+TEST(DriverGameScript, ScriptPlaysToTheHouseChoiceWithATrace) {
+    const std::string script = ::testing::TempDir() + "play_to_choice.txt";
+    const std::string tracePath = ::testing::TempDir() + "play_to_choice.jsonl";
+    std::ofstream(script) << "# main menu -> house choice\n"
+                             "wait control\nwait 1.5\ntap @but_Play\n"
+                             "wait section m_Choose_Section\nwait control\nexpect section m_Choose_Section\n";
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(app::Run({"--script", script, "--trace", tracePath, "--seed", "7"}, in, out, err), 0) << err.str();
+    std::ifstream t(tracePath);
+    std::string all((std::istreambuf_iterator<char>(t)), std::istreambuf_iterator<char>());
+    EXPECT_NE(all.find("\"ev\":\"switch\",\"from\":\"m_MainMenu\",\"to\":\"m_Choose_Section\""), std::string::npos)
+        << all;
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ TEST_F(DriverTest, ChecksSayWhatWasExpectedAndWhatWasFound) {
 }
 
 TEST_F(DriverTest, QueryReportsActivePositionsAndWhatTheRendererAdds) {
-    driver.hooks().describe = [](const engine::GameObject&, std::string& j) { j += ",\"sprite\":\"star\""; };
+    driver.hooks().describe = [](engine::GameObject&, std::string& j) { j += ",\"sprite\":\"star\""; };
     EXPECT_EQ(driver.Query("@m_Back_Button"),
               "{\"query\":\"@m_Back_Button\",\"found\":true,\"path\":\"m_Back_Button\",\"active\":true,"
               "\"activeSelf\":true,\"world\":[5,-3,0],\"screen\":[1140,60],\"layer\":0,\"tag\":\"Untagged\","
