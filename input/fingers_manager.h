@@ -1,29 +1,35 @@
-// Help-finger manager: shows the animated hands that tell the child what to
-// do. This is the shape the screen switch relies on; the fingers themselves
-// come with their own component.
+// Help fingers: the animated hands that show a child with no text to read
+// what to do. One hand of each kind (touch, slide, figure) lives under this
+// manager; screens and items start a hint with StartFinger, and every
+// screen switch hides them all.
 #pragma once
 
-#include "engine/core/math.h"
+#include "input/c_finger_prms.h"
 #include "scene/game_obj_base.h"
 
-// One help-finger hint of a screen (scene data of a manager).
-struct CFingerPrms {
-    engine::Vec3 v_start{};
-    engine::Vec3 v_end{};
-};
+class C_Finger;
+class C_FingerSlide;
+class C_FingerFigure;
 
 class Fingers_Manager : public GameObj_Base {
     ENGINE_CLASS(Fingers_Manager, GameObj_Base)
 public:
     static Fingers_Manager* insta;
-    engine::GameObject* m_Finger_Touch = nullptr;
-    engine::GameObject* m_Finger_Slide = nullptr;
-    engine::GameObject* m_Finger_Figure = nullptr;
+    C_Finger* m_Finger_Touch = nullptr;
+    C_FingerSlide* m_Finger_Slide = nullptr;
+    C_FingerFigure* m_Finger_Figure = nullptr;
 
-    void OnDestroy() override {
-        if (insta == this) insta = nullptr;
-    }
+    void OnDestroy() override;
     void Init() override;
     void Init_AtStart() override { HideFingers(); }
+    // Starts the finger the record names; other fingers keep running. A touch
+    // with no point, a slide or figure with fewer than two, or none, shows nothing.
+    void StartFinger(const CFingerPrms& _prm);
+    // Switches the three hands off, which also unregisters them from the touch reader.
     void HideFingers();
 };
+
+// Builds the manager and its three hands under the parent: a pointing hand
+// with a soft shadow, a lifted and a pressing picture for the slide and figure
+// hands, a glow where the touch hand asks for a tap.
+Fingers_Manager& BuildFingersManager(engine::GameObject& parent);

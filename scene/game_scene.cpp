@@ -151,12 +151,7 @@ void BuildShared(SectionBuild& b, engine::GameObject& smObj, Scene_Manager& sm) 
     engine::GameObject& ctl = b.Object(smObj, "m_itemController");
     sm.m_itemController = &ctl.AddComponent<TouchItemControl>();
 
-    engine::GameObject& fingers = b.Object(smObj, "m_Fingers_manager");
-    auto& fm = fingers.AddComponent<Fingers_Manager>();
-    fm.m_Finger_Touch = &b.Object(fingers, "m_Finger_Touch");
-    fm.m_Finger_Slide = &b.Object(fingers, "m_Finger_Slide");
-    fm.m_Finger_Figure = &b.Object(fingers, "m_Finger_Figure");
-    sm.m_Fingers_manager = &fm;
+    sm.m_Fingers_manager = &BuildFingersManager(smObj);
 
     engine::GameObject& salut = b.Object(smObj, "m_FinalSalut");
     sm.m_FinalSalut = &salut.AddComponent<Game_LevelEndSalut>();
