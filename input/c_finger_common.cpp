@@ -7,10 +7,14 @@
 
 const char* ToString(EFinger f) {
     switch (f) {
-        case EFinger::none: return "none";
-        case EFinger::Touch: return "Touch";
-        case EFinger::Slide: return "Slide";
-        case EFinger::Figure: return "Figure";
+        case EFinger::none:
+            return "none";
+        case EFinger::Touch:
+            return "Touch";
+        case EFinger::Slide:
+            return "Slide";
+        case EFinger::Figure:
+            return "Figure";
     }
     return "none";
 }
@@ -30,6 +34,8 @@ void TraceShown(std::string_view finger, engine::Vec3 at) {
     GameTrace::Emit("hint", {{"finger", finger}, {"x", at.x}, {"y", at.y}});
 }
 
-void TraceDone(std::string_view finger) { GameTrace::Emit("hint_done", {{"finger", finger}}); }
+void TraceDone(std::string_view finger) {
+    GameTrace::Emit("hint_done", {{"finger", finger}});
+}
 
 }  // namespace finger_detail

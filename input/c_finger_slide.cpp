@@ -24,8 +24,8 @@ void C_FingerSlide::ShowPressed(bool pressed) {
     if (_fingerOn) _fingerOn->SetActive(pressed);
 }
 
-void C_FingerSlide::Start_Finger(engine::Transform* _start_pos, engine::Transform* _end_pos, engine::Vec3 _time,
-                                 engine::Component* _sender, std::string _func) {
+void C_FingerSlide::Start_Finger(engine::Transform* _start_pos, engine::Transform* _end_pos,
+                                 engine::Vec3 _time, engine::Component* _sender, std::string _func) {
     // A slide needs both ends.
     if (!_start_pos || !_end_pos) return;
     ++starts_;
@@ -44,7 +44,9 @@ void C_FingerSlide::Start_Finger(engine::Transform* _start_pos, engine::Transfor
     if (gameObject().ActiveInHierarchy()) StartRoutine(ISlide(), "ISlide");
 }
 
-void C_FingerSlide::Start_Finger() { Start_Finger(m_First_Pos, m_Second_Pos, m_Time, m_sender, m_function); }
+void C_FingerSlide::Start_Finger() {
+    Start_Finger(m_First_Pos, m_Second_Pos, m_Time, m_sender, m_function);
+}
 
 engine::Routine C_FingerSlide::ISlide() {
     for (;;) {

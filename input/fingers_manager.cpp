@@ -135,7 +135,8 @@ void AddSprite(GameObject& o, const engine::Sprite& s, Color color, int order) {
 // The hand with its shadow. A lifted hand stands higher, a little larger,
 // over a fainter shadow that falls farther away.
 void AddHand(GameObject& parent, bool lifted) {
-    GameObject& shadow = Child(parent, "shadow", lifted ? Vec3{0.2f, -0.3f, 0.01f} : Vec3{0.07f, -0.09f, 0.01f});
+    GameObject& shadow =
+        Child(parent, "shadow", lifted ? Vec3{0.2f, -0.3f, 0.01f} : Vec3{0.07f, -0.09f, 0.01f});
     AddSprite(shadow, ShadowSprite(), Color(0, 0, 0, lifted ? 0.2f : 0.3f), kOrder);
     GameObject& hand = Child(parent, "hand", lifted ? Vec3{-0.04f, 0.16f, 0} : Vec3{});
     if (lifted) hand.transform().SetLocalScale({1.06f, 1.06f, 1});

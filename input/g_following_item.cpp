@@ -18,7 +18,8 @@ engine::Quat Nlerp(engine::Quat a, engine::Quat b, float t) {
     const float dot = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
     const float s = dot < 0 ? -1.0f : 1.0f;
     const float u = 1 - t;
-    return engine::Quat{u * a.x + t * s * b.x, u * a.y + t * s * b.y, u * a.z + t * s * b.z, u * a.w + t * s * b.w}
+    return engine::Quat{u * a.x + t * s * b.x, u * a.y + t * s * b.y, u * a.z + t * s * b.z,
+                        u * a.w + t * s * b.w}
         .Normalized();
 }
 
@@ -129,7 +130,9 @@ void G_Following_Item::Off_Screen() {
     if (Game_Manager* gm = Manager()) gm->Event2_Off_Screen();
 }
 
-bool G_Following_Item::Verify(engine::Vec3 _ver_Point) { return Verify(_ver_Point, m_RayMask, e_NeedTarget); }
+bool G_Following_Item::Verify(engine::Vec3 _ver_Point) {
+    return Verify(_ver_Point, m_RayMask, e_NeedTarget);
+}
 
 bool G_Following_Item::Verify(engine::Vec3 _ver_Point, int _mask, ETarget _target) {
     hitInfo = engine::Physics2D::Of(world()).CastRay({_ver_Point.x, _ver_Point.y}, {0, 0}, 0, _mask);

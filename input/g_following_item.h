@@ -105,7 +105,8 @@ public:
     // The flight back to the rest point.
     engine::Routine I_FollowToRespPoint();
     // The glide onto a target: _timeMove is seconds per world unit (0: f_follow_ToResp_speed).
-    engine::Routine I_Item_Move_To_Target_Position(engine::Vec3 _pos2, float _timeMove, engine::Quat _rotation);
+    engine::Routine I_Item_Move_To_Target_Position(engine::Vec3 _pos2, float _timeMove,
+                                                   engine::Quat _rotation);
     engine::Routine I_Item_Move_On_Screen();
     engine::Routine I_Item_Move_Off_Screen();
     engine::Routine I_delayed_Move();

@@ -1,11 +1,8 @@
 #include "input/g_helper.h"
 
+#include "effects/sin_color_blinker.h"
 #include "effects/time_scale.h"
 #include "engine/core/game_object.h"
-#if __has_include("effects/sin_color_blinker.h")
-#include "effects/sin_color_blinker.h"
-#define LH_HAVE_BLINKER 1
-#endif
 
 void G_Helper::Init_AtStart() {
     m_enabled = true;
@@ -18,8 +15,6 @@ void G_Helper::Spawn() {
         m_TimeScale->StartScale();
     else
         gameObject().SetActive(true);
-#ifdef LH_HAVE_BLINKER
     if (m_Blinker) m_Blinker->Play();
     if (m_Blinkers) m_Blinkers->Play();
-#endif
 }

@@ -84,7 +84,8 @@ void TouchItemControl::ItemFree() {
 }
 
 void TouchItemControl::RestoreScale(G_Following_Item* item) {
-    if (item->m_Item_ScaleOffset != engine::Vec3{}) item->transform().SetLocalScale(item->m_Item_ScaleDefault);
+    if (item->m_Item_ScaleOffset != engine::Vec3{})
+        item->transform().SetLocalScale(item->m_Item_ScaleDefault);
 }
 
 void TouchItemControl::OnDisable() {

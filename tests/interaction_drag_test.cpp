@@ -187,8 +187,8 @@ TEST_F(DragSectionTest, ASwitchInTheMiddleOfADragLeavesNothingCarriedAndNoFinger
     EXPECT_EQ(apple.transform().Parent(), &s.root->transform()) << "not left in the hand for the next screen";
     EXPECT_NEAR(apple.transform().LocalScale().x, 1.0f, 1e-5);
     Fingers_Manager& fm = *sm->m_Fingers_manager;
-    for (TouchReceiver* f : std::initializer_list<TouchReceiver*>{fm.m_Finger_Touch, fm.m_Finger_Slide,
-                                                                   fm.m_Finger_Figure}) {
+    for (TouchReceiver* f :
+         std::initializer_list<TouchReceiver*>{fm.m_Finger_Touch, fm.m_Finger_Slide, fm.m_Finger_Figure}) {
         EXPECT_FALSE(f->gameObject().ActiveInHierarchy()) << f->gameObject().name;
         EXPECT_FALSE(InputClass::insta->IsRegistered(f)) << f->gameObject().name;
     }
@@ -267,7 +267,8 @@ TEST_F(DragSectionTest, GestureItemsGetTheRawGesturesOneAtATime) {
     EXPECT_EQ(snowball.transform().Position(), (Vec3{-1, 2.5f, 0})) << "worked in place, not carried";
     ASSERT_FALSE(snowball.phases.empty());
     EXPECT_EQ(snowball.phases.back(), TouchPhase::Ended);
-    EXPECT_NE(std::find(snowball.phases.begin(), snowball.phases.end(), TouchPhase::Moved), snowball.phases.end());
+    EXPECT_NE(std::find(snowball.phases.begin(), snowball.phases.end(), TouchPhase::Moved),
+              snowball.phases.end());
 
     // While the snowball is being worked, touching the plane does nothing; a
     // carried apple and the forwarding go on side by side.

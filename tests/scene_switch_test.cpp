@@ -5,6 +5,7 @@
 #include "engine/physics/box_collider_3d.h"
 #include "engine/physics/physics_3d.h"
 #include "engine/render/camera.h"
+#include "input/c_finger.h"
 #include "input/fingers_manager.h"
 #include "input/touch_item_control.h"
 #include "pieces/g13_panel_right_side.h"
@@ -176,14 +177,14 @@ TEST_F(GameSceneTest, MiddleOfASwitchResetsTheSharedPieces) {
     sm->m_itemController->Initilization();
     sm->m_itemController->b_Block = true;
     sm->m_SidePanel->gameObject().SetActive(true);
-    sm->m_Fingers_manager->m_Finger_Touch->SetActive(true);
+    sm->m_Fingers_manager->m_Finger_Touch->gameObject().SetActive(true);
     sm->m_CameraTr->SetPosition({3, 1, -10});
     sm->SwitchScene(sm->m_Game_1_1, sm->m_Game_1_2);
     Seconds(0.8);
     EXPECT_FALSE(sm->m_itemController->gameObject().ActiveSelf());
     EXPECT_FALSE(sm->m_itemController->b_Block);
     EXPECT_FALSE(sm->m_SidePanel->gameObject().ActiveSelf());
-    EXPECT_FALSE(sm->m_Fingers_manager->m_Finger_Touch->ActiveSelf());
+    EXPECT_FALSE(sm->m_Fingers_manager->m_Finger_Touch->gameObject().ActiveSelf());
     EXPECT_EQ(sm->m_CameraTr->Position(), (engine::Vec3{0, 0, -10}));
 }
 

@@ -6,12 +6,10 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/layers.h"
 #include "engine/render/art.h"
-#include "engine/render/camera.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/render/sprite_renderer.h"
 #include "input/fingers_manager.h"
 #include "input/g_helper.h"
-#include "input/input_class.h"
 #include "input/scr_target_marker.h"
 #include "input/touch_item_control.h"
 #include "scene/scene_manager.h"
@@ -25,7 +23,8 @@ void Test_Drag_Item::ItemFree() {
     Helps_Off();
     if (Verify(transform().Position())) {
         const engine::Vec3 at = m_target->transform().Position();
-        StartRoutine(I_Item_Move_To_Target_Position(at, 0, q_StartRotation), "I_Item_Move_To_Target_Position");
+        StartRoutine(I_Item_Move_To_Target_Position(at, 0, q_StartRotation),
+                     "I_Item_Move_To_Target_Position");
         return;
     }
     G_Following_Item::ItemFree();
@@ -101,22 +100,6 @@ DragTestSection BuildDragTestSection(Scene_Manager& sm) {
     root.SetActive(false);
     s.root = &root;
     s.manager = &root.AddComponent<Test_Drag_Manager>();
-
-    // The game scene may not have a camera of its own yet.
-    if (!engine::Camera::MainOf(w)) {
-        GameObject* cam = w.FindByName("Main Camera", true);
-        if (!cam) cam = &w.CreateObject("Main Camera");
-        cam->tag = "MainCamera";
-        cam->transform().SetPosition({0, 0, -10});
-        cam->AddComponent<engine::Camera>();
-    }
-
-    // Nor a touch reader.
-    if (!InputClass::insta) {
-        GameObject& in = w.CreateObject("m_InputClass");
-        sm.m_InputClass = &in.AddComponent<InputClass>();
-        sm.m_InputClass->Init();
-    }
 
     GameObject& sky = Obj(root, "sky", {0, 0, 20});
     Picture(sky, Art::Gradient("drag_test_sky", {24, 10}, Color::Hex(0x9ED8F5), Color::Hex(0xE8F7FF)),

@@ -51,7 +51,7 @@ struct DragTestSection {
     std::vector<Test_Drag_Item*> items;  // 0 fits target 0 (t1), 1 fits target 1 (t2)
     Test_Drag_Item* locked = nullptr;    // on layer 2
     std::vector<engine::GameObject*> targets;
-    std::vector<G_Helper*> helpers;      // one per target, shown while its item is carried
+    std::vector<G_Helper*> helpers;  // one per target, shown while its item is carried
 };
 
 // Builds the section into the world, puts it in the slot of m_Game_1_1 and
