@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/autoplay.h"
 #include "app/cli.h"
 #include "app/demo.h"
 #include "app/driver.h"
@@ -54,6 +55,7 @@ int RunHeadless(const Options& o, std::istream& in, std::ostream& out, std::ostr
     }
     Driver driver(platform, GameDriverHooks(world));
 
+    if (o.autoplay) return AutoplayMain(driver, *o.autoplay, out);
     if (fromStdin) return RunScriptStreaming(driver, in, "-", out, err);
     if (file.is_open()) return RunScript(driver, file, o.script, out, err);
 

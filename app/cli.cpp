@@ -4,6 +4,8 @@
 #include <functional>
 #include <string_view>
 
+#include "app/autoplay.h"
+
 namespace app {
 namespace {
 
@@ -69,6 +71,17 @@ bool SetScript(Options& o, const std::string& v, std::string&) {
     return true;
 }
 
+bool SetAutoplay(Options& o, const std::string& v, std::string& why) {
+    int house = 0;
+    if (!ParseAutoplayHouse(v, house)) {
+        why = "expected a house 1..6 or all";
+        return false;
+    }
+    o.autoplay = house;
+    o.headless = true;
+    return true;
+}
+
 const std::vector<OptionRow>& Rows() {
     static const std::vector<OptionRow> rows = {
         Flag("--help", "print this help and exit", &Options::help),
@@ -81,6 +94,7 @@ const std::vector<OptionRow>& Rows() {
         Flag("--fullscreen", "play full screen", &Options::fullscreen),
         Flag("--windowed", "play in a window (the default)", &Options::fullscreen, false),
         Flag("--demo", "show the renderer's demo scene", &Options::demo),
+        {"--autoplay", "HOUSE|all", "play the house's screens by bots (implies --headless)", SetAutoplay},
     };
     return rows;
 }

@@ -19,6 +19,7 @@ struct Options {
     std::string start;  // a section field name; empty = the main menu
     bool fullscreen = false;
     bool demo = false;
+    std::optional<int> autoplay;  // a house 1..6, or 0 for every house
 };
 
 struct ParseResult {

@@ -1,0 +1,9 @@
+// The registration functions of the bots the game ships, one per screen;
+// RegisterBuiltInBots (bot.h) calls them all.
+#pragma once
+
+namespace app {
+
+void RegisterBot_Game_1_1();
+
+}  // namespace app
