@@ -35,7 +35,8 @@ void AddTone(Buffer& b, double at, const Tone& t, bool wrap = false) {
     const size_t n = Frames(ToneLength(t));
     const size_t k = t.partials.size();
     Buffer v(n);
-    std::vector<double> ph(k, 0.0);
+    std::vector<float> ph(k, 0.0f), ratio(k);
+    for (size_t j = 0; j < k; ++j) ratio[j] = t.partials[j].first;
     std::vector<float> a0(k), a1(k);
     auto control = [&](size_t i, double& f, float& env, std::vector<float>& amps) {
         const double s = static_cast<double>(i) / kRate;
@@ -57,11 +58,12 @@ void AddTone(Buffer& b, double at, const Tone& t, bool wrap = false) {
         const size_t m = std::min(kBlock, n - i0);
         for (size_t i = 0; i < m; ++i) {
             const float u = static_cast<float>(i) / kBlock;
-            const double f = f0 + (f1 - f0) * u;
+            const float inc = static_cast<float>((f0 + (f1 - f0) * u) * kInvRate);
             float x = 0;
             for (size_t j = 0; j < k; ++j) {
-                x += (a0[j] + (a1[j] - a0[j]) * u) * Sin(ph[j]);
-                ph[j] += f * t.partials[j].first / kRate;
+                x += (a0[j] + (a1[j] - a0[j]) * u) * SinUnit(ph[j]);
+                // Partials above the Nyquist limit are left silent rather than folded back.
+                Advance(ph[j], std::min(0.49f, inc * ratio[j]));
             }
             v[i0 + i] = x * (e0 + (e1 - e0) * u);
         }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <future>
 #include <tuple>
 
 #include "content/audio/sound_synth.h"
@@ -397,36 +398,69 @@ float InstPan(Inst i) {  // -1 left .. 1 right
 bool Sustained(Inst i) { return i == Inst::Flute || i == Inst::Bass || i == Inst::Pad; }
 bool Echoed(Inst i) { return i == Inst::Marimba || i == Inst::Pluck || i == Inst::Bell || i == Inst::Flute; }
 
-using NoteCache = std::map<std::tuple<int, int, int>, Buffer>;
+Buffer RenderTrimmedNote(Inst inst, int midi, size_t lenFrames) {
+    Buffer note = RenderNote(inst, midi, static_cast<double>(lenFrames) / kRate);
+    // Drop the inaudible end of long decays: less to copy for every repeat.
+    const float floor = Peak(note) * DbToGain(-54);
+    size_t end = note.size();
+    while (end > 0 && std::fabs(note[end - 1]) < floor) --end;
+    if (end < note.size()) {
+        note.resize(end + Frames(0.005));
+        FadeEdges(note, 0, 0.005);
+    }
+    return note;
+}
 
-Buffer RenderSong(const Style& s, NoteCache& cache) {
+}  // namespace
+
+// Rendered notes, shared by every song of one render (the same marimba note or
+// shaker serves many loops). The first song to need a note renders it; any
+// other thread asking meanwhile waits for that one.
+struct MusicContext {
+    using Key = std::tuple<int, int, size_t>;
+    std::mutex mutex;
+    std::map<Key, std::shared_future<Buffer>> notes;
+
+    const Buffer& Note(Inst inst, int midi, size_t lenFrames) {
+        const Key key{static_cast<int>(inst), midi, lenFrames};
+        std::promise<Buffer> promise;
+        std::shared_future<Buffer> future;
+        bool mine = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            auto it = notes.find(key);
+            if (it == notes.end()) {
+                future = promise.get_future().share();
+                notes.emplace(key, future);
+                mine = true;
+            } else {
+                future = it->second;
+            }
+        }
+        if (mine) promise.set_value(RenderTrimmedNote(inst, midi, lenFrames));
+        return future.get();  // the map keeps the shared state alive
+    }
+};
+
+std::shared_ptr<MusicContext> MakeMusicContext() { return std::make_shared<MusicContext>(); }
+
+namespace {
+
+Buffer RenderSong(const Style& s, MusicContext& ctx) {
     const std::vector<Event> events = Composer(s).Write();
     const double spb = 60.0 / s.bpm;
     const size_t n = Frames(32 * spb);
     Buffer dryL(n), dryR(n), wetL(n), wetR(n);
     for (const Event& e : events) {
-        const int lenKey = Sustained(e.inst) ? static_cast<int>(std::lround(e.len * 4)) : 0;
-        auto key = std::make_tuple(static_cast<int>(e.inst), e.midi, lenKey);
-        auto it = cache.find(key);
-        if (it == cache.end()) {
-            Buffer note = RenderNote(e.inst, e.midi, lenKey * 0.25 * spb);
-            // Drop the inaudible end of long decays: less to copy for every repeat.
-            const float floor = Peak(note) * DbToGain(-54);
-            size_t end = note.size();
-            while (end > 0 && std::fabs(note[end - 1]) < floor) --end;
-            if (end < note.size()) {
-                note.resize(end + Frames(0.005));
-                FadeEdges(note, 0, 0.005);
-            }
-            it = cache.emplace(key, std::move(note)).first;
-        }
+        const size_t lenFrames = Sustained(e.inst) ? Frames(std::lround(e.len * 4) * 0.25 * spb) : 0;
+        const Buffer& note = ctx.Note(e.inst, e.midi, lenFrames);
         const float pan = InstPan(e.inst);
         const float g = e.vel * InstGain(e.inst);
         const float gl = g * std::sqrt(0.5f * (1.0f - pan)), gr = g * std::sqrt(0.5f * (1.0f + pan));
         const size_t at = Frames(e.beat * spb);
         const bool wet = Echoed(e.inst);
-        AddWrapped(wet ? wetL : dryL, it->second, at, gl);
-        AddWrapped(wet ? wetR : dryR, it->second, at, gr);
+        AddWrapped(wet ? wetL : dryL, note, at, gl);
+        AddWrapped(wet ? wetR : dryR, note, at, gr);
     }
     // A soft ping-pong echo of a dotted eighth gives the tune some air.
     const size_t d = Frames(0.75 * spb);
@@ -436,8 +470,11 @@ Buffer RenderSong(const Style& s, NoteCache& cache) {
     lpR.SetCutoff(2500);
     size_t idx = 0;
     Buffer out(2 * n);
+    // The first lap only warms the echo on the loop's last seconds (older
+    // repeats have died away), so the echo runs on across the seam.
+    const size_t warm = std::min(n, Frames(3.0));
     for (int lap = 0; lap < 2; ++lap) {
-        for (size_t i = 0; i < n; ++i) {
+        for (size_t i = lap == 0 ? n - warm : 0; i < n; ++i) {
             const float eL = lineL[idx], eR = lineR[idx];
             lineL[idx] = lpL.Lp(wetR[i] * 0.5f + eR * 0.3f);
             lineR[idx] = lpR.Lp(wetL[i] * 0.5f + eL * 0.3f);
@@ -496,12 +533,8 @@ const std::vector<std::string>& MusicGroups() {
 const std::vector<SongDef>& SongDefs() {
     static const std::vector<SongDef> defs = [] {
         std::vector<SongDef> v;
-        // One job a variant: more parallel than sharing a note cache per group.
         for (const Style& s : Styles())
-            v.push_back({s.group, s.variant, [&s] {
-                             NoteCache cache;
-                             return RenderSong(s, cache);
-                         }});
+            v.push_back({s.group, s.variant, [&s](MusicContext& ctx) { return RenderSong(s, ctx); }});
         return v;
     }();
     return defs;

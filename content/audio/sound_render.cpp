@@ -29,11 +29,12 @@ SoundSet RenderAll(int threads) {
     // Songs first: they are the long jobs, so the short effects fill in around them.
     const size_t total = songs.size() + fx.size();
     std::atomic<size_t> next{0};
+    auto notes = MakeMusicContext();
     auto work = [&] {
         for (size_t i; (i = next.fetch_add(1)) < total;) {
             if (i < songs.size()) {
                 const SongDef& s = songs[i];
-                Buffer b = s.make();
+                Buffer b = s.make(*notes);
                 Balance(b, 2, kMusicLevelDb);
                 const size_t g =
                     static_cast<size_t>(std::find(groups.begin(), groups.end(), s.group) - groups.begin());

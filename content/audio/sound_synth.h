@@ -31,10 +31,14 @@ const std::vector<std::string>& SoundNames();
 // Which clip answers each sound name (index = value).
 const std::vector<std::string>& SoundClipFor();
 
+// Notes shared between the songs of one render (thread-safe).
+struct MusicContext;
+std::shared_ptr<MusicContext> MakeMusicContext();
+
 struct SongDef {
     std::string group;  // an EMusic name
     int variant;
-    std::function<Buffer()> make;  // interleaved stereo, a seamless loop
+    std::function<Buffer(MusicContext&)> make;  // interleaved stereo, a seamless loop
 };
 const std::vector<SongDef>& SongDefs();
 const std::vector<std::string>& MusicGroups();  // the 9 EMusic names in value order
