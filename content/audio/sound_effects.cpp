@@ -94,6 +94,9 @@ void AddNoise(Buffer& b, double at, const Noise& nz, Rng& rng, bool wrap = false
     const size_t n = Frames(nz.length);
     Buffer v(n);
     Svf f;
+    // A band-pass alone leaves a thin hiss up to the top; this takes the edge off.
+    OnePole soft;
+    soft.SetCutoff(std::min(5000.0, 2.5 * std::max(nz.f0, nz.f1)));
     for (size_t i = 0; i < n; ++i) {
         const double s = static_cast<double>(i) / kRate;
         if (i == 0 || (nz.f1 > 0 && i % kBlock == 0)) {
@@ -103,7 +106,7 @@ void AddNoise(Buffer& b, double at, const Noise& nz, Rng& rng, bool wrap = false
         }
         const auto o = f.Process(rng.Bi());
         const float x = nz.mode == Noise::Band ? o.bp : nz.mode == Noise::Low ? o.lp : o.hp;
-        v[i] = x;
+        v[i] = soft.Lp(x);
     }
     auto env = [&](size_t i) {
         const double s = static_cast<double>(i) / kRate;
@@ -524,11 +527,13 @@ Buffer RainBed(double seconds, uint32_t seed) {
     Buffer b = Silence(seconds);
     Rng r(seed);
     for (float& x : b) x = r.Bi();
-    OnePole lp1, lp2, hp;
-    lp1.SetCutoff(2600);
-    lp2.SetCutoff(3400);
+    // Three gentle poles: a soft, far-away patter rather than a hiss.
+    OnePole lp1, lp2, lp3, hp;
+    lp1.SetCutoff(1800);
+    lp2.SetCutoff(2400);
+    lp3.SetCutoff(3000);
     hp.SetCutoff(250);
-    Circular(b, [&](float x) { return 0.5f * hp.Hp(lp2.Lp(lp1.Lp(x))); });
+    Circular(b, [&](float x) { return 0.5f * hp.Hp(lp3.Lp(lp2.Lp(lp1.Lp(x)))); });
     const int drops = static_cast<int>(seconds * 9);
     for (int i = 0; i < drops; ++i) {
         Tone t = Glide(r.Range(1400, 2600), 0, 0.1, 0.008, 0.25f);
@@ -605,6 +610,9 @@ Buffer Saw() {
         const float rasp = 0.6f + 0.4f * Sin(teeth.Next(70.0));
         b[i] = f.Process(r.Bi()).bp * shape * rasp * 0.8f;
     }
+    OnePole lp;
+    lp.SetCutoff(3500);
+    Circular(b, [&](float x) { return lp.Lp(x); });
     return FinishLoop(b);
 }
 
@@ -658,6 +666,9 @@ Buffer Plane() {
         const float shape = static_cast<float>(std::pow(std::sin(3.14159 * s / len), 1.5));
         b[i] = f.Process(r.Bi()).bp * shape;
     }
+    OnePole lp;
+    lp.SetCutoff(3500);
+    Circular(b, [&](float x) { return lp.Lp(x); });
     for (int i = 0; i < 10; ++i) AddNoise(b, r.Range(0.1, 0.8), Click(r.Range(1500, 2500), 0.006, 0.3f), r, true);
     return FinishLoop(b);
 }
