@@ -152,6 +152,16 @@ TEST_F(GameFrameTime, SuspensionFadesOverOneRealSecondAndResumptionBringsItBack)
     EXPECT_FALSE(Find::isGameSuspended);
 }
 
+TEST_F(GameFrameTime, TheFadeRunsOnRealTimeWhateverTheEngineTimeScale) {
+    world.time().timeScale = 0.25f;
+    Frames(1);
+    find.SuspendGame(1);
+    Frames(30);
+    EXPECT_NEAR(Find::dt, 0.25f / 60 * 0.5f, 1e-6);
+    Frames(32);
+    EXPECT_EQ(Find::dt, 0.0f);
+}
+
 TEST_F(GameFrameTime, ZeroLengthSuspensionStopsAtOnceWithoutNaN) {
     Frames(1);
     find.SuspendGame(0);
