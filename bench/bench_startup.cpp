@@ -20,6 +20,17 @@ double HeapInUse() {
     return static_cast<double>(mallinfo2().uordblks);
 }
 
+// The first start-up of a process also synthesises the sound bank (every clip, once per run).
+void BM_FirstStartUpInProcess(benchmark::State& state) {
+    for (auto _ : state) {
+        engine::World world;
+        engine::HeadlessPlatform platform(world);
+        BuildGameScene(world, {});
+        platform.StepFrame();
+    }
+}
+BENCHMARK(BM_FirstStartUpInProcess)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // Building every section and shared object, then the start-up sequence up to the end of the first frame.
 void BM_StartUpToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {

@@ -5,6 +5,7 @@
 #include "scene/scene_manager.h"
 #include "scene/section_build.h"
 #include "scene/section_builders.h"
+#include "sound/sound_tables.h"
 
 engine::GameObject& BuildSection_Choose(SectionBuild& b) {
     engine::GameObject& root = b.BeginSection("m_Choose_Section");
@@ -26,6 +27,7 @@ engine::GameObject& BuildSection_Choose(SectionBuild& b) {
         SectionBuild::ButtonBox(house, {2.2f, 2.2f});
         auto& button = house.AddComponent<ButtonBase>();
         button.m_receiver = &m;
+        button.a_Sound = NamedClip("pop");
         button.m_function = "StartGame";
         button.m_send_params = true;
         button.m_params._int = k + 1;

@@ -39,6 +39,7 @@ ButtonBase& SideButton(SectionBuild& b, engine::GameObject& parent, const char* 
                                   engine::SortingLayer::UI);
     SectionBuild::ButtonBox(o, {1.3f, 1.3f});
     auto& button = o.AddComponent<ButtonBase>();
+    button.a_Sound = NamedClip("pop");
     auto& move = o.AddComponent<UI_Button_Move>();
     move.m_Button = &button;
     move.m_Offset = offset;

@@ -2,6 +2,7 @@
 #include "scene/scene_manager.h"
 #include "scene/section_build.h"
 #include "scene/section_builders.h"
+#include "sound/sound_tables.h"
 
 engine::GameObject& BuildSection_MainMenu(SectionBuild& b) {
     engine::GameObject& root = b.BeginSection("m_MainMenu");
@@ -9,6 +10,7 @@ engine::GameObject& BuildSection_MainMenu(SectionBuild& b) {
         b.AddManager<Main_Menu_manager>(root, &Scene_Manager::m_MainMenu, &Scene_Manager::m_MainMenu_manager);
     // The main menu has no back target and no next button.
     m.b_BackButtonAtStart = false;
+    m.a_Birds_sound = NamedClip("birds");
     b.PlaceholderScene(root, {engine::Color::Hex(0x8ED1F5),
                               engine::Color::Hex(0x7CC15A),
                               "🐄",
