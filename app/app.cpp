@@ -63,7 +63,7 @@ int RunHeadless(const Options& o, std::istream& in, std::ostream& out, std::ostr
     Check c = driver.WaitControl(10);
     const std::string section = driver.CurrentSection();
     out << (section.empty() ? "no section" : section) << (c ? "" : " (no control)") << '\n';
-    return kExitOk;
+    return c ? kExitOk : kExitFailed;
 }
 
 int RunWindow(const Options& o, std::ostream& err) {

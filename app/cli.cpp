@@ -90,7 +90,8 @@ const std::vector<OptionRow>& Rows() {
         Text("--trace", "FILE", "write every game event as one JSON line", &Options::trace),
         {"--seed", "N", "seed the game's random numbers", SetSeed},
         {"--size", "WxH", "the screen size the game sees (default 1280x720)", ParseSize},
-        Text("--start", "SECTION", "open that section (e.g. m_Game_1_2) instead of the main menu", &Options::start),
+        Text("--start", "SECTION", "open that section (e.g. m_Game_1_2) instead of the main menu",
+             &Options::start),
         Flag("--fullscreen", "play full screen", &Options::fullscreen),
         Flag("--windowed", "play in a window (the default)", &Options::fullscreen, false),
         Flag("--demo", "show the renderer's demo scene", &Options::demo),
@@ -139,19 +140,20 @@ std::string Usage() {
         "With no options the game plays in a window.\n\n";
     for (const OptionRow& r : Rows()) {
         std::string left = std::string("  ") + r.name + (r.arg ? std::string(" ") + r.arg : "");
-        if (left.size() < 26) left.resize(26, ' ');
-        else left += "  ";
+        if (left.size() < 26)
+            left.resize(26, ' ');
+        else
+            left += "  ";
         u += left + r.help + "\n";
     }
-    u +=
-        "\nScript commands, one a line (# starts a comment; a point is X Y in pixels from the\n"
-        "bottom-left corner, or @name / @root/child/... for an object's screen position):\n"
-        "  wait SECONDS | wait control [SECONDS] | wait section NAME [SECONDS]\n"
-        "  down POINT | move POINT | up | tap POINT | hold POINT SECONDS\n"
-        "  drag POINT POINT SECONDS\n"
-        "  expect section NAME | expect control | expect active @OBJ | expect inactive @OBJ\n"
-        "  query @OBJ | screenshot FILE.png\n"
-        "Exit status: 0 done, 1 a failed expect or step, 2 a bad argument or script line.\n";
+    u += "\nScript commands, one a line (# starts a comment; a point is X Y in pixels from the\n"
+         "bottom-left corner, or @name / @root/child/... for an object's screen position):\n"
+         "  wait SECONDS | wait control [SECONDS] | wait section NAME [SECONDS]\n"
+         "  down POINT | move POINT | up | tap POINT | hold POINT SECONDS\n"
+         "  drag POINT POINT SECONDS\n"
+         "  expect section NAME | expect control | expect active @OBJ | expect inactive @OBJ\n"
+         "  query @OBJ | screenshot FILE.png\n"
+         "Exit status: 0 done, 1 a failed expect or step, 2 a bad argument or script line.\n";
     return u;
 }
 

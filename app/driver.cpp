@@ -57,9 +57,12 @@ std::string JsonQuote(std::string_view text) {
     return out;
 }
 
-Driver::Driver(engine::HeadlessPlatform& platform, DriverHooks hooks) : platform_(platform), hooks_(std::move(hooks)) {}
+Driver::Driver(engine::HeadlessPlatform& platform, DriverHooks hooks)
+    : platform_(platform), hooks_(std::move(hooks)) {}
 
-void Driver::Frames(int n) { platform_.StepFrames(n); }
+void Driver::Frames(int n) {
+    platform_.StepFrames(n);
+}
 
 void Driver::Down(engine::Vec2 p) {
     platform_.pointer().Down(p);
@@ -84,7 +87,8 @@ void Driver::Tap(engine::Vec2 p) {
 void Driver::Drag(engine::Vec2 from, engine::Vec2 to, double seconds) {
     Down(from);
     const int n = std::max(1, platform_.FramesFor(seconds));
-    for (int i = 1; i <= n; ++i) Move(engine::Vec2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(n)));
+    for (int i = 1; i <= n; ++i)
+        Move(engine::Vec2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(n)));
     Up();
 }
 
@@ -94,7 +98,9 @@ void Driver::Hold(engine::Vec2 p, double seconds) {
     Up();
 }
 
-void Driver::Wait(double seconds) { platform_.StepSeconds(seconds); }
+void Driver::Wait(double seconds) {
+    platform_.StepSeconds(seconds);
+}
 
 engine::GameObject* Driver::Find(std::string_view ref) const {
     if (!ref.empty() && ref.front() == '@') ref.remove_prefix(1);
@@ -114,7 +120,9 @@ std::optional<engine::Vec2> Driver::ScreenPointOf(const engine::GameObject& obj)
 std::optional<engine::Vec2> Driver::ScreenPoint(std::string_view ref, std::string* why) const {
     engine::GameObject* obj = Find(ref);
     if (!obj) {
-        if (why) *why = "no object " + std::string(ref) + (ref.find('/') == std::string_view::npos ? " is active" : "");
+        if (why)
+            *why = "no object " + std::string(ref) +
+                   (ref.find('/') == std::string_view::npos ? " is active" : "");
         return std::nullopt;
     }
     auto p = ScreenPointOf(*obj);
@@ -140,19 +148,25 @@ Check Driver::Drag(std::string_view from, std::string_view to, double seconds) {
     return {};
 }
 
-std::string Driver::CurrentSection() const { return hooks_.sectionName ? hooks_.sectionName() : std::string(); }
-bool Driver::HasControl() const { return hooks_.childHasControl && hooks_.childHasControl(); }
+std::string Driver::CurrentSection() const {
+    return hooks_.sectionName ? hooks_.sectionName() : std::string();
+}
+bool Driver::HasControl() const {
+    return hooks_.childHasControl && hooks_.childHasControl();
+}
 
 Check Driver::ExpectSection(std::string_view name) const {
     const std::string found = CurrentSection();
     if (found == name) return {};
-    return Check::Fail("expected section " + std::string(name) + ", found " + (found.empty() ? "none" : found));
+    return Check::Fail("expected section " + std::string(name) + ", found " +
+                       (found.empty() ? "none" : found));
 }
 
 Check Driver::ExpectControl() const {
     if (HasControl()) return {};
     const std::string s = CurrentSection();
-    return Check::Fail("expected the child to have control, found none (section " + (s.empty() ? "none" : s) + ")");
+    return Check::Fail("expected the child to have control, found none (section " + (s.empty() ? "none" : s) +
+                       ")");
 }
 
 Check Driver::ExpectActive(std::string_view ref, bool active) const {
@@ -252,7 +266,7 @@ Check Driver::Screenshot(const std::string& path) const {
 
 namespace {
 
-constexpr double kMaxSeconds = 3600;   // a longer wait is a typo, not a plan
+constexpr double kMaxSeconds = 3600;  // a longer wait is a typo, not a plan
 constexpr double kMaxCoordinate = 1e6;
 
 std::vector<std::string_view> Tokens(std::string_view line) {
@@ -292,13 +306,15 @@ struct LineParser {
         if (!More()) return Fail(std::string(Cmd()) + " needs " + what + " (X Y or @object)");
         std::string_view t = tok[pos];
         if (t.front() == '@') {
-            if (t.size() < 2) return Fail(std::string(Cmd()) + ": '@' must be followed by an object name or path");
+            if (t.size() < 2)
+                return Fail(std::string(Cmd()) + ": '@' must be followed by an object name or path");
             p.ref = std::string(t);
             ++pos;
             return true;
         }
         double x = 0, y = 0;
-        if (!ParseNumber(t, x)) return Fail(std::string(Cmd()) + ": '" + std::string(t) + "' is not a coordinate");
+        if (!ParseNumber(t, x))
+            return Fail(std::string(Cmd()) + ": '" + std::string(t) + "' is not a coordinate");
         if (pos + 1 >= tok.size()) return Fail(std::string(Cmd()) + ": " + what + " needs both X and Y");
         if (!ParseNumber(tok[pos + 1], y))
             return Fail(std::string(Cmd()) + ": '" + std::string(tok[pos + 1]) + "' is not a coordinate");
@@ -311,8 +327,10 @@ struct LineParser {
     bool Seconds(double& s) {
         if (!More()) return Fail(std::string(Cmd()) + " needs SECONDS");
         std::string_view t = tok[pos];
-        if (!ParseNumber(t, s)) return Fail(std::string(Cmd()) + ": '" + std::string(t) + "' is not a number of seconds");
-        if (s < 0 || s > kMaxSeconds) return Fail(std::string(Cmd()) + ": seconds must be between 0 and 3600");
+        if (!ParseNumber(t, s))
+            return Fail(std::string(Cmd()) + ": '" + std::string(t) + "' is not a number of seconds");
+        if (s < 0 || s > kMaxSeconds)
+            return Fail(std::string(Cmd()) + ": seconds must be between 0 and 3600");
         ++pos;
         return true;
     }
@@ -449,9 +467,13 @@ bool RunCommand(Driver& d, const ScriptCommand& c, std::ostream& out, std::strin
     };
     engine::Vec2 a, b;
     switch (c.kind) {
-        case K::Wait: d.Wait(c.seconds); return true;
-        case K::WaitControl: return report(d.WaitControl(c.seconds));
-        case K::WaitSection: return report(d.WaitSection(c.text, c.seconds));
+        case K::Wait:
+            d.Wait(c.seconds);
+            return true;
+        case K::WaitControl:
+            return report(d.WaitControl(c.seconds));
+        case K::WaitSection:
+            return report(d.WaitSection(c.text, c.seconds));
         case K::Down:
             if (!place(c.a, a, "down")) return false;
             d.Down(a);
@@ -460,7 +482,9 @@ bool RunCommand(Driver& d, const ScriptCommand& c, std::ostream& out, std::strin
             if (!place(c.a, a, "move")) return false;
             d.Move(a);
             return true;
-        case K::Up: d.Up(); return true;
+        case K::Up:
+            d.Up();
+            return true;
         case K::Tap:
             if (!place(c.a, a, "tap")) return false;
             d.Tap(a);
@@ -473,12 +497,19 @@ bool RunCommand(Driver& d, const ScriptCommand& c, std::ostream& out, std::strin
             if (!place(c.a, a, "drag") || !place(c.b, b, "drag")) return false;
             d.Drag(a, b, c.seconds);
             return true;
-        case K::ExpectSection: return report(d.ExpectSection(c.text));
-        case K::ExpectControl: return report(d.ExpectControl());
-        case K::ExpectActive: return report(d.ExpectActive(c.text, true));
-        case K::ExpectInactive: return report(d.ExpectActive(c.text, false));
-        case K::Query: out << d.Query(c.text) << '\n' << std::flush; return true;
-        case K::Screenshot: return report(d.Screenshot(c.text));
+        case K::ExpectSection:
+            return report(d.ExpectSection(c.text));
+        case K::ExpectControl:
+            return report(d.ExpectControl());
+        case K::ExpectActive:
+            return report(d.ExpectActive(c.text, true));
+        case K::ExpectInactive:
+            return report(d.ExpectActive(c.text, false));
+        case K::Query:
+            out << d.Query(c.text) << '\n' << std::flush;
+            return true;
+        case K::Screenshot:
+            return report(d.Screenshot(c.text));
     }
     return true;
 }

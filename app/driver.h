@@ -110,8 +110,21 @@ struct ScriptPoint {
 
 struct ScriptCommand {
     enum class Kind {
-        Wait, WaitControl, WaitSection, Down, Move, Up, Tap, Drag, Hold,
-        ExpectSection, ExpectControl, ExpectActive, ExpectInactive, Query, Screenshot,
+        Wait,
+        WaitControl,
+        WaitSection,
+        Down,
+        Move,
+        Up,
+        Tap,
+        Drag,
+        Hold,
+        ExpectSection,
+        ExpectControl,
+        ExpectActive,
+        ExpectInactive,
+        Query,
+        Screenshot,
     };
     Kind kind = Kind::Wait;
     int line = 0;

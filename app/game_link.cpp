@@ -18,7 +18,8 @@ bool BuildGame(engine::World& world, const Options& options, std::string& why) {
     g.startSection = options.start;
     BuildGameScene(world, g);
     if (!options.start.empty() && !SectionRoot(options.start)) {
-        why = "--start " + options.start + ": no such section (e.g. m_MainMenu, m_Choose_Section, m_Game_1_1)";
+        why =
+            "--start " + options.start + ": no such section (e.g. m_MainMenu, m_Choose_Section, m_Game_1_1)";
         return false;
     }
     return true;

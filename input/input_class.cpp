@@ -16,7 +16,9 @@ InputClass::~InputClass() {
     if (insta == this) insta = nullptr;
 }
 
-void InputClass::Init() { insta = this; }
+void InputClass::Init() {
+    insta = this;
+}
 
 void InputClass::AddController(TouchReceiver* _touch) {
     if (!_touch || IsRegistered(_touch)) return;
@@ -70,8 +72,8 @@ bool InputClass::MouseCheck() {
     return false;
 }
 
-void InputClass::SendGesture(engine::Vec2 start, engine::Vec2 end, float timer, int tapCount, TouchPhase phase,
-                             engine::Vec2 deltaPos) {
+void InputClass::SendGesture(engine::Vec2 start, engine::Vec2 end, float timer, int tapCount,
+                             TouchPhase phase, engine::Vec2 deltaPos) {
     CGesture& g = _gesture;
     g.startPoint = start;
     g.endPoint = end;

@@ -22,7 +22,8 @@ void InputRaycast::OnGesture(const CGesture& gesture) {
 
 bool InputRaycast::PressAt(engine::Vec2 screenPoint) {
     // A camera made or switched on after Init is still found.
-    engine::Camera* cam = m_Camera && m_Camera->IsActiveAndEnabled() ? m_Camera : engine::Camera::MainOf(world());
+    engine::Camera* cam =
+        m_Camera && m_Camera->IsActiveAndEnabled() ? m_Camera : engine::Camera::MainOf(world());
     if (!cam) return false;
     const engine::Ray ray = cam->ScreenPointToRay(screenPoint);
     engine::RaycastHit hit;

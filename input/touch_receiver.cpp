@@ -22,7 +22,9 @@ void TouchReceiver::Initilization() {
     if (InputClass::insta) InputClass::insta->AddController(this);
 }
 
-void TouchReceiver::OnGesture(const CGesture& gesture) { m_InZone = m_Resolution.Contains(gesture.endPoint); }
+void TouchReceiver::OnGesture(const CGesture& gesture) {
+    m_InZone = m_Resolution.Contains(gesture.endPoint);
+}
 
 void TouchReceiver::OnDisable() {
     if (InputClass::insta) InputClass::insta->RemoveController(this);

@@ -12,8 +12,8 @@ namespace {
 
 TEST(CliArgs, EveryOptionReachesItsField) {
     app::Options o;
-    auto r = app::ParseArgs({"--headless", "--script", "s.txt", "--trace", "t.jsonl", "--seed", "42", "--size",
-                             "800x600", "--start", "m_Game_1_2", "--fullscreen", "--demo"},
+    auto r = app::ParseArgs({"--headless", "--script", "s.txt", "--trace", "t.jsonl", "--seed", "42",
+                             "--size", "800x600", "--start", "m_Game_1_2", "--fullscreen", "--demo"},
                             o);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_TRUE(o.headless);
@@ -41,11 +41,16 @@ TEST(CliArgs, BadArgumentsAreNamedInOneLine) {
         const char* mentions;
     };
     const Case cases[] = {
-        {{"--bogus"}, "--bogus"},         {{"play"}, "play"},
-        {{"--size", "abc"}, "--size abc"}, {{"--size", "10x10"}, "64..16384"},
-        {{"--size", "800x"}, "WIDTHxHEIGHT"}, {{"--seed", "-1"}, "--seed -1"},
-        {{"--seed", "12z"}, "whole number"}, {{"--trace"}, "--trace needs FILE"},
-        {{"--script"}, "--script needs"},   {{"--help=yes"}, "takes no value"},
+        {{"--bogus"}, "--bogus"},
+        {{"play"}, "play"},
+        {{"--size", "abc"}, "--size abc"},
+        {{"--size", "10x10"}, "64..16384"},
+        {{"--size", "800x"}, "WIDTHxHEIGHT"},
+        {{"--seed", "-1"}, "--seed -1"},
+        {{"--seed", "12z"}, "whole number"},
+        {{"--trace"}, "--trace needs FILE"},
+        {{"--script"}, "--script needs"},
+        {{"--help=yes"}, "takes no value"},
     };
     for (const Case& c : cases) {
         app::Options o;

@@ -83,10 +83,12 @@ TEST(DriverGameScript, ScriptPlaysToTheHouseChoiceWithATrace) {
                              "wait section m_Choose_Section\nwait control\nexpect section m_Choose_Section\n";
     std::istringstream in;
     std::ostringstream out, err;
-    EXPECT_EQ(app::Run({"--script", script, "--trace", tracePath, "--seed", "7"}, in, out, err), 0) << err.str();
+    EXPECT_EQ(app::Run({"--script", script, "--trace", tracePath, "--seed", "7"}, in, out, err), 0)
+        << err.str();
     std::ifstream t(tracePath);
     std::string all((std::istreambuf_iterator<char>(t)), std::istreambuf_iterator<char>());
-    EXPECT_NE(all.find("\"ev\":\"switch\",\"from\":\"m_MainMenu\",\"to\":\"m_Choose_Section\""), std::string::npos)
+    EXPECT_NE(all.find("\"ev\":\"switch\",\"from\":\"m_MainMenu\",\"to\":\"m_Choose_Section\""),
+              std::string::npos)
         << all;
 }
 

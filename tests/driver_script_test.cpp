@@ -56,7 +56,9 @@ protected:
         h.sectionName = [this] { return current ? current->name : std::string(); };
         h.sectionRoot = [this] { return current; };
         h.childHasControl = [this] { return control; };
-        h.worldToScreen = [](engine::Vec3 w) { return std::optional<engine::Vec2>({640 + w.x * 100, 360 + w.y * 100}); };
+        h.worldToScreen = [](engine::Vec3 w) {
+            return std::optional<engine::Vec2>({640 + w.x * 100, 360 + w.y * 100});
+        };
         Seconds(1);
     }
 };
@@ -193,7 +195,8 @@ TEST(DriverScript, CommentsBlanksAndEveryCommandParse) {
 }
 
 TEST_F(DriverTest, ScriptRunsAgainstTheWorldAndStopsAtTheFirstFailure) {
-    std::istringstream in("tap @m_Back_Button\nexpect section m_B\nquery @m_Back_Button\nexpect control\ntap 1 1\n");
+    std::istringstream in(
+        "tap @m_Back_Button\nexpect section m_B\nquery @m_Back_Button\nexpect control\ntap 1 1\n");
     std::ostringstream out, err;
     EXPECT_EQ(app::RunScript(driver, in, "s", out, err), app::kExitFailed);
     EXPECT_EQ(counter->taps, 1);  // the tap after the failed expect never ran

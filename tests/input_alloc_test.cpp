@@ -35,9 +35,15 @@ void* operator new(std::size_t n) {
     throw std::bad_alloc();
 }
 // Out of line, so g++ does not see free() meet a pointer from a new-expression.
-[[gnu::noinline]] static void ReleaseBlock(void* p) noexcept { std::free(p); }
-void operator delete(void* p) noexcept { ReleaseBlock(p); }
-void operator delete(void* p, std::size_t) noexcept { ReleaseBlock(p); }
+[[gnu::noinline]] static void ReleaseBlock(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p) noexcept {
+    ReleaseBlock(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    ReleaseBlock(p);
+}
 #endif
 
 namespace {

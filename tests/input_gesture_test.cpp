@@ -112,7 +112,7 @@ TEST_F(InputTest, TwentyFivePixelsIsTheLongestTap) {
         EType first;
     };
     const Case cases[] = {
-        {{25, 0}, EType::tap},     {{0, -25}, EType::tap},      {{15, 20}, EType::tap},  // exactly 25 apart
+        {{25, 0}, EType::tap},       {{0, -25}, EType::tap},    {{15, 20}, EType::tap},  // exactly 25 apart
         {{25.01f, 0}, EType::swipe}, {{-18, 18}, EType::swipe}, {{0, 0}, EType::tap},
         {{300, 0}, EType::swipe},
     };
@@ -179,8 +179,8 @@ TEST_F(InputTest, QuickTapsArriveAsPairsAndNeverStartWithADoubleTap) {
     std::vector<EType> ended;
     for (auto& s : r.seen)
         if (s.phase == TouchPhase::Ended) ended.push_back(s.type);
-    EXPECT_EQ(ended, (std::vector<EType>{EType::tap, EType::doubleTap, EType::tap, EType::doubleTap, EType::tap,
-                                         EType::doubleTap}));
+    EXPECT_EQ(ended, (std::vector<EType>{EType::tap, EType::doubleTap, EType::tap, EType::doubleTap,
+                                         EType::tap, EType::doubleTap}));
 }
 
 TEST_F(InputTest, RegistrationKeepsOrderAndNoDuplicates) {
@@ -254,8 +254,8 @@ TEST_F(InputTest, ZoneEdgesLeftAndBottomInRightAndTopOut) {
         engine::Vec2 p;
         bool in;
     };
-    const Case cases[] = {{{640, 360}, true},     {{639.9f, 500}, false}, {{1279.9f, 719.9f}, true},
-                          {{1280, 500}, false},    {{800, 720}, false},   {{800, 359.9f}, false},
+    const Case cases[] = {{{640, 360}, true},   {{639.9f, 500}, false}, {{1279.9f, 719.9f}, true},
+                          {{1280, 500}, false}, {{800, 720}, false},    {{800, 359.9f}, false},
                           {{384, 216}, false}};
     for (const Case& c : cases) {
         ptr().Down(c.p);

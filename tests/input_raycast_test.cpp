@@ -1,4 +1,6 @@
 // Buttons pressed by a tap through the camera ray.
+#include "input/input_raycast.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/box_collider_3d.h"
@@ -6,7 +8,6 @@
 #include "engine/render/camera.h"
 #include "headless_fixture.h"
 #include "input/input_class.h"
-#include "input/input_raycast.h"
 #include "scene/button_base.h"
 
 namespace {
