@@ -237,6 +237,28 @@ TEST_F(DragSectionTest, LiftingBeforeThePickUpGlideEndsReleasesFromWhereTheGlide
     EXPECT_LE(next.y, releasedAt.y + 1e-5);
 }
 
+TEST_F(DragSectionTest, GlideSoundsComeAtTheirTimesEvenWhenTheGlideIsShorter) {
+    Test_Drag_Item& apple = *s.items[0];
+    apple.a_MoveOff = ESound::s_Item_OffScreen;
+    apple.a_MoveOn = ESound::s_Item_OnScreen;
+    apple.Item_Move_Off_Screen();
+    EXPECT_EQ(SoundCount("s_Item_OffScreen"), 1) << "at the start of the glide off";
+    EXPECT_FALSE(apple.b_mayTaken);
+    driver.Wait(5 * kGlideSpeed + 0.1);
+    ASSERT_FALSE(apple.gameObject().ActiveSelf());
+
+    apple.f_Activated_speed = 0.05f;  // a glide of about a quarter second
+    const double t0 = world.time().time;
+    apple.Item_Move_On_Screen();
+    double heard = -1;
+    while (world.time().time - t0 < 2 && heard < 0) {
+        driver.Frames(1);
+        if (SoundCount("s_Item_OnScreen") > 0) heard = world.time().time - t0;
+    }
+    EXPECT_TRUE(apple.b_OnScreen);
+    EXPECT_NEAR(heard, apple.f_preDelayMoveOn, 1.5 / 60);
+}
+
 // Items worked in place get the raw gestures; only one at a time.
 class GestureItem : public G_Following_Item {
     ENGINE_CLASS(GestureItem, G_Following_Item)
