@@ -1,6 +1,7 @@
 #include "scene/scene_manager.h"
 
 #include "effects/sprite_obj_animation.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider_3d.h"
 #include "input/find.h"
@@ -165,6 +166,10 @@ void Scene_Manager::OnZarnAdsStart() {
 }
 
 void Scene_Manager::SwitchScene(engine::GameObject* _old, engine::GameObject* _new) {
+    // Switches are not queued; a second one takes over the fader of the first.
+    if (m_switching)
+        engine::Log::Warning("switch to '" + SectionName(_new) + "' requested while a switch to '" +
+                             SectionName(m_new_Scene) + "' is under way");
     BlockControlCollider(true);
     m_switching = true;
     m_controlGiven = false;

@@ -1,6 +1,7 @@
 // Scenario tests of screen switching on the headless clock.
 #include <cmath>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider_3d.h"
 #include "engine/physics/physics_3d.h"
@@ -50,6 +51,12 @@ TEST_F(GameSceneTest, StartUpFadesInTheMainMenuOverOneSecond) {
     // No interstitial at start-up; the banner is shown once the client has started.
     EXPECT_EQ(CountAd(trace, "InterstitialShow"), 0);
     EXPECT_EQ(CountAd(trace, "BannerShow"), 1);
+    // The main-menu music starts at the end of its ramp.
+    auto music = trace.OfKind("music");
+    ASSERT_EQ(music.size(), 1u);
+    EXPECT_EQ(music[0].Str("group"), "mainMenu");
+    EXPECT_NEAR(music[0].t - sw[0].t, 0.75, 1.5 / 60);
+    EXPECT_TRUE(sm->m_sound_manager->m_Sound_Loop->IsPlaying());  // birdsong
     // Every section but the current one is off.
     for (const SectionRow& r : Scene_Manager::Sections())
         EXPECT_EQ((sm->*r.scene)->ActiveSelf(), std::string(r.field) == "m_MainMenu") << r.field;
