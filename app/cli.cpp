@@ -148,7 +148,8 @@ std::string Usage() {
     }
     u += "\nScript commands, one a line (# starts a comment; a point is X Y in pixels from the\n"
          "bottom-left corner, or @name / @root/child/... for an object's screen position):\n"
-         "  wait SECONDS | wait control [SECONDS] | wait section NAME [SECONDS]\n"
+         "  wait SECONDS | wait control [SECONDS] | wait section NAME [SECONDS] | wait tappable @OBJ "
+         "[SECONDS]\n"
          "  down POINT | move POINT | up | tap POINT | hold POINT SECONDS\n"
          "  drag POINT POINT SECONDS\n"
          "  expect section NAME | expect control | expect active @OBJ | expect inactive @OBJ\n"

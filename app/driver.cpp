@@ -186,34 +186,49 @@ Check Driver::ExpectActive(std::string_view ref, bool active) const {
                        (obj ? (is ? "active" : "inactive") : "no such object"));
 }
 
-Check Driver::WaitControl(double timeout) {
+Check Driver::WaitUntil(const std::function<bool()>& done, double timeout,
+                        const std::function<std::string()>& failure) {
     const int limit = platform_.FramesFor(timeout);
-    for (int i = 0; !HasControl(); ++i) {
+    for (int i = 0; !done(); ++i) {
         if (i >= limit) {
-            const std::string s = CurrentSection();
             char buf[32];
             std::snprintf(buf, sizeof buf, "%g", timeout);
-            return Check::Fail("expected control within " + std::string(buf) + " s, found none (section " +
-                               (s.empty() ? "none" : s) + ")");
+            return Check::Fail(failure() + " after " + buf + " s");
         }
         Frames(1);
     }
     return {};
 }
 
+Check Driver::WaitControl(double timeout) {
+    return WaitUntil([this] { return HasControl(); }, timeout,
+                     [this] {
+                         const std::string s = CurrentSection();
+                         return "expected control, found none (section " + (s.empty() ? "none" : s) + ")";
+                     });
+}
+
 Check Driver::WaitSection(std::string_view name, double timeout) {
-    const int limit = platform_.FramesFor(timeout);
-    for (int i = 0; CurrentSection() != name; ++i) {
-        if (i >= limit) {
-            const std::string s = CurrentSection();
-            char buf[32];
-            std::snprintf(buf, sizeof buf, "%g", timeout);
-            return Check::Fail("expected section " + std::string(name) + " within " + buf + " s, found " +
-                               (s.empty() ? "none" : s));
-        }
-        Frames(1);
-    }
-    return {};
+    const std::string want(name);
+    return WaitUntil([this, &want] { return CurrentSection() == want; }, timeout,
+                     [this, &want] {
+                         const std::string s = CurrentSection();
+                         return "expected section " + want + ", found " + (s.empty() ? "none" : s);
+                     });
+}
+
+bool Driver::IsTappable(std::string_view ref) const {
+    engine::GameObject* obj = Find(ref);
+    return obj && obj->ActiveInHierarchy() && hooks_.tappable && hooks_.tappable(*obj);
+}
+
+Check Driver::WaitTappable(std::string_view ref, double timeout) {
+    const std::string want(ref);
+    return WaitUntil([this, &want] { return IsTappable(want); }, timeout,
+                     [this, &want] {
+                         return "expected " + want + " to take taps, found " +
+                                (Find(want) ? "it does not" : "no such object");
+                     });
 }
 
 std::string Driver::Query(std::string_view ref) const {
@@ -250,6 +265,8 @@ std::string Driver::Query(std::string_view ref) const {
     }
     j += ",\"layer\":" + std::to_string(obj->layer) + ",\"tag\":";
     AppendJsonString(j, obj->tag);
+    if (hooks_.tappable)
+        j += hooks_.tappable(*obj) && obj->ActiveInHierarchy() ? ",\"tappable\":true" : ",\"tappable\":false";
     if (hooks_.describe) hooks_.describe(*obj, j);
     j += '}';
     return j;
@@ -368,6 +385,12 @@ bool ParseScriptLine(std::string_view line, std::optional<ScriptCommand>& out, s
             ++p.pos;
             c.seconds = 10;
             if (p.More()) ok = p.Seconds(c.seconds);
+        } else if (p.More() && p.tok[1] == "tappable") {
+            c.kind = K::WaitTappable;
+            ++p.pos;
+            c.seconds = 10;
+            ok = p.Ref(c.text);
+            if (ok && p.More()) ok = p.Seconds(c.seconds);
         } else if (p.More() && p.tok[1] == "section") {
             c.kind = K::WaitSection;
             ++p.pos;
@@ -474,6 +497,8 @@ bool RunCommand(Driver& d, const ScriptCommand& c, std::ostream& out, std::strin
             return report(d.WaitControl(c.seconds));
         case K::WaitSection:
             return report(d.WaitSection(c.text, c.seconds));
+        case K::WaitTappable:
+            return report(d.WaitTappable(c.text, c.seconds));
         case K::Down:
             if (!place(c.a, a, "down")) return false;
             d.Down(a);

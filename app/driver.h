@@ -34,6 +34,8 @@ struct DriverHooks {
     std::function<std::optional<engine::Vec2>(engine::Vec3)> worldToScreen;
     // Writes a PNG of the current frame; false with a reason on failure.
     std::function<bool(const std::string& path, std::string& why)> screenshot;
+    // Whether a tap can reach the object now.
+    std::function<bool(engine::GameObject&)> tappable;
     // Appends extra JSON members (",\"sprite\":...") describing an object for `query`.
     std::function<void(engine::GameObject&, std::string& json)> describe;
 };
@@ -86,6 +88,13 @@ public:
     // Steps frames until the condition holds or the time runs out.
     Check WaitControl(double timeout = 10);
     Check WaitSection(std::string_view name, double timeout = 10);
+    // Until the object is active and a tap can reach it (its button box is on:
+    // a sliding button takes taps only once it has arrived).
+    Check WaitTappable(std::string_view ref, double timeout = 10);
+    bool IsTappable(std::string_view ref) const;
+    // Steps frames until `done` holds; on time-out fails with `failure()`.
+    Check WaitUntil(const std::function<bool()>& done, double timeout,
+                    const std::function<std::string()>& failure);
 
     // One JSON line about the object: found, path, active, world and screen
     // position, and what the renderer and animator tell about it.
@@ -113,6 +122,7 @@ struct ScriptCommand {
         Wait,
         WaitControl,
         WaitSection,
+        WaitTappable,
         Down,
         Move,
         Up,

@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider_3d.h"
+#include "engine/physics/collider_2d.h"
 #include "engine/platform/sdl/sdl_screenshot.h"
 #include "engine/render/art.h"
 #include "engine/render/camera.h"
@@ -40,9 +41,6 @@ void Describe(engine::GameObject& obj, std::string& j) {
     } else {
         j += "null";
     }
-    // Whether a tap can reach it: its button box takes rays only while enabled.
-    if (const auto* box = obj.GetComponent<engine::BoxCollider3D>())
-        j += box->IsActiveAndEnabled() ? ",\"tappable\":true" : ",\"tappable\":false";
     j += ",\"animator\":";
     const engine::Animator* a = obj.GetComponent<engine::Animator>();
     j += a ? JsonQuote(a->CurrentStateName()) : "null";
@@ -64,6 +62,11 @@ DriverHooks GameDriverHooks(engine::World& world) {
     h.screenshot = [&world](const std::string& path, std::string& why) {
         if (engine::SaveScreenshot(world, path)) return true;
         why = "could not render the frame or write the file";
+        return false;
+    };
+    h.tappable = [](engine::GameObject& obj) {
+        if (const auto* box = obj.GetComponent<engine::BoxCollider3D>()) return box->IsActiveAndEnabled();
+        if (const auto* col = obj.GetComponent<engine::Collider2D>()) return col->IsActiveAndEnabled();
         return false;
     };
     h.describe = Describe;

@@ -62,8 +62,8 @@ TEST_F(DriverGameTest, PlayButtonOpensTheHouseChoice) {
     TraceRecorder trace;
     Build();
     ASSERT_TRUE(driver.WaitControl(5));
-    driver.Wait(1.5);  // the side buttons slide in
-    ASSERT_TRUE(driver.ExpectActive("@but_Play", true));
+    ASSERT_FALSE(driver.IsTappable("@but_Play"));  // still sliding in
+    ASSERT_TRUE(driver.WaitTappable("@but_Play", 3));
     auto tap = driver.Tap("@but_Play");
     ASSERT_TRUE(tap) << tap.message;
     auto section = driver.WaitSection("m_Choose_Section", 5);
@@ -79,7 +79,7 @@ TEST(DriverGameScript, ScriptPlaysToTheHouseChoiceWithATrace) {
     const std::string script = ::testing::TempDir() + "play_to_choice.txt";
     const std::string tracePath = ::testing::TempDir() + "play_to_choice.jsonl";
     std::ofstream(script) << "# main menu -> house choice\n"
-                             "wait control\nwait 1.5\ntap @but_Play\n"
+                             "wait control\nwait tappable @but_Play\ntap @but_Play\n"
                              "wait section m_Choose_Section\nwait control\nexpect section m_Choose_Section\n";
     std::istringstream in;
     std::ostringstream out, err;

@@ -116,7 +116,7 @@ TEST_F(DriverTest, ChecksSayWhatWasExpectedAndWhatWasFound) {
     EXPECT_FALSE(driver.ExpectControl());
     auto w = driver.WaitControl(0.5);
     EXPECT_FALSE(w);
-    EXPECT_NE(w.message.find("within 0.5 s"), std::string::npos);
+    EXPECT_EQ(w.message, "expected control, found none (section m_B) after 0.5 s");
     control = true;
     EXPECT_TRUE(driver.WaitControl(0.5));
     EXPECT_TRUE(driver.ExpectActive("@m_Back_Button", true));
@@ -124,6 +124,21 @@ TEST_F(DriverTest, ChecksSayWhatWasExpectedAndWhatWasFound) {
     EXPECT_TRUE(driver.ExpectActive("@m_A", false));
     EXPECT_EQ(driver.ExpectActive("@m_A", true).message, "expected @m_A active, found inactive");
     EXPECT_EQ(driver.ExpectActive("@ghost", false).message, "expected @ghost inactive, found no such object");
+}
+
+TEST_F(DriverTest, WaitTappableWaitsForTheHookAndNamesWhatIsMissing) {
+    engine::GameObject* back = driver.Find("@m_Back_Button");
+    const auto until = world.time().time + 0.5;
+    driver.hooks().tappable = [&](engine::GameObject& o) { return &o == back && world.time().time >= until; };
+    EXPECT_FALSE(driver.IsTappable("@m_Back_Button"));
+    EXPECT_TRUE(driver.WaitTappable("@m_Back_Button", 2));
+    EXPECT_GE(world.time().time, until);
+    EXPECT_EQ(driver.WaitTappable("@but_Play", 0.1).message,
+              "expected @but_Play to take taps, found it does not after 0.1 s");
+    EXPECT_EQ(driver.WaitTappable("@ghost", 0).message,
+              "expected @ghost to take taps, found no such object after 0 s");
+    back->SetActive(false);
+    EXPECT_FALSE(driver.IsTappable("m_Back_Button"));
 }
 
 TEST_F(DriverTest, QueryReportsActivePositionsAndWhatTheRendererAdds) {
@@ -158,6 +173,8 @@ TEST(DriverScript, LinesThatDoNotParseAreNamed) {
         {"expect weather sunny", "unknown check 'weather'"},
         {"expect section", "needs a section name"},
         {"query but_Play", "query needs an object"},
+        {"wait tappable but_Play", "needs an object"},
+        {"wait tappable @x soon", "'soon' is not a number"},
         {"screenshot", "needs a FILE.png"},
         {"up now", "unexpected 'now'"},
     };
@@ -174,13 +191,13 @@ TEST(DriverScript, CommentsBlanksAndEveryCommandParse) {
         "# play to the house choice\n"
         "\n"
         "   wait 1.5   # the fade\n"
-        "wait control\nwait control 3\nwait section m_Choose_Section 4\n"
+        "wait control\nwait control 3\nwait section m_Choose_Section 4\nwait tappable @but_Play 2\n"
         "down 1 2\nmove @a/b\nup\ntap @but_Play\nhold 3 4 0.5\ndrag @x 10 20 0.25\n"
         "expect section m_Choose_Section\nexpect control\nexpect active @a\nexpect inactive @b\n"
         "query @m_Monkey\nscreenshot out.png\n");
     app::ScriptParse p = app::ParseScript(in);
     ASSERT_EQ(p.errorLine, 0) << p.error;
-    ASSERT_EQ(p.commands.size(), 16u);
+    ASSERT_EQ(p.commands.size(), 17u);
     using K = app::ScriptCommand::Kind;
     EXPECT_EQ(p.commands[0].kind, K::Wait);
     EXPECT_EQ(p.commands[0].line, 3);
@@ -188,10 +205,12 @@ TEST(DriverScript, CommentsBlanksAndEveryCommandParse) {
     EXPECT_DOUBLE_EQ(p.commands[1].seconds, 10);  // default timeout
     EXPECT_EQ(p.commands[3].text, "m_Choose_Section");
     EXPECT_DOUBLE_EQ(p.commands[3].seconds, 4);
-    EXPECT_EQ(p.commands[5].a.ref, "@a/b");
-    EXPECT_EQ(p.commands[9].a.ref, "@x");
-    EXPECT_EQ(p.commands[9].b.xy, engine::Vec2(10, 20));
-    EXPECT_EQ(p.commands[15].text, "out.png");
+    EXPECT_EQ(p.commands[4].kind, K::WaitTappable);
+    EXPECT_EQ(p.commands[4].text, "@but_Play");
+    EXPECT_EQ(p.commands[6].a.ref, "@a/b");
+    EXPECT_EQ(p.commands[10].a.ref, "@x");
+    EXPECT_EQ(p.commands[10].b.xy, engine::Vec2(10, 20));
+    EXPECT_EQ(p.commands[16].text, "out.png");
 }
 
 TEST_F(DriverTest, ScriptRunsAgainstTheWorldAndStopsAtTheFirstFailure) {
