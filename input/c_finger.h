@@ -1,6 +1,9 @@
 // The touch finger: a hand that pulses over a spot to ask for a tap there, or
 // hops between several spots. Any gesture of the break type anywhere on the
-// screen answers it.
+// screen answers it, once per start. With a touch time, a press or hold
+// answers after that delay; presses and holds arrive twice a frame, so only
+// one such delayed answer waits at a time. A callback that starts a new hint
+// on the same hand keeps that hint shown.
 #pragma once
 
 #include <string>

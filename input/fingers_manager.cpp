@@ -110,10 +110,11 @@ const engine::Sprite& ShadowSprite() {
 // A warm glow where the hand asks for a tap: stacked discs fade out to the rim.
 const engine::Sprite& GlowSprite() {
     return Art::Compose("help_glow", {1.3f, 1.3f}, {0.5f, 0.5f}, [](Canvas& c) {
-        constexpr int kSteps = 10;
+        // Many faint discs, so the falloff shows no steps.
+        constexpr int kSteps = 40;
         for (int i = 0; i < kSteps; ++i) {
-            const float r = 0.65f * (1 - static_cast<float>(i) / kSteps);
-            c.Circle({0.65f, 0.65f}, r, engine::Paint::Solid(Color::Hex(0xFFF3B0, 0.09f)));
+            const float f = 1 - static_cast<float>(i) / kSteps;
+            c.Circle({0.65f, 0.65f}, 0.65f * f * f, engine::Paint::Solid(Color::Hex(0xFFF3B0, 0.035f)));
         }
         c.Circle({0.65f, 0.65f}, 0.28f, engine::Paint::Stroke(Color::Hex(0xFFFFFF, 0.5f), 0.035f));
     });

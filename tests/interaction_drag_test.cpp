@@ -361,6 +361,14 @@ TEST_F(DragSectionTest, Screenshots) {
     EXPECT_TRUE(engine::SaveScreenshot(world, d + "/drag_slide_lifted.png"));
     driver.Wait(0.5);
     EXPECT_TRUE(engine::SaveScreenshot(world, d + "/drag_slide_pressed.png"));
+    // A close look at the touch hand.
+    sm->m_Fingers_manager->StartFinger(s.manager->m_Help_Fingers[0]);
+    driver.Wait(0.3);
+    engine::Camera* cam = engine::Camera::MainOf(world);
+    const Vec3 hand = sm->m_Fingers_manager->m_Finger_Touch->transform().Position();
+    cam->orthographicSize = 1.2f;
+    cam->transform().SetPosition({hand.x, hand.y - 0.4f, -10});
+    EXPECT_TRUE(engine::SaveScreenshot(world, d + "/drag_hand_close.png"));
 }
 
 }  // namespace

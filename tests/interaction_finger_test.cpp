@@ -281,8 +281,8 @@ TEST_F(FingerTest, HidingFingersUnregistersThemAndLeavesOthersRunningUntilThen) 
     EXPECT_TRUE(Shown(*fm->m_Finger_Touch)) << "starting one hand leaves the other";
     EXPECT_TRUE(Shown(*fm->m_Finger_Slide));
     fm->HideFingers();
-    for (TouchReceiver* f : std::initializer_list<TouchReceiver*>{fm->m_Finger_Touch, fm->m_Finger_Slide,
-                                                                   fm->m_Finger_Figure}) {
+    for (TouchReceiver* f :
+         std::initializer_list<TouchReceiver*>{fm->m_Finger_Touch, fm->m_Finger_Slide, fm->m_Finger_Figure}) {
         EXPECT_FALSE(Shown(*f));
         EXPECT_EQ(f->RoutineCount(), 0);
     }
