@@ -56,17 +56,31 @@ TEST(SdlPointerTest, MouseButtonOneIsThePointerWithTheOriginBottomLeft) {
     EXPECT_FALSE(s.held);
 }
 
-TEST(SdlPointerTest, APressAndReleaseInOneFrameAreBothSeen) {
+TEST(SdlPointerTest, APressAndReleaseInOneFrameAreSeenInTwoFrames) {
     SdlPointer p;
     p.SetScale(1280, 720, 1280, 720);
     p.Feed(Mouse(SDL_MOUSEBUTTONDOWN, 10, 10));
     p.Feed(Mouse(SDL_MOUSEBUTTONUP, 12, 10));
     PointerState s = p.Sample();
     EXPECT_TRUE(s.down);
+    EXPECT_TRUE(s.held);
+    EXPECT_FALSE(s.up);
+    s = p.Sample();
     EXPECT_TRUE(s.up);
-    EXPECT_FALSE(s.held);
+    EXPECT_FALSE(s.down || s.held);
+    EXPECT_EQ(s.position, Vec2(12, 710));
     s = p.Sample();
     EXPECT_FALSE(s.down || s.up || s.held);
+
+    // Released and pressed again before a sample: one continuing press.
+    p.Feed(Mouse(SDL_MOUSEBUTTONDOWN, 10, 10));
+    p.Feed(Mouse(SDL_MOUSEBUTTONUP, 10, 10));
+    p.Feed(Mouse(SDL_MOUSEBUTTONDOWN, 10, 10));
+    s = p.Sample();
+    EXPECT_TRUE(s.down && s.held);
+    s = p.Sample();
+    EXPECT_TRUE(s.held);
+    EXPECT_FALSE(s.up);
 }
 
 TEST(SdlPointerTest, TheFirstFingerDrivesThePointerAndItsMouseEchoIsDropped) {

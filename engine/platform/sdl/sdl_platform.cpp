@@ -32,7 +32,10 @@ Vec2 SdlPointer::FromWindow(float x, float y) const {
 
 void SdlPointer::Press(Vec2 p) {
     pos_ = p;
-    if (pressed_) return;
+    if (pressed_) {
+        releaseNextSample_ = false;  // released and pressed again before a sample: still held
+        return;
+    }
     pressed_ = true;
     sawDown_ = true;
 }
@@ -40,6 +43,10 @@ void SdlPointer::Press(Vec2 p) {
 void SdlPointer::Release(Vec2 p) {
     pos_ = p;
     if (!pressed_) return;
+    if (sawDown_) {
+        releaseNextSample_ = true;
+        return;
+    }
     pressed_ = false;
     sawUp_ = true;
 }
@@ -94,6 +101,11 @@ PointerState SdlPointer::Sample() {
     s.held = pressed_;
     s.position = pos_;
     sawDown_ = sawUp_ = false;
+    if (releaseNextSample_) {
+        releaseNextSample_ = false;
+        pressed_ = false;
+        sawUp_ = true;
+    }
     return s;
 }
 

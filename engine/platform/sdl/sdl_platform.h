@@ -30,7 +30,10 @@ struct SdlWindowOptions {
 };
 
 // Mouse button 1 and the first finger as one pointer. Events between two
-// samples all count: a press and release inside one frame are both seen.
+// samples all count. A press and release inside one frame (a trackpad's
+// tap-to-click, a synthetic click) are spread over two samples, so the game
+// sees the press in one frame and the release in the next, as it does for a
+// slower click; otherwise such a click could never be a tap.
 class SdlPointer : public PointerDevice {
 public:
     // Window size in window coordinates and the game's screen size in pixels.
@@ -48,6 +51,7 @@ private:
     void Release(Vec2 p);
     int winW_ = 1, winH_ = 1, scrW_ = 1, scrH_ = 1;
     bool pressed_ = false, sawDown_ = false, sawUp_ = false;
+    bool releaseNextSample_ = false;
     bool fingerDown_ = false;
     SDL_FingerID finger_ = 0;
     Vec2 pos_{};
