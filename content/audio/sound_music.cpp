@@ -315,7 +315,7 @@ Buffer RenderNote(Inst inst, int midi, double seconds) {
     switch (inst) {
         case Inst::Marimba: {
             const double t = 0.45 * std::pow(440.0 / hz, 0.3);
-            return Partials(hz, {{1, 1.0f, t}, {3.9, 0.22f, 0.05}, {9.2, 0.04f, 0.015}}, 0.002, std::min(1.4, 7 * t));
+            return Partials(hz, {{1, 1.0f, t}, {3.9, 0.22f, 0.05}, {9.2, 0.04f, 0.015}}, 0.002, std::min(1.0, 6 * t));
         }
         case Inst::Pluck: {
             Buffer b = Pluck(hz, 0.9, 0.35f, 0.7f, r);
@@ -323,7 +323,7 @@ Buffer RenderNote(Inst inst, int midi, double seconds) {
             return b;
         }
         case Inst::Bell:
-            return Partials(hz, {{1, 1.0f, 0.6}, {2, 0.28f, 0.25}, {3, 0.07f, 0.12}, {4.1, 0.03f, 0.06}}, 0.003, 1.8);
+            return Partials(hz, {{1, 1.0f, 0.5}, {2, 0.28f, 0.25}, {3, 0.07f, 0.12}, {4.1, 0.03f, 0.06}}, 0.003, 1.4);
         case Inst::Flute:
             return Held(hz, {{1, 1.0f}, {2, 0.12f}, {3, 0.05f}}, 0.05, std::max(0.08, seconds - 0.03), 0.12, 12, 0.02f,
                         r.U32());
@@ -401,7 +401,7 @@ bool Echoed(Inst i) { return i == Inst::Marimba || i == Inst::Pluck || i == Inst
 Buffer RenderTrimmedNote(Inst inst, int midi, size_t lenFrames) {
     Buffer note = RenderNote(inst, midi, static_cast<double>(lenFrames) / kRate);
     // Drop the inaudible end of long decays: less to copy for every repeat.
-    const float floor = Peak(note) * DbToGain(-54);
+    const float floor = Peak(note) * DbToGain(-48);  // under the other notes, quieter is not heard
     size_t end = note.size();
     while (end > 0 && std::fabs(note[end - 1]) < floor) --end;
     if (end < note.size()) {
@@ -450,17 +450,15 @@ Buffer RenderSong(const Style& s, MusicContext& ctx) {
     const std::vector<Event> events = Composer(s).Write();
     const double spb = 60.0 / s.bpm;
     const size_t n = Frames(32 * spb);
-    Buffer dryL(n), dryR(n), wetL(n), wetR(n);
+    // Interleaved stereo buses: the dry one becomes the output.
+    Buffer dry(2 * n), wet(2 * n);
     for (const Event& e : events) {
         const size_t lenFrames = Sustained(e.inst) ? Frames(std::lround(e.len * 4) * 0.25 * spb) : 0;
         const Buffer& note = ctx.Note(e.inst, e.midi, lenFrames);
         const float pan = InstPan(e.inst);
         const float g = e.vel * InstGain(e.inst);
         const float gl = g * std::sqrt(0.5f * (1.0f - pan)), gr = g * std::sqrt(0.5f * (1.0f + pan));
-        const size_t at = Frames(e.beat * spb);
-        const bool wet = Echoed(e.inst);
-        AddWrapped(wet ? wetL : dryL, note, at, gl);
-        AddWrapped(wet ? wetR : dryR, note, at, gr);
+        AddWrappedStereo(Echoed(e.inst) ? wet : dry, note, Frames(e.beat * spb), gl, gr);
     }
     // A soft ping-pong echo of a dotted eighth gives the tune some air.
     const size_t d = Frames(0.75 * spb);
@@ -469,33 +467,23 @@ Buffer RenderSong(const Style& s, MusicContext& ctx) {
     lpL.SetCutoff(2500);
     lpR.SetCutoff(2500);
     size_t idx = 0;
-    Buffer out(2 * n);
     // The first lap only warms the echo on the loop's last seconds (older
     // repeats have died away), so the echo runs on across the seam.
     const size_t warm = std::min(n, Frames(3.0));
     for (int lap = 0; lap < 2; ++lap) {
         for (size_t i = lap == 0 ? n - warm : 0; i < n; ++i) {
             const float eL = lineL[idx], eR = lineR[idx];
-            lineL[idx] = lpL.Lp(wetR[i] * 0.5f + eR * 0.3f);
-            lineR[idx] = lpR.Lp(wetL[i] * 0.5f + eL * 0.3f);
+            const float wl = wet[2 * i], wr = wet[2 * i + 1];
+            lineL[idx] = lpL.Lp(wr * 0.5f + eR * 0.3f);
+            lineR[idx] = lpR.Lp(wl * 0.5f + eL * 0.3f);
             if (++idx == d) idx = 0;
             if (lap == 1) {
-                out[2 * i] = dryL[i] + wetL[i] + 0.45f * eL;
-                out[2 * i + 1] = dryR[i] + wetR[i] + 0.45f * eR;
+                dry[2 * i] += wl + 0.45f * eL;
+                dry[2 * i + 1] += wr + 0.45f * eR;
             }
         }
     }
-    double mL = 0, mR = 0;
-    for (size_t i = 0; i < n; ++i) {
-        mL += out[2 * i];
-        mR += out[2 * i + 1];
-    }
-    const float cL = static_cast<float>(mL / static_cast<double>(n)), cR = static_cast<float>(mR / static_cast<double>(n));
-    for (size_t i = 0; i < n; ++i) {
-        out[2 * i] -= cL;
-        out[2 * i + 1] -= cR;
-    }
-    return out;
+    return dry;  // DC and level are settled when it becomes a clip
 }
 
 const std::vector<Style>& Styles() {

@@ -6,13 +6,25 @@
 
 namespace synth {
 
-void Balance(Buffer& b, int channels, double targetDb) {
-    const float rms = GatedRms(b, channels);
-    if (rms <= 0) return;
-    Scale(b, DbToGain(targetDb) / rms);
-    const float peak = Peak(b), ceiling = DbToGain(kPeakCeilingDb);
-    if (peak > ceiling) Scale(b, ceiling / peak);
+float BalanceGain(const Buffer& b, int channels, double targetDb) {
+    const float rms = GatedRms(b, channels), peak = Peak(b);
+    if (rms <= 0 || peak <= 0) return 1.0f;
+    return std::min(DbToGain(targetDb) / rms, DbToGain(kPeakCeilingDb) / peak);
 }
+
+namespace {
+void RemoveDcInterleaved(Buffer& b, int channels) {
+    const size_t ch = channels == 2 ? 2 : 1, frames = b.size() / ch;
+    if (frames == 0) return;
+    double sum[2] = {0, 0};
+    for (size_t f = 0; f < frames; ++f)
+        for (size_t c = 0; c < ch; ++c) sum[c] += b[f * ch + c];
+    for (size_t c = 0; c < ch; ++c) {
+        const float m = static_cast<float>(sum[c] / static_cast<double>(frames));
+        for (size_t f = 0; f < frames; ++f) b[f * ch + c] -= m;
+    }
+}
+}  // namespace
 
 SoundSet RenderAll(int threads) {
     const auto& fx = EffectDefs();
@@ -35,17 +47,18 @@ SoundSet RenderAll(int threads) {
             if (i < songs.size()) {
                 const SongDef& s = songs[i];
                 Buffer b = s.make(*notes);
-                Balance(b, 2, kMusicLevelDb);
+                RemoveDcInterleaved(b, 2);
+                const float gain = BalanceGain(b, 2, kMusicLevelDb);
                 const size_t g =
                     static_cast<size_t>(std::find(groups.begin(), groups.end(), s.group) - groups.begin());
                 set.music[g][static_cast<size_t>(s.variant)] =
-                    engine::AudioClip::FromFloatAsInt16(s.group + "_" + std::to_string(s.variant), 2, b);
+                    engine::AudioClip::FromFloatAsInt16(s.group + "_" + std::to_string(s.variant), 2, b, gain);
             } else {
                 const EffectDef& e = fx[i - songs.size()];
-                Buffer b = e.make();
-                Balance(b, 1, kEffectLevelDb + e.levelDb);
+                const Buffer b = e.make();
+                const float gain = BalanceGain(b, 1, kEffectLevelDb + e.levelDb);
                 set.effects[i - songs.size()] = {e.name, e.loop, e.levelDb,
-                                                 engine::AudioClip::FromFloat(e.name, 1, std::move(b))};
+                                                 engine::AudioClip::FromFloatAsInt16(e.name, 1, b, gain)};
             }
         }
     };

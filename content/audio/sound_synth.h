@@ -53,10 +53,10 @@ struct SoundSet {
     std::vector<Effect> effects;                             // EffectDefs order
     std::vector<std::vector<engine::AudioClipPtr>> music;    // by MusicGroups index, then variant
 };
-// Renders and balances everything, on up to `threads` threads (0: the machine's cores, at most 16).
+// Renders and balances everything (stored as int16), on up to `threads` threads (0: the machine's cores, at most 16).
 SoundSet RenderAll(int threads = 0);
 
-// Scales a clip to its loudness target, keeping the peak under the ceiling.
-void Balance(Buffer& b, int channels, double targetDb);
+// The gain that brings a clip to its loudness target, keeping the peak under the ceiling.
+float BalanceGain(const Buffer& b, int channels, double targetDb);
 
 }  // namespace synth

@@ -41,6 +41,23 @@ void AddWrapped(Buffer& dst, const Buffer& src, size_t at, float gain) {
     }
 }
 
+void AddWrappedStereo(Buffer& dst, const Buffer& src, size_t atFrame, float gl, float gr) {
+    const size_t n = dst.size() / 2;
+    if (n == 0) return;
+    size_t j = atFrame % n, i = 0;
+    while (i < src.size()) {
+        const size_t run = std::min(src.size() - i, n - j);
+        float* d = dst.data() + 2 * j;
+        const float* s = src.data() + i;
+        for (size_t k = 0; k < run; ++k) {
+            d[2 * k] += s[k] * gl;
+            d[2 * k + 1] += s[k] * gr;
+        }
+        i += run;
+        j = 0;
+    }
+}
+
 void AddAt(Buffer& dst, const Buffer& src, size_t at, float gain) {
     if (dst.size() < at + src.size()) dst.resize(at + src.size(), 0.0f);
     for (size_t i = 0; i < src.size(); ++i) dst[at + i] += src[i] * gain;

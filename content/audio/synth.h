@@ -159,6 +159,8 @@ void Scale(Buffer& b, float g);
 void RemoveDc(Buffer& b);
 // Adds src into dst at a frame offset, wrapping around dst's end (for loops).
 void AddWrapped(Buffer& dst, const Buffer& src, size_t at, float gain);
+// Adds mono src into interleaved stereo dst at a frame, with a gain per side, wrapping.
+void AddWrappedStereo(Buffer& dst, const Buffer& src, size_t atFrame, float gl, float gr);
 // Adds src into dst at an offset; grows dst if needed.
 void AddAt(Buffer& dst, const Buffer& src, size_t at, float gain);
 

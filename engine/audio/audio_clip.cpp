@@ -55,12 +55,14 @@ std::shared_ptr<AudioClip> AudioClip::FromInt16(std::string name, int channels, 
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromFloatAsInt16(std::string name, int channels,
-                                                       const std::vector<float>& samples) {
+                                                       const std::vector<float>& samples, float gain) {
     std::vector<int16_t> s(samples.size());
+    const float k = gain * 32768.0f;
     for (size_t i = 0; i < samples.size(); ++i) {
-        // Rounded by hand: lrint is a library call, and music clips are millions of samples.
-        const float x = std::clamp(samples[i], -1.0f, 32767.0f / 32768.0f) * 32768.0f;
-        s[i] = static_cast<int16_t>(x >= 0 ? x + 0.5f : x - 0.5f);
+        // Rounded by offset and truncation (lrint is a library call, and music
+        // clips are millions of samples); this form also vectorises.
+        const float x = std::clamp(samples[i] * k, -32768.0f, 32767.0f);
+        s[i] = static_cast<int16_t>(static_cast<int32_t>(x + 32768.5f) - 32768);
     }
     return FromInt16(std::move(name), channels, std::move(s));
 }
