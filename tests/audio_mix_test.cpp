@@ -135,17 +135,27 @@ TEST_F(AudioMixTest, MutedSourcesAndMasterMuteAreSilentButRunOn) {
     EXPECT_EQ(s.TimeSamples(), 1470u);
 }
 
-TEST_F(AudioMixTest, LoudSumsBendSmoothlyBelowFullScale) {
+TEST_F(AudioMixTest, LoudSumsAreLimitedNotClipped) {
     auto& a = Source(Dc(44100, 0.7f));
     auto& b = Source(Dc(44100, 0.7f));
     a.Play();
     b.Play();
+    Frames(2);
+    float top = 0;
+    for (float v : cap.samples) top = std::max(top, std::fabs(v));
+    EXPECT_LE(top, AudioSystem::kLimitThreshold + 1e-4f);
+    EXPECT_NEAR(L(0), AudioSystem::kLimitThreshold, 1e-4f);  // held at -1 dBFS from the first sample
+    EXPECT_NEAR(L(700), AudioSystem::kLimitThreshold, 1e-4f);
+    a.Stop();
+    b.Stop();
+    Frames(30);  // the gain comes back once the loud sum is gone
+    auto& c = Source(Dc(44100, 0.5f));
+    c.Play();
     Frames(1);
-    EXPECT_GT(L(10), 0.9f);
-    EXPECT_LT(L(10), 1.0f);
+    EXPECT_NEAR(L(cap.Frames() - 1), 0.5f, 0.01f);
     EXPECT_EQ(AudioSystem::SoftClip(0.5f), 0.5f);
-    EXPECT_EQ(AudioSystem::SoftClip(-0.8f), -0.8f);
-    EXPECT_NEAR(AudioSystem::SoftClip(0.8001f), 0.8001f, 1e-4f);  // no kink at the knee
+    EXPECT_EQ(AudioSystem::SoftClip(-0.9f), -0.9f);
+    EXPECT_NEAR(AudioSystem::SoftClip(0.9001f), 0.9001f, 1e-4f);  // no kink at the knee
     EXPECT_LE(AudioSystem::SoftClip(10.0f), 1.0f);
     EXPECT_GE(AudioSystem::SoftClip(-10.0f), -1.0f);
 }

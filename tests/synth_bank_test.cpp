@@ -12,7 +12,10 @@
 
 #include "content/audio/sound_bank.h"
 #include "content/audio/sound_synth.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/audio/wav_writer.h"
+#include "engine/core/world.h"
 
 namespace {
 
@@ -174,4 +177,42 @@ TEST(SynthBankTest, RenderingIsTheSameOnAnyNumberOfThreads) {
     const size_t n = std::min(v0->FrameCount(), a->FrameCount());
     for (size_t f = 0; f < n; f += 101) same += v0->Sample(f, 0) == a->Sample(f, 0);
     EXPECT_LT(same, n / 101 / 10);
+}
+
+// A busy moment of the game through the real mixer: music, the bird loop, the
+// rain loop and a burst of effects at once. Nothing may hit full scale.
+TEST(SynthBankTest, ABusyMomentMixesWithoutClipping) {
+    engine::World world;
+    engine::AudioCapture cap;
+    auto& sys = engine::AudioSystem::Of(world);
+    sys.SetOutput(&cap);
+    auto source = [&](const char* name) -> engine::AudioSource& {
+        return world.CreateObject(name).AddComponent<engine::AudioSource>();
+    };
+    auto& music = source("music");
+    music.SetClip(SoundBank::Music("game1", 0));
+    music.loop = true;
+    music.SetVolume(0.8f);
+    music.Play();
+    auto& birds = source("loop1");
+    birds.SetClip(SoundBank::Effect("birds"));
+    birds.loop = true;
+    birds.Play();
+    auto& rain = source("loop2");
+    rain.SetClip(SoundBank::Effect("rain_thunder"));
+    rain.loop = true;
+    rain.Play();
+    auto& one = source("one");
+    for (int f = 0; f < 180; ++f) {
+        if (f % 20 == 0) one.PlayOneShot(SoundBank::Effect("s_Magic_1"));
+        if (f % 30 == 5) one.PlayOneShot(SoundBank::Effect("hammer"));
+        if (f == 60) one.PlayOneShot(SoundBank::Effect("firework"));
+        world.Frame(1.0 / 60.0);
+    }
+    ASSERT_EQ(cap.Frames(), 3u * 44100);
+    const float peak = synth::Peak(cap.samples.data(), cap.samples.size());
+    EXPECT_LT(peak, 0.99f);
+    EXPECT_GT(synth::Rms(cap.samples.data(), cap.samples.size()), 0.05f);  // and it is not silent
+    if (const char* dump = std::getenv("LH_SOUND_DUMP_DIR"))
+        engine::WriteWav(std::string(dump) + "/busy_moment.wav", cap.samples.data(), cap.Frames(), 2);
 }

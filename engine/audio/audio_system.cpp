@@ -134,7 +134,7 @@ void AudioSystem::MixSource(AudioSource& s, float* out, size_t frames) {
 }
 
 float AudioSystem::SoftClip(float x) {
-    constexpr float knee = 0.8f, room = 1.0f - knee;
+    constexpr float knee = 0.9f, room = 1.0f - knee;
     const float a = std::fabs(x);
     if (a <= knee) return x;
     const float y = knee + room * std::tanh((a - knee) / room);
@@ -157,8 +157,20 @@ void AudioSystem::Mix(float* out, size_t frames) {
             ++i;
         }
     }
+    // The limiter: when the sum goes over the threshold the whole mix is turned
+    // down at once (no look-ahead, so no added latency) and comes back over
+    // ~150 ms, so many sounds together get quieter instead of distorting. The
+    // soft clip stays as a safety net.
+    static const float release = 1.0f - std::exp(-1.0f / (0.15f * kAudioSampleRate));
     const float master = muted ? 0.0f : std::clamp(masterVolume, 0.0f, 1.0f);
-    for (size_t i = 0; i < 2 * frames; ++i) out[i] = SoftClip(out[i] * master);
+    for (size_t i = 0; i < frames; ++i) {
+        const float l = out[2 * i] * master, r = out[2 * i + 1] * master;
+        const float level = std::max(std::fabs(l), std::fabs(r));
+        const float want = level > kLimitThreshold ? kLimitThreshold / level : 1.0f;
+        limitGain_ = want < limitGain_ ? want : limitGain_ + (want - limitGain_) * release;
+        out[2 * i] = SoftClip(l * limitGain_);
+        out[2 * i + 1] = SoftClip(r * limitGain_);
+    }
     rendered_ += frames;
 }
 

@@ -12,8 +12,9 @@
 // device output instead asks for what keeps its ring topped up.
 //
 // Mixing: per-source gain changes are ramped over a few milliseconds; stops
-// and pauses fade out in ~5 ms; the sum goes through a soft limiter so that
-// several loud sources together bend smoothly instead of clipping.
+// and pauses fade out in ~5 ms; the sum goes through a limiter (fast attack,
+// slow release, at -1 dBFS) and a soft clip, so several loud sources together
+// get quieter instead of distorting.
 #pragma once
 
 #include <cstddef>
@@ -53,6 +54,7 @@ class AudioSystem : public System {
 public:
     static constexpr size_t kDeclickFrames = 256;  // ~5.8 ms fade for cuts
     static constexpr size_t kRampFrames = 512;     // ~11.6 ms glide for volume changes
+    static constexpr float kLimitThreshold = 0.89f;  // -1 dBFS
 
     // The world's audio system, made on first use.
     static AudioSystem& Of(World& world);
@@ -104,6 +106,7 @@ private:
     uint64_t clockFrames_ = 0;  // frames the clock has accounted for
     uint64_t rendered_ = 0;
     bool paused_ = false;
+    float limitGain_ = 1.0f;
 };
 
 }  // namespace engine
