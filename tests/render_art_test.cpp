@@ -18,8 +18,9 @@ const Color kRed = Color::Hex(0xFF0000), kBlue = Color::Hex(0x0000FF);
 
 // Pixel of an image at a world point of a sprite whose origin is its bottom-left corner.
 Color At(const Image& img, Vec2 size, Vec2 p) {
-    int x = std::min(img.width - 1, static_cast<int>(p.x / size.x * img.width));
-    int y = std::min(img.height - 1, static_cast<int>((1 - p.y / size.y) * img.height));
+    int w = img.width - 2 * img.pad, h = img.height - 2 * img.pad;
+    int x = std::min(w - 1, static_cast<int>(p.x / size.x * w)) + img.pad;
+    int y = std::min(h - 1, static_cast<int>((1 - p.y / size.y) * h)) + img.pad;
     return img.ColorAt(x, y);
 }
 
@@ -48,7 +49,7 @@ TEST_F(ArtTest, SameNameGivesTheSameSpriteAndMakesItOnce) {
     EXPECT_EQ(Art::Emoji("🐧", 1).Pixels().id, Art::Emoji("🐧", 2).Pixels().id);
     const Image& small = Art::Emoji("🐧", 0.25f).Pixels();
     EXPECT_NE(small.id, Art::Emoji("🐧", 1).Pixels().id);
-    EXPECT_EQ(small.height, static_cast<int>(0.25f * Art::kPixelsPerUnit));
+    EXPECT_EQ(small.height - 2 * small.pad, static_cast<int>(0.25f * Art::kPixelsPerUnit));
 }
 
 TEST_F(ArtTest, SpriteBoundsFollowThePivot) {
@@ -62,7 +63,9 @@ TEST_F(ArtTest, SpriteBoundsFollowThePivot) {
 TEST_F(ArtTest, CircleIsFilledInsideClearOutsideAndSoftAtTheEdge) {
     const Sprite& s = Art::Circle("t/c", 2, Paint::Solid(kRed));
     const Image& img = s.Pixels();
-    EXPECT_EQ(img.width, static_cast<int>(2 * Art::kPixelsPerUnit));
+    EXPECT_EQ(img.width, static_cast<int>(2 * Art::kPixelsPerUnit) + 2 * Art::kPad);
+    EXPECT_EQ(img.pad, Art::kPad);
+    EXPECT_EQ(img.ColorAt(0, img.height / 2).a, 0);  // the clear border
     EXPECT_EQ(At(img, s.Size(), {1, 1}), kRed);
     EXPECT_EQ(At(img, s.Size(), {0.05f, 0.05f}).a, 0);
     // Along the edge some pixels are partly covered: antialiased, not stair-stepped.

@@ -16,8 +16,11 @@ namespace {
 
 std::atomic<uint64_t> g_nextImageId{1};
 
+// Edges ramp over a little more than a pixel: art is drawn shrunk on most
+// screens, and a one-pixel ramp would then fall below a screen pixel.
+constexpr float kEdgeRamp = 1.25f;
 float Coverage(float distPixels) {
-    return mathf::Clamp01(0.5f - distPixels);
+    return mathf::Clamp01(0.5f - distPixels / kEdgeRamp);
 }
 
 uint8_t ToByte(float v) {
@@ -143,15 +146,32 @@ const Image& Sprite::Pixels() const {
 
 // ---------------------------------------------------------------- canvas
 
-Canvas::Canvas(Vec2 size, float pixelsPerUnit)
+Canvas::Canvas(Vec2 size, float pixelsPerUnit, int pad)
     : size_(size),
       ppu_(pixelsPerUnit),
-      width_(std::clamp(static_cast<int>(std::lround(size.x * pixelsPerUnit)), 1, Art::kMaxSide)),
-      height_(std::clamp(static_cast<int>(std::lround(size.y * pixelsPerUnit)), 1, Art::kMaxSide)),
+      pad_(std::max(pad, 0)),
+      innerW_(std::clamp(static_cast<int>(std::lround(size.x * pixelsPerUnit)), 1, Art::kMaxSide)),
+      innerH_(std::clamp(static_cast<int>(std::lround(size.y * pixelsPerUnit)), 1, Art::kMaxSide)),
+      width_(innerW_ + 2 * pad_),
+      height_(innerH_ + 2 * pad_),
       px_(static_cast<size_t>(width_) * height_ * 4, 0.0f) {
+    if (size_.x <= 0) size_.x = innerW_ / ppu_;
+    if (size_.y <= 0) size_.y = innerH_ / ppu_;
+    sx_ = innerW_ / size_.x;
+    sy_ = innerH_ / size_.y;
     // A size that hit the cap keeps its aspect at a lower density.
-    float sx = size.x > 0 ? width_ / size.x : ppu_, sy = size.y > 0 ? height_ / size.y : ppu_;
-    ppu_ = std::min(sx, sy);
+    ppu_ = std::min(sx_, sy_);
+}
+
+Vec2 Canvas::PixelCenter(float x, float y) const {
+    return {(x - pad_) / sx_, (pad_ + innerH_ - y) / sy_};
+}
+
+void Canvas::PixelRange(Rect b, int grow, int& x0, int& x1, int& y0, int& y1) const {
+    x0 = std::max(0, static_cast<int>(std::floor(b.x * sx_)) + pad_ - grow);
+    x1 = std::min(width_ - 1, static_cast<int>(std::ceil((b.x + b.width) * sx_)) + pad_ + grow);
+    y0 = std::max(0, static_cast<int>(std::floor(pad_ + innerH_ - (b.y + b.height) * sy_)) - grow);
+    y1 = std::min(height_ - 1, static_cast<int>(std::ceil(pad_ + innerH_ - b.y * sy_)) + grow);
 }
 
 void Canvas::Blend(int x, int y, const float src[4]) {
@@ -162,16 +182,13 @@ void Canvas::Blend(int x, int y, const float src[4]) {
 
 template <class Dist>
 void Canvas::Fill(Rect b, const Paint& p, Dist&& dist) {
-    float sx = width_ / size_.x, sy = height_ / size_.y;
-    int x0 = std::max(0, static_cast<int>(std::floor(b.x * sx)) - 1);
-    int x1 = std::min(width_ - 1, static_cast<int>(std::ceil((b.x + b.width) * sx)) + 1);
-    int y0 = std::max(0, static_cast<int>(std::floor(height_ - (b.y + b.height) * sy)) - 1);
-    int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(height_ - b.y * sy)) + 1);
+    int x0, x1, y0, y1;
+    PixelRange(b, 2, x0, x1, y0, y1);
     float stroke = p.outline.a > 0 ? p.outlineWidth : 0;
     bool hasFill = p.fill.a > 0 || (p.gradient != Paint::Gradient::None && p.fill2.a > 0);
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
-            Vec2 w{(x + 0.5f) / sx, (height_ - (y + 0.5f)) / sy};
+            Vec2 w = PixelCenter(x + 0.5f, y + 0.5f);
             float d = dist(w) * ppu_;
             float outer = Coverage(d);
             if (outer <= 0) continue;
@@ -259,17 +276,14 @@ void Canvas::Emoji(std::string_view utf8, Vec2 center, float height, float degre
 
 void Canvas::Draw(const Image& img, Rect dst, float degrees, float alpha) {
     if (dst.width <= 0 || dst.height <= 0) return;
-    float sx = width_ / size_.x, sy = height_ / size_.y;
     Vec2 c{dst.x + dst.width / 2, dst.y + dst.height / 2};
     float rad = degrees * mathf::kDeg2Rad, cs = std::cos(rad), sn = std::sin(rad);
     float ext = (std::fabs(cs) * dst.width + std::fabs(sn) * dst.height) / 2;
     float eyt = (std::fabs(sn) * dst.width + std::fabs(cs) * dst.height) / 2;
-    int x0 = std::max(0, static_cast<int>(std::floor((c.x - ext) * sx)));
-    int x1 = std::min(width_ - 1, static_cast<int>(std::ceil((c.x + ext) * sx)));
-    int y0 = std::max(0, static_cast<int>(std::floor(height_ - (c.y + eyt) * sy)));
-    int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(height_ - (c.y - eyt) * sy)));
+    int x0, x1, y0, y1;
+    PixelRange({c.x - ext, c.y - eyt, 2 * ext, 2 * eyt}, 1, x0, x1, y0, y1);
     // Source texels per destination pixel: supersample when shrinking so small emoji stay smooth.
-    float shrink = std::max(img.width / (dst.width * sx), img.height / (dst.height * sy));
+    float shrink = std::max(img.width / (dst.width * sx_), img.height / (dst.height * sy_));
     int n = std::clamp(static_cast<int>(std::ceil(shrink)), 1, 4);
     auto sample = [&](float u, float v, float out[4]) {
         // Bilinear on premultiplied texels, clamped to the edge.
@@ -292,7 +306,7 @@ void Canvas::Draw(const Image& img, Rect dst, float degrees, float alpha) {
             float acc[4] = {0, 0, 0, 0};
             for (int j = 0; j < n; ++j)
                 for (int i = 0; i < n; ++i) {
-                    Vec2 w{(x + (i + 0.5f) / n) / sx, (height_ - (y + (j + 0.5f) / n)) / sy};
+                    Vec2 w = PixelCenter(x + (i + 0.5f) / n, y + (j + 0.5f) / n);
                     Vec2 q = w - c;
                     // Into the picture's own frame (undo the turn).
                     float lx = q.x * cs + q.y * sn, ly = -q.x * sn + q.y * cs;
@@ -311,6 +325,7 @@ void Canvas::Draw(const Image& img, Rect dst, float degrees, float alpha) {
 
 Image Canvas::Finish() const {
     Image img(width_, height_);
+    img.pad = pad_;
     for (size_t i = 0; i < px_.size(); ++i) img.rgba[i] = ToByte(px_[i]);
     return img;
 }
@@ -336,7 +351,7 @@ const Sprite& Art::Compose(std::string name, Vec2 size, Vec2 pivot, std::functio
                            float pixelsPerUnit) {
     if (const Sprite* s = Get(name)) return *s;
     auto make = [size, pixelsPerUnit, draw = std::move(draw)] {
-        Canvas c(size, pixelsPerUnit);
+        Canvas c(size, pixelsPerUnit, kPad);
         if (draw) draw(c);
         return c.Finish();
     };

@@ -24,6 +24,10 @@ struct Image {
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;
     uint64_t id = 0;  // unique per image made; renderers key textures by it
+    // Clear pixels on each side beyond the sprite's own area. With them the
+    // texture filter, not the polygon edge, draws a turned sprite's outline,
+    // so it stays smooth.
+    int pad = 0;
 
     Image() = default;
     Image(int w, int h);
@@ -94,11 +98,12 @@ struct Paint {
 };
 
 // A picture being composed from shapes and emoji, antialiased. Later shapes
-// are painted over earlier ones.
+// are painted over earlier ones. `pad` clear pixels surround the picture's
+// own area; edges that touch the area's border fade out into them.
 class Canvas {
 public:
-    Canvas(Vec2 size, float pixelsPerUnit);
-    int Width() const { return width_; }
+    Canvas(Vec2 size, float pixelsPerUnit, int pad = 0);
+    int Width() const { return width_; }  // in pixels, the border included
     int Height() const { return height_; }
     Vec2 Size() const { return size_; }
 
@@ -121,10 +126,17 @@ private:
     template <class Dist>
     void Fill(Rect bounds, const Paint& p, Dist&& dist);
     void Blend(int x, int y, const float src[4]);
+    // World point of a pixel position (pixel units, top row first).
+    Vec2 PixelCenter(float x, float y) const;
+    // Pixels touched by a world rectangle, grown by some pixels, clamped.
+    void PixelRange(Rect b, int grow, int& x0, int& x1, int& y0, int& y1) const;
 
     Vec2 size_;
     float ppu_;
+    int pad_;
+    int innerW_, innerH_;
     int width_, height_;
+    float sx_ = 1, sy_ = 1;  // pixels per world unit along x and y
     std::vector<float> px_;  // premultiplied, top row first
 };
 
@@ -135,6 +147,7 @@ public:
     // screen stays sharp at the default camera.
     static constexpr float kPixelsPerUnit = 128;
     static constexpr int kMaxSide = 4096;
+    static constexpr int kPad = 2;  // clear border of composed art, in pixels
 
     static const Sprite* Get(std::string_view name);
     static bool Has(std::string_view name) { return Get(name) != nullptr; }

@@ -42,6 +42,14 @@ ScreenQuad ToScreen(const DrawItem& item, const Camera& cam, int targetW, int ta
     float sy = targetH * 0.5f - (item.position.y - c.y) * ppu;
     q.x = sx - q.cx;
     q.y = sy - q.cy;
+    // The clear border lies outside the sprite's own size.
+    const Image& img = item.sprite->Pixels();
+    if (img.pad > 0 && img.width > 2 * img.pad && img.height > 2 * img.pad) {
+        float px = q.w / (img.width - 2 * img.pad), py = q.h / (img.height - 2 * img.pad);
+        q.x -= img.pad * px, q.y -= img.pad * py;
+        q.cx += img.pad * px, q.cy += img.pad * py;
+        q.w = img.width * px, q.h = img.height * py;
+    }
     q.angle = -item.rotationZ;
     return q;
 }

@@ -19,7 +19,7 @@ void SortDrawItems(std::vector<DrawItem>& items);
 
 // A sprite's place on a target whose y runs down from the top-left corner.
 struct ScreenQuad {
-    float x = 0, y = 0, w = 0, h = 0;  // the unrotated rectangle
+    float x = 0, y = 0, w = 0, h = 0;  // the unrotated rectangle of the whole texture
     float cx = 0, cy = 0;              // turning point, relative to (x, y)
     float angle = 0;                   // degrees clockwise
     bool flipX = false, flipY = false;
