@@ -152,7 +152,9 @@ TEST_F(DragSectionTest, AnItemOnLayerTwoCannotBePickedUpUntilItIsBackOnTheItemLa
 TEST_F(DragSectionTest, ASecondPressWhileCarryingDoesNotStealTheItem) {
     Test_Drag_Item& apple = *s.items[0];
     Test_Drag_Item& carrot = *s.items[1];
+    apple.m_ItemOffset = {0, 2, 0};  // lifted well clear of the finger, so it does not cover the next press
     driver.Down(ScreenOf(apple.gameObject()));
+    driver.Wait(0.15);
     const Vec2 carrotAt = ScreenOf(carrot.gameObject());
     // A second press arrives over the carrot before any release (a second
     // finger, or a release the device lost).
@@ -259,6 +261,47 @@ TEST_F(DragSectionTest, GlideSoundsComeAtTheirTimesEvenWhenTheGlideIsShorter) {
     EXPECT_NEAR(heard, apple.f_preDelayMoveOn, 1.5 / 60);
 }
 
+// Items that take themselves out of the child's hand from their own hooks.
+class SelfDroppingItem : public G_Following_Item {
+    ENGINE_CLASS(SelfDroppingItem, G_Following_Item)
+public:
+    bool dropOnTaken = false;
+    int frees = 0;
+    void Taken() override {
+        G_Following_Item::Taken();
+        if (dropOnTaken) Scene_Manager::insta->m_itemController->ItemFree();
+    }
+    void ItemFree() override {
+        ++frees;
+        Scene_Manager::insta->m_itemController->ItemFree();  // e.g. handed to the helper paw
+        G_Following_Item::ItemFree();
+    }
+};
+
+TEST_F(DragSectionTest, AnItemThatDropsItselfFromItsOwnHooksIsReleasedOnce) {
+    for (bool onTaken : {false, true}) {
+        SCOPED_TRACE(onTaken);
+        engine::GameObject& o = world.CreateObject("bucket", &s.root->transform());
+        o.transform().SetPosition({-1, 3, 0});
+        o.layer = engine::Layers::NameToLayer("Item");
+        o.AddComponent<engine::CircleCollider2D>().radius = 0.6f;
+        auto& item = o.AddComponent<SelfDroppingItem>();
+        item.Init();
+        item.m_Item_ScaleOffset = {0.3f, 0.3f, 0};
+        item.dropOnTaken = onTaken;
+        item.Activate();
+        driver.Down(ScreenOf(o));
+        if (!onTaken) driver.Up();
+        EXPECT_EQ(item.frees, 1);
+        EXPECT_EQ(Ctl().m_follow_Target, nullptr);
+        EXPECT_EQ(o.transform().Parent(), &s.root->transform());
+        driver.Wait(0.2);
+        EXPECT_NEAR(o.transform().LocalScale().x, 1.0f, 1e-5);
+        driver.Up();
+        o.SetActive(false);
+    }
+}
+
 // Items worked in place get the raw gestures; only one at a time.
 class GestureItem : public G_Following_Item {
     ENGINE_CLASS(GestureItem, G_Following_Item)
@@ -338,6 +381,59 @@ TEST_F(DragSectionTest, TheHelpFingerPointsAtTheAppleAndGoesOnATapAnywhere) {
     EXPECT_EQ(s.manager->hintAnswered, 1) << "the tap and its doubleTap answer once";
     EXPECT_FALSE(hand.gameObject().ActiveInHierarchy());
     EXPECT_FALSE(InputClass::insta->IsRegistered(&hand));
+}
+
+// Random presses, drags and releases, with switches away and back in the
+// middle: the hand never holds more than the one item it reports, every item
+// not in the hand is under its own parent, and nothing stays in an idle hand.
+TEST_F(DragSectionTest, RandomFingersAndSwitchesNeverLeaveAnItemInTheWrongHand) {
+    engine::Random rnd(7);
+    std::vector<G_Following_Item*> all{s.items[0], s.items[1], s.locked};
+    const Vec2 screen{1280, 720};
+    auto check = [&](int step) {
+        const TouchItemControl& c = Ctl();
+        for (G_Following_Item* item : all) {
+            const bool inHand = item->transform().Parent() == &c.transform();
+            EXPECT_EQ(inHand, c.m_follow_Target == &item->transform())
+                << "step " << step << " " << item->gameObject().name;
+            if (!inHand) {
+                EXPECT_EQ(item->transform().Parent(), &s.root->transform()) << "step " << step;
+            }
+        }
+        EXPECT_EQ(c.transform().ChildCount(), c.m_follow_Target ? 1 : 0) << "step " << step;
+        if (!c.gameObject().ActiveInHierarchy()) {
+            EXPECT_EQ(c.m_follow_Target, nullptr) << "step " << step;
+        }
+    };
+    int cut = 0;
+    for (int step = 0; step < 800; ++step) {
+        const int what = rnd.Range(0, 10);
+        const Vec2 p{rnd.Range(0.0f, screen.x), rnd.Range(0.0f, screen.y)};
+        if (what < 3) {
+            // Often right on an item, so drags really happen.
+            const G_Following_Item* item = all[static_cast<size_t>(rnd.Range(0, 3))];
+            driver.Up();
+            driver.Down(ScreenOf(item->gameObject()));
+        } else if (what < 6) {
+            driver.Move(p);
+        } else if (what < 8) {
+            driver.Up();
+        } else if (what == 8) {
+            driver.Wait(rnd.Range(0.05f, 1.5f));
+        } else if (rnd.Range(0, 4) == 0 && !sm->SwitchRunning()) {
+            if (Ctl().m_follow_Target) ++cut;
+            engine::GameObject* from = CurrentSectionRoot();
+            sm->SwitchScene(from, from == s.root ? sm->m_Game_1_2 : s.root);
+        }
+        check(step);
+    }
+    driver.Up();
+    ASSERT_TRUE(driver.WaitControl(5));
+    check(-1);
+    // The walk did what it is for: many pick-ups, some of them cut by a switch.
+    EXPECT_GT(trace.OfKind("take").size(), 20u);
+    EXPECT_GT(trace.OfKind("switch").size(), 10u);
+    EXPECT_GT(cut, 0);
 }
 
 // Pictures for a person to look at: LH_SHOTS=dir writes them there.
