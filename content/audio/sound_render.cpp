@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <atomic>
+#include <system_error>
 #include <thread>
 
 #include "content/audio/sound_synth.h"
@@ -7,7 +8,8 @@
 namespace synth {
 
 float BalanceGain(const Buffer& b, int channels, double targetDb) {
-    const float rms = GatedRms(b, channels), peak = Peak(b);
+    const Levels l = Measure(b.data(), b.size(), channels);
+    const float rms = l.gatedRms, peak = l.peak;
     if (rms <= 0 || peak <= 0) return 1.0f;
     return std::min(DbToGain(targetDb) / rms, DbToGain(kPeakCeilingDb) / peak);
 }
@@ -19,10 +21,15 @@ void RemoveDcInterleaved(Buffer& b, int channels) {
     double sum[2] = {0, 0};
     for (size_t f = 0; f < frames; ++f)
         for (size_t c = 0; c < ch; ++c) sum[c] += b[f * ch + c];
-    for (size_t c = 0; c < ch; ++c) {
-        const float m = static_cast<float>(sum[c] / static_cast<double>(frames));
-        for (size_t f = 0; f < frames; ++f) b[f * ch + c] -= m;
+    float m[2];
+    for (size_t c = 0; c < 2; ++c) m[c] = static_cast<float>(sum[c % ch] / static_cast<double>(frames));
+    if (ch == 1) m[1] = m[0];
+    // One pass over the interleaved frames; with mono both entries are the same.
+    for (size_t i = 0; i + 1 < frames * ch; i += 2) {
+        b[i] -= m[0];
+        b[i + 1] -= m[1];
     }
+    if ((frames * ch) % 2) b.back() -= m[0];
 }
 }  // namespace
 
@@ -65,7 +72,11 @@ SoundSet RenderAll(int threads) {
     if (threads <= 0) threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
     threads = std::min<int>(threads, static_cast<int>(total));
     std::vector<std::thread> pool;
-    for (int t = 1; t < threads; ++t) pool.emplace_back(work);
+    try {
+        for (int t = 1; t < threads; ++t) pool.emplace_back(work);
+    } catch (const std::system_error&) {
+        // No (more) threads, as in a browser build without them: the rest runs here.
+    }
     work();
     for (auto& t : pool) t.join();
     return set;

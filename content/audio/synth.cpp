@@ -108,19 +108,27 @@ float Rms(const float* s, size_t n) {
     return static_cast<float>(std::sqrt(sum / static_cast<double>(n)));
 }
 
-float GatedRms(const float* s, size_t n, int channels) {
+Levels Measure(const float* s, size_t n, int channels) {
     const size_t ch = channels == 2 ? 2 : 1;
     const size_t frames = n / ch;
-    if (frames == 0) return 0;
-    const size_t win = Frames(0.05);
+    Levels out{0, 0};
+    if (frames == 0) return out;
+    const size_t win = Frames(0.05) * ch;
     std::vector<double> ms;
-    for (size_t at = 0; at < frames; at += win) {
-        const size_t m = std::min(win, frames - at);
+    float peak = 0;
+    for (size_t at = 0; at < frames * ch; at += win) {
+        const size_t m = std::min(win, frames * ch - at);
         if (m < win / 4 && !ms.empty()) break;  // a sliver at the end says nothing
-        double sum = 0;
-        for (size_t i = at * ch; i < (at + m) * ch; ++i) sum += static_cast<double>(s[i]) * s[i];
-        ms.push_back(sum / static_cast<double>(m * ch));
+        float sum = 0, top = 0;  // float is plenty within one 50 ms window
+        for (size_t i = at; i < at + m; ++i) {
+            sum += s[i] * s[i];
+            top = std::max(top, std::fabs(s[i]));
+        }
+        peak = std::max(peak, top);
+        ms.push_back(static_cast<double>(sum) / static_cast<double>(m));
     }
+    const size_t tail = frames * ch - std::min(frames * ch, ms.size() * win);
+    if (tail > 0) peak = std::max(peak, Peak(s + frames * ch - tail, tail));
     const double top = *std::max_element(ms.begin(), ms.end());
     double sum = 0;
     size_t count = 0;
@@ -129,8 +137,12 @@ float GatedRms(const float* s, size_t n, int channels) {
             sum += v;
             ++count;
         }
-    return static_cast<float>(std::sqrt(sum / static_cast<double>(count)));
+    out.peak = peak;
+    out.gatedRms = static_cast<float>(std::sqrt(sum / static_cast<double>(count)));
+    return out;
 }
+
+float GatedRms(const float* s, size_t n, int channels) { return Measure(s, n, channels).gatedRms; }
 
 float Brightness(const float* s, size_t n, int channels) {
     const size_t ch = channels == 2 ? 2 : 1;

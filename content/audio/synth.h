@@ -174,6 +174,11 @@ float Rms(const float* s, size_t n);
 // Loudness of the clip's body: RMS over the 50 ms windows within 20 dB of the
 // loudest one, so short effects and long loops compare fairly.
 float GatedRms(const float* s, size_t n, int channels = 1);
+// The peak and the gated RMS in one pass.
+struct Levels {
+    float peak, gatedRms;
+};
+Levels Measure(const float* s, size_t n, int channels = 1);
 inline float GatedRms(const Buffer& b, int channels = 1) { return GatedRms(b.data(), b.size(), channels); }
 // Brightness: RMS of the first difference over the RMS (0 for DC, ~1.4 for white noise).
 float Brightness(const float* s, size_t n, int channels = 1);
