@@ -91,6 +91,25 @@ TEST_F(ArtTest, OutlineLiesInsideTheEdgeAroundTheFill) {
     EXPECT_NEAR(At(ring.Pixels(), ring.Size(), {1, 1.9f}).a, 1, 0.02f);
 }
 
+TEST_F(ArtTest, BigArtStaysSmallInMemory) {
+    // A screen-sized plain cover is a handful of pixels.
+    const Sprite& cover = Art::Rectangle("t/cover", {21, 12}, Paint::Solid(kRed));
+    EXPECT_LE(cover.Pixels().width * cover.Pixels().height, 64);
+    EXPECT_EQ(cover.Pixels().ColorAt(1, 1), kRed);
+    EXPECT_EQ(cover.Size(), (Vec2{21, 12}));
+    // A small one keeps its detail (and its soft edges when turned).
+    EXPECT_GT(Art::Rectangle("t/plank", {3, 0.5f}, Paint::Solid(kRed)).Pixels().width, 300);
+    // A big composed picture is capped in pixels, not in size.
+    const Sprite& scene = Art::Compose("t/scene", {20, 12}, {0.5f, 0.5f}, [](Canvas& c) {
+        c.Circle({10, 6}, 5, Paint::Solid(kBlue));
+    });
+    const Image& img = scene.Pixels();
+    EXPECT_LE(static_cast<float>(img.width) * img.height,
+              Art::kMaxPixels * 1.01f + 4 * (img.width + img.height));
+    EXPECT_NEAR(static_cast<float>(img.width) / img.height, 20.f / 12.f, 0.01f);
+    EXPECT_EQ(At(img, scene.Size(), {10, 6}), kBlue);
+}
+
 TEST_F(ArtTest, GradientsRunFromFirstToSecondColour) {
     const Sprite& v = Art::Gradient("t/gv", {2, 10}, kRed, kBlue, true);
     Color top = v.Pixels().ColorAt(0, 0), bottom = v.Pixels().ColorAt(0, v.Pixels().height - 1);

@@ -350,8 +350,12 @@ const Sprite& Art::Register(Sprite sprite) {
 const Sprite& Art::Compose(std::string name, Vec2 size, Vec2 pivot, std::function<void(Canvas&)> draw,
                            float pixelsPerUnit) {
     if (const Sprite* s = Get(name)) return *s;
-    auto make = [size, pixelsPerUnit, draw = std::move(draw)] {
-        Canvas c(size, pixelsPerUnit, kPad);
+    // Big art is made at a lower density so that a backdrop does not cost
+    // tens of megabytes; it is still drawn at about screen resolution.
+    float area = std::max(size.x * size.y, 1e-6f);
+    float ppu = std::min(pixelsPerUnit, std::sqrt(kMaxPixels / area));
+    auto make = [size, ppu, draw = std::move(draw)] {
+        Canvas c(size, ppu, kPad);
         if (draw) draw(c);
         return c.Finish();
     };
@@ -397,6 +401,23 @@ const Sprite& Art::Emoji(std::string_view utf8, float worldHeight, Vec2 pivot) {
 }
 
 const Sprite& Art::RoundRect(std::string name, Vec2 size, float radius, const Paint& p, Vec2 pivot) {
+    if (const Sprite* s = Get(name)) return *s;
+    bool plain =
+        radius <= 0 && (p.outline.a <= 0 || p.outlineWidth <= 0) && p.gradient == Paint::Gradient::None;
+    if (plain && size.x * size.y >= kPlainAreaCoarse) {
+        // A large plain rectangle (a backdrop, a cover) needs no detail: a few
+        // pixels stretched by the GPU look the same.
+        Color c = p.fill;
+        auto make = [c] {
+            Image img(4, 4);
+            for (size_t i = 0; i < img.rgba.size(); i += 4) {
+                img.rgba[i] = ToByte(c.r * c.a), img.rgba[i + 1] = ToByte(c.g * c.a);
+                img.rgba[i + 2] = ToByte(c.b * c.a), img.rgba[i + 3] = ToByte(c.a);
+            }
+            return img;
+        };
+        return Register(Sprite(std::move(name), size, pivot, make));
+    }
     return Compose(std::move(name), size, pivot, [size, radius, p](Canvas& c) {
         c.RoundRect({0, 0, size.x, size.y}, radius, p);
     });

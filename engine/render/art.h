@@ -148,6 +148,11 @@ public:
     static constexpr float kPixelsPerUnit = 128;
     static constexpr int kMaxSide = 4096;
     static constexpr int kPad = 2;  // clear border of composed art, in pixels
+    // Composed art larger than this many pixels is made at a lower density.
+    static constexpr float kMaxPixels = 2.4e6f;
+    // Plain rectangles of at least this area (square world units) are a few
+    // stretched pixels; smaller ones keep antialiased edges for turning.
+    static constexpr float kPlainAreaCoarse = 12;
 
     static const Sprite* Get(std::string_view name);
     static bool Has(std::string_view name) { return Get(name) != nullptr; }
