@@ -164,6 +164,7 @@ protected:
         SdlWindowOptions o;
         o.width = 320, o.height = 180;
         o.vsync = false;
+        o.maxFps = 0;
         return o;
     }()};
     void SetUp() override {
@@ -232,6 +233,21 @@ TEST_F(SdlWindowTest, TexturesOfArtNoLongerDrawnAreDropped) {
         platform.RunFrame(world);
     }
     EXPECT_LE(platform.Renderer()->TextureCount(), 70u);
+}
+
+TEST_F(SdlWindowTest, F11AndAltEnterToggleFullscreen) {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_F11;
+    bool before = platform.Fullscreen();
+    platform.HandleEvent(key);
+    EXPECT_NE(platform.Fullscreen(), before);
+    key.key.keysym.sym = SDLK_RETURN;
+    platform.HandleEvent(key);  // Enter alone does nothing
+    EXPECT_NE(platform.Fullscreen(), before);
+    key.key.keysym.mod = KMOD_LALT;
+    platform.HandleEvent(key);
+    EXPECT_EQ(platform.Fullscreen(), before);
 }
 
 }  // namespace

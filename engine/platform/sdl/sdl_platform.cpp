@@ -200,6 +200,13 @@ void SdlPlatform::HandleEvent(const SDL_Event& e) {
         case SDL_APP_DIDENTERFOREGROUND:
             SetPaused(false);
             return;
+        case SDL_KEYDOWN:
+            // F11 or Alt+Enter: the usual desktop keys for fullscreen.
+            if (!e.key.repeat && (e.key.keysym.sym == SDLK_F11 ||
+                                  ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
+                                   (e.key.keysym.mod & KMOD_ALT))))
+                SetFullscreen(!Fullscreen());
+            return;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:
@@ -245,10 +252,10 @@ bool SdlPlatform::RunFrame(World& world) {
     world.Frame(dt);
     renderer_->Render(world, outW_, outH_);
     SDL_RenderPresent(sdl_);
-    if (!vsyncActive_) {
-        // No vsync (software renderer): hold to about 60 frames a second.
-        double spent = (SDL_GetPerformanceCounter() - now) / freq;
-        if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
+    if (!vsyncActive_ && options_.maxFps > 0) {
+        // No vsync (a software renderer): hold the frame rate down.
+        double spent = (SDL_GetPerformanceCounter() - now) / freq, frame = 1.0 / options_.maxFps;
+        if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
     }
     return !quit_;
 }

@@ -27,6 +27,8 @@ struct SdlWindowOptions {
     // A longer frame (a stall, a dragged window) counts as this long, so
     // motion does not jump.
     double maxFrameTime = 0.1;
+    // Without vsync, frames are held to this rate (0: as fast as they come).
+    int maxFps = 60;
 };
 
 // Mouse button 1 and the first finger as one pointer. Events between two
@@ -70,6 +72,7 @@ public:
     // Events, one world frame, drawing, present. False once the program should end.
     bool RunFrame(World& world);
 
+    // F11 and Alt+Enter toggle it too.
     void SetFullscreen(bool on);
     bool Fullscreen() const;
     void SetWindowSize(int w, int h);
