@@ -174,13 +174,18 @@ private:
         return m;
     }
 
+    // The last bar: a chord tone, a step towards the middle, then a different
+    // chord tone held, leaning back into the first bar.
     BarNotes Ending(int bar) {
         BarNotes m;
         m.rhythm = kEnding;
-        for (size_t i = 0; i < m.rhythm.size(); ++i) {
-            last_ = ChordToneNear(i + 1 == m.rhythm.size() ? last_ : Step(last_), bar);
-            m.pitch.push_back(lead_[static_cast<size_t>(last_)]);
-        }
+        const int size = static_cast<int>(lead_.size()), mid = size / 2;
+        const int a = ChordToneNear(last_, bar);
+        const int b = std::clamp(a + (a > mid ? -1 : 1), 0, size - 1);
+        int c = ChordToneNear(b + (b > a ? 1 : -1), bar);
+        if (c == b || c == a) c = ChordToneNear(b + (b > a ? 2 : -2), bar);
+        for (int i : {a, b, c}) m.pitch.push_back(lead_[static_cast<size_t>(i)]);
+        last_ = c;
         return m;
     }
 
