@@ -3,10 +3,15 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/wav_writer.h"
 #include "engine/platform/sdl/sdl_audio.h"
 #include "headless_fixture.h"
 
@@ -79,4 +84,50 @@ TEST_F(AudioSdlTest, TheSystemGoingFirstLeavesTheOutputSafe) {
     out.SetPaused(true);  // must not touch the destroyed system
     out.Close();
     world.MakeCurrent();
+}
+
+// The whole path to a device: the disk driver writes what it pulls, so the
+// frames the mixer rendered must come out of it in order, as int16.
+TEST_F(AudioSdlTest, WhatTheMixerRendersReachesTheDevice) {
+    const std::string path = std::string(::testing::TempDir()) + "lh_disk_audio.raw";
+    std::remove(path.c_str());
+    setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
+    SDL_SetHintWithPriority("SDL_DISKAUDIOFILE", path.c_str(), SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
+    engine::SdlAudioOutput out;
+    const bool opened = out.Open(0.05);
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    ASSERT_TRUE(opened);
+    if (out.DriverName() != "disk") GTEST_SKIP() << "no disk driver in this SDL build";
+    auto& sys = engine::AudioSystem::Of(world);
+    out.Attach(sys);
+    auto& src = Make("s").AddComponent<engine::AudioSource>();
+    std::vector<float> ramp(4000);
+    for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = 0.25f + 0.5f * static_cast<float>(i) / 4000.0f;
+    src.SetClip(engine::AudioClip::FromFloat("ramp", 1, ramp));
+    src.Play();
+    // The main loop: a frame now and then keeps the ring topped up while the device pulls.
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            Frames(1);
+            return out.PlayedFrames() >= 6000;
+        },
+        3000));
+    out.Close();
+
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::vector<int16_t> pcm(1 << 16);
+    pcm.resize(std::fread(pcm.data(), sizeof(int16_t), pcm.size(), f));
+    std::fclose(f);
+    std::remove(path.c_str());
+    // Silence may come first (the device pulled before the first frame); then the ramp, frame by frame.
+    size_t at = 0;
+    while (at < pcm.size() && pcm[at] == 0) ++at;
+    ASSERT_LT(at + 2 * 4000, pcm.size());
+    for (size_t i = 0; i < 4000; i += 250) {
+        const int16_t want = engine::FloatToInt16(ramp[i]);
+        ASSERT_EQ(pcm[at + 2 * i], want) << i;
+        ASSERT_EQ(pcm[at + 2 * i + 1], want) << i;
+    }
 }
