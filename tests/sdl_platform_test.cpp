@@ -2,7 +2,16 @@
 #include "engine/platform/sdl/sdl_platform.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -142,6 +151,38 @@ TEST(SdlPlatformTest, OnlyRealLinksGoToTheOpener) {
         {"1http://x", false},
     };
     for (const Case& c : cases) EXPECT_EQ(SdlPlatform::IsOpenableUrl(c.url), c.ok) << c.url;
+}
+
+TEST(SdlPlatformTest, TheLinkReachesTheOpenerAsOneUntouchedArgument) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("lh_opener_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    fs::path out = dir / "args.txt", opener = dir / "xdg-open";
+    {
+        std::ofstream f(opener);
+        f << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"" << out.string() << ".tmp\"\nmv \"" << out.string()
+          << ".tmp\" \"" << out.string() << "\"\n";
+    }
+    fs::permissions(opener, fs::perms::owner_all);
+    std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (dir.string() + ":" + oldPath).c_str(), 1);
+
+    const std::string url = "https://example.org/?a=1;touch " + (dir / "pwned").string() + "&b=$(id) 'q'";
+    SdlPlatform platform;
+    platform.OpenURL(url);
+    for (int i = 0; i < 500 && !fs::exists(out); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    setenv("PATH", oldPath.c_str(), 1);
+    std::ifstream in(out);
+    std::stringstream got;
+    got << in.rdbuf();
+    EXPECT_EQ(got.str(), "1\n" + url + "\n");
+    EXPECT_FALSE(fs::exists(dir / "pwned"));
+
+    LogCapture log;
+    platform.OpenURL("--help");
+    EXPECT_TRUE(log.Contains("not opened"));
+    fs::remove_all(dir);
 }
 
 TEST(SdlPlatformTest, LanguageCodesGiveLanguageNames) {
