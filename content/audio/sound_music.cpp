@@ -320,10 +320,10 @@ Buffer RenderNote(Inst inst, int midi, double seconds) {
     switch (inst) {
         case Inst::Marimba: {
             const double t = 0.45 * std::pow(440.0 / hz, 0.3);
-            return Partials(hz, {{1, 1.0f, t}, {3.9, 0.22f, 0.05}, {9.2, 0.04f, 0.015}}, 0.002, std::min(1.0, 6 * t));
+            return Partials(hz, {{1, 1.0f, t}, {3.9, 0.22f, 0.05}, {9.2, 0.04f, 0.015}}, 0.002, std::min(1.0, 5.5 * t));
         }
         case Inst::Pluck: {
-            Buffer b = Pluck(hz, 0.9, 0.35f, 0.7f, r);
+            Buffer b = Pluck(hz, 0.6, 0.35f, 0.7f, r);  // -48 dB by then: the rest is trimmed anyway
             FadeEdges(b, 0, 0.05);
             return b;
         }
@@ -345,8 +345,16 @@ Buffer RenderNote(Inst inst, int midi, double seconds) {
             return b;
         }
         case Inst::Pad: {
+            // Two voices 5 cents apart: sin a + sin b = 2 sin((a+b)/2) cos((a-b)/2), so one
+            // sine at the mean pitch under a slow beat does the work of both.
             const double d = std::pow(2.0, 5.0 / 1200.0);
-            return Held(hz, {{1, 0.5f}, {d, 0.5f}}, 0.3, std::max(0.3, seconds - 0.1), 0.5, 0, 0, 0);
+            Buffer b = Held(hz * (1 + d) / 2, {{1, 1.0f}}, 0.3, std::max(0.3, seconds - 0.1), 0.5, 0, 0, 0);
+            const double beat = 3.141592653589793 * hz * (d - 1) / kRate;  // radians per sample of (a-b)/2
+            for (size_t i = 0; i < b.size(); i += 32) {
+                const float c0 = static_cast<float>(std::cos(beat * i)), c1 = static_cast<float>(std::cos(beat * (i + 32)));
+                for (size_t k = 0; k < 32 && i + k < b.size(); ++k) b[i + k] *= c0 + (c1 - c0) * (k / 32.0f);
+            }
+            return b;
         }
         case Inst::Kick: {
             Buffer b(Frames(0.35));
