@@ -19,9 +19,9 @@ protected:
         return false;
     }
     // Presses a button once its slide has brought it on screen.
-    void PressWhenOnScreen(UI_Button_Move* slide) {
+    void PressWhenOnScreen(UI_Button_Move* slide, double limit = 5) {
         const double t0 = world.time().time;
-        while (!slide->OnScreen() && world.time().time - t0 < 5) Frames(1);
+        while (!slide->OnScreen() && world.time().time - t0 < limit) Frames(1);
         ASSERT_TRUE(slide->OnScreen()) << slide->gameObject().name;
         slide->m_Button->ButtonPressed();
     }
@@ -52,7 +52,11 @@ TEST_F(FlowTest, WalkEveryHouseFromTheMainMenuAndBackToTheHouseChoice) {
             if (r.house == house) expected.push_back(r.field);
         for (const std::string& section : expected) {
             ASSERT_TRUE(ReachControl(section)) << section;
-            PressWhenOnScreen(UI_Manager::insta->but_Next);
+            // A screen built for real shows Next only once its counted job is done.
+            Seconds(3);
+            if (!UI_Manager::insta->but_Next->OnScreen())
+                for (int i = 0; i < 20; ++i) Current()->JobComplite();
+            PressWhenOnScreen(UI_Manager::insta->but_Next, 20);
         }
         ASSERT_TRUE(ReachControl("m_Choose_Section"));
         // Each screen of the house was entered once, in table order, and the last one celebrated.
@@ -93,8 +97,8 @@ TEST_F(FlowTest, BackButtonLeavesForTheManagersBackTarget) {
 }
 
 TEST_F(FlowTest, ButtonCallComesAfterThePressAnimationAndADoublePressReactsOnce) {
-    StartGame("m_Game_1_1");
-    ASSERT_TRUE(ReachControl("m_Game_1_1"));
+    StartGame("m_Game_4_3");
+    ASSERT_TRUE(ReachControl("m_Game_4_3"));
     UI_Button_Move* next = UI_Manager::insta->but_Next;
     while (!next->OnScreen()) Frames(1);
     trace.Clear();
@@ -113,8 +117,8 @@ TEST_F(FlowTest, ButtonCallComesAfterThePressAnimationAndADoublePressReactsOnce)
 }
 
 TEST_F(FlowTest, SingleButtonCallComesExactlyAfterCurveAndPause) {
-    StartGame("m_Game_1_1");
-    ASSERT_TRUE(ReachControl("m_Game_1_1"));
+    StartGame("m_Game_4_3");
+    ASSERT_TRUE(ReachControl("m_Game_4_3"));
     UI_Button_Move* next = UI_Manager::insta->but_Next;
     while (!next->OnScreen()) Frames(1);
     trace.Clear();
@@ -126,13 +130,13 @@ TEST_F(FlowTest, SingleButtonCallComesExactlyAfterCurveAndPause) {
 }
 
 TEST_F(FlowTest, NextButtonDoesNothingOnAScreenThatDoesNotListen) {
-    StartGame("m_Game_1_1");
-    ASSERT_TRUE(ReachControl("m_Game_1_1"));
+    StartGame("m_Game_4_3");
+    ASSERT_TRUE(ReachControl("m_Game_4_3"));
     Game_Manager* gm = Current();
     gm->b_NextButton = false;
     // Re-enter the section: the next button no longer sends to it.
-    sm->SwitchScene(sm->m_Game_1_1, sm->m_Game_1_1);
-    ASSERT_TRUE(ReachControl("m_Game_1_1"));
+    sm->SwitchScene(sm->m_Game_4_3, sm->m_Game_4_3);
+    ASSERT_TRUE(ReachControl("m_Game_4_3"));
     EXPECT_EQ(sm->m_Next_Button->m_receiver, nullptr);
     trace.Clear();
     PressWhenOnScreen(UI_Manager::insta->but_Next);

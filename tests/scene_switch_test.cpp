@@ -255,12 +255,12 @@ engine::GameObject* HitAt(engine::World& w, const engine::GameObject& target) {
 }  // namespace
 
 TEST_F(GameSceneTest, FaderBoxCatchesTapsFromTheSwitchUntilTheUncovering) {
-    StartGame("m_Game_1_1");
+    StartGame("m_Game_4_3");
     RunUntilControl();
     engine::GameObject& next = sm->m_Next_Button->gameObject();
     while (!UI_Manager::insta->but_Next->OnScreen()) Frames(1);
     EXPECT_EQ(HitAt(world, next), &next);
-    sm->SwitchScene(sm->m_Game_1_1, sm->m_Game_1_2);
+    sm->SwitchScene(sm->m_Game_4_3, sm->m_Game_1_2);
     EXPECT_EQ(HitAt(world, next), &sm->m_fader->gameObject());
     Seconds(1.4);
     EXPECT_EQ(HitAt(world, next), &sm->m_fader->gameObject());

@@ -1,11 +1,210 @@
 #include "houses/house1/game_1_1_manager.h"
 
-#include "scene/placeholder_flow.h"
+#include <cmath>
+
+#include "effects/sin_rotate.h"
+#include "engine/anim/particle_emitter.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/render/sprite_renderer.h"
+#include "houses/house1/game_1_1_banan.h"
+#include "houses/house1/game_1_1_monkey.h"
+#include "input/find.h"
+#include "input/fingers_manager.h"
+#include "input/input_class.h"
+#include "pieces/g_11_progress_bar.h"
+#include "scene/scene_manager.h"
+#include "scene/ui_button_move.h"
+#include "scene/ui_manager.h"
+#include "sound/sound_manager.h"
+
+void Game_1_1_manager::RegisterMethods(engine::MethodBuilder<Game_1_1_manager>& m) {
+    m.Routine("IStartResp", &Game_1_1_manager::IStartResp);
+    m.Routine("IRespBanan", &Game_1_1_manager::IRespBanan);
+    m.Routine("IWin", &Game_1_1_manager::IWin);
+    m.Routine("INextGameDelayed", &Game_1_1_manager::INextGameDelayed);
+}
+
+void Game_1_1_manager::Init() {
+    Game_Manager::Init();
+    w_resp_banan = v_Time_Resp_Banan.y;
+}
+
+void Game_1_1_manager::Init_AtStart() {
+    Game_Manager::Init_AtStart();
+    // Off-screen and on-screen points from the right anchor, in this layout's world units.
+    if (UI_Manager::insta && UI_Manager::insta->but_Next)
+        UI_Manager::insta->but_Next->NewOffset({1.5f, -1.0f, 0});
+    for (engine::Transform* c : m_Clouds)
+        if (c) c->gameObject().SetActive(false);
+    if (m_Rain_ps) {
+        m_Rain_ps->Stop();
+        m_Rain_ps->Clear();
+    }
+    if (m_Progress_Bar) m_Progress_Bar->Init_AtStart();
+    for (g_11_Banan* b : m_Bananas)
+        if (b) b->Init_AtStart();
+    for (engine::Transform* w : m_Waves)
+        if (w) w->gameObject().SetActive(false);
+    f_wave_x = 0;
+    if (m_Sea) m_Sea->SetLocalPosition({0, -1, 0});
+    i_frame_count = 0;
+    if (m_Sky_Render) m_Sky_Render->color = engine::Color::White();
+    NewWave();
+    NewWave();
+}
 
 void Game_1_1_manager::ActivateControl() {
-    Placeholder_ActivateControl(*this);
+    m_Playing = true;
+    StartRoutine("IStartResp");
+    if (UI_Manager::insta && UI_Manager::insta->m_ProgressBar) UI_Manager::insta->m_ProgressBar->GetOn();
+    if (m_Monkey) m_Monkey->Initilization();
+    if (Fingers_Manager::insta && !m_Help_Fingers.empty())
+        Fingers_Manager::insta->StartFinger(m_Help_Fingers[0]);
+    if (Scene_Manager::insta) Scene_Manager::insta->BlockControlCollider(false);
+}
+
+engine::Routine Game_1_1_manager::IStartResp() {
+    co_await engine::WaitSeconds(v_Time_Resp_Banan.x);
+    StartRoutine("IRespBanan");
+}
+
+engine::Routine Game_1_1_manager::IRespBanan() {
+    co_await engine::WaitSeconds(w_resp_banan);
+    for (g_11_Banan* b : m_Bananas) {
+        if (!b || b->gameObject().ActiveSelf()) continue;
+        if (SoundManager::insta && a_Banan_resp_sound)
+            SoundManager::insta->PlaySound(a_Banan_resp_sound, this);
+        b->Spawn(GetRespPoint());
+        break;
+    }
+    if (m_Playing) StartRoutine("IRespBanan");
+}
+
+engine::Transform* Game_1_1_manager::GetRespPoint() {
+    m_resp_point_temp.clear();
+    if (m_Banan_resp_points.size() < 3) return m_Banan_resp_points.empty() ? nullptr : m_Banan_resp_points[0];
+    const float mx = m_Monkey ? m_Monkey->transform().Position().x : 0;
+    const float a = std::fabs(mx - m_Banan_resp_points[0]->Position().x);
+    const float b = std::fabs(mx - m_Banan_resp_points[1]->Position().x);
+    const float c = std::fabs(mx - m_Banan_resp_points[2]->Position().x);
+    if (b < a && b < c) {
+        m_resp_point_temp = {m_Banan_resp_points[0], m_Banan_resp_points[2]};
+    } else if ((a < b && a < c) || (c < a && c < b)) {
+        m_resp_point_temp = {m_Banan_resp_points[1]};
+    } else {
+        // No point strictly nearest (the monkey midway between two): any point
+        // other than those two nearest ones, or any of all three when all tie.
+        const float nearest = std::fmin(a, std::fmin(b, c));
+        const float d[3] = {a, b, c};
+        for (int i = 0; i < 3; ++i)
+            if (d[i] != nearest) m_resp_point_temp.push_back(m_Banan_resp_points[static_cast<size_t>(i)]);
+        if (m_resp_point_temp.empty()) m_resp_point_temp = m_Banan_resp_points;
+    }
+    const float r = world().random().Value();
+    const size_t index =
+        static_cast<size_t>(std::lround(r * static_cast<float>(m_resp_point_temp.size() - 1)));
+    engine::Transform* chosen = m_resp_point_temp[index];
+    for (size_t i = 0; i < m_Banan_resp_points.size() && i < m_Banan_Acels.size(); ++i)
+        if (m_Banan_resp_points[i] == chosen && m_Banan_Acels[i]) m_Banan_Acels[i]->Play();
+    return chosen;
+}
+
+void Game_1_1_manager::JobComplite() {
+    Game_Manager::JobComplite();
+    if (m_JobCounter > i_Need_Bananas) return;
+    if (m_Progress_Bar)
+        m_Progress_Bar->SetValue(static_cast<float>(m_JobCounter) / static_cast<float>(i_Need_Bananas));
+    if (m_JobCounter == i_Need_Bananas) Win();
+}
+
+void Game_1_1_manager::Win() {
+    StopRoutine("IRespBanan");
+    if (UI_Manager::insta && UI_Manager::insta->m_ProgressBar) UI_Manager::insta->m_ProgressBar->GetAway();
+    if (InputClass::insta && m_Monkey) InputClass::insta->RemoveController(m_Monkey);
+    StartRoutine("IWin");
+}
+
+engine::Routine Game_1_1_manager::IWin() {
+    if (m_Monkey) m_Monkey->CollectBananas();
+    co_await engine::WaitSeconds(2.5);
+    for (size_t i = 0; i < m_Clouds.size(); ++i) {
+        if (!m_Clouds[i]) continue;
+        if (i < m_Clouds_start_pos.size()) m_Clouds[i]->SetLocalPosition(m_Clouds_start_pos[i]);
+        m_Clouds[i]->gameObject().SetActive(true);
+    }
+    float t = 0;
+    while (t < 1) {
+        if (m_Sky_Render)
+            m_Sky_Render->color = engine::Color::Lerp(engine::Color::White(), m_Sky_Color_grey, t);
+        for (size_t i = 0; i < m_Clouds.size(); ++i)
+            if (m_Clouds[i] && i < m_Clouds_start_pos.size() && i < m_Clouds_end_pos.size())
+                m_Clouds[i]->SetLocalPosition(
+                    engine::Vec3::Lerp(m_Clouds_start_pos[i], m_Clouds_end_pos[i], t));
+        co_await engine::NextFrame();
+        t += f_Clouds_Time > 0 ? Find::dt / f_Clouds_Time : 1.0f;
+    }
+    co_await engine::WaitSeconds(0.5);
+    if (SoundManager::insta && a_Rain_and_Thunder_sound)
+        SoundManager::insta->PlaySoundLoop_2(a_Rain_and_Thunder_sound, this);
+    if (m_Rain_ps) m_Rain_ps->Play();
+    co_await engine::WaitSeconds(0.5);
+    if (m_Monkey) m_Monkey->Frozen();
+    co_await engine::WaitSeconds(2);
+    if (m_Monkey) m_Monkey->Think_Bubble();
+    co_await engine::WaitSeconds(1);
+    if (UI_Manager::insta && UI_Manager::insta->but_Next) UI_Manager::insta->but_Next->GetOn();
 }
 
 void Game_1_1_manager::NextButton() {
-    Placeholder_NextButton(*this);
+    // One press leads on; a second one while the switch waits changes nothing.
+    if (IsRoutineRunning("INextGameDelayed")) return;
+    if (UI_Manager* ui = UI_Manager::insta) {
+        if (ui->but_BackToMenu) ui->but_BackToMenu->GetAway();
+        if (ui->but_Next) ui->but_Next->GetAway();
+    }
+    StartRoutine("INextGameDelayed");
+}
+
+engine::Routine Game_1_1_manager::INextGameDelayed() {
+    co_await engine::WaitSeconds(time_finish);
+    if (Scene_Manager* sm = Scene_Manager::insta) sm->SwitchScene(&gameObject(), sm->m_Game_1_2);
+}
+
+void Game_1_1_manager::BackButton() {
+    if (UI_Manager* ui = UI_Manager::insta) {
+        if (ui->but_Next) ui->but_Next->GetAway();
+        if (ui->m_ProgressBar) ui->m_ProgressBar->GetAway();
+    }
+    if (m_Monkey) m_Monkey->StopMove();
+    Game_Manager::BackButton();
+}
+
+void Game_1_1_manager::DisableManager() {
+    if (m_Monkey && m_Monkey->gameObject().ActiveInHierarchy()) m_Monkey->StopAnimation();
+}
+
+void Game_1_1_manager::LateUpdate() {
+    if (m_Sea) m_Sea->SetLocalPosition(m_Sea->LocalPosition() + v_Sea_move_speed * Find::dt);
+    if (++i_frame_count < i_frame_count_max) return;
+    i_frame_count = 0;
+    const float right = Scene_Manager::insta && Scene_Manager::insta->m_AnchorRight
+                            ? Scene_Manager::insta->m_AnchorRight->Position().x
+                            : 0;
+    for (engine::Transform* w : m_Waves) {
+        if (!w || !w->gameObject().ActiveSelf() || w->Position().x <= right) continue;
+        w->gameObject().SetActive(false);
+        NewWave();
+        break;
+    }
+}
+
+void Game_1_1_manager::NewWave() {
+    for (engine::Transform* w : m_Waves) {
+        if (!w || w->gameObject().ActiveSelf()) continue;
+        w->SetLocalPosition({f_wave_x, 0, 0});
+        w->gameObject().SetActive(true);
+        f_wave_x -= f_wave_delta_x;
+        return;
+    }
 }

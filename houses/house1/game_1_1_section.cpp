@@ -1,7 +1,63 @@
+// The beach of screen 1-1: sky and sun, the far sea, sand with three palms
+// whose crowns sway and drop bananas, the monkey with its basket, the near
+// sea with drifting wave crests, storm clouds and rain for the end.
+#include <string>
+
+#include "content/art/beach.h"
+#include "content/art/monkey.h"
+#include "content/audio/sound_bank.h"
+#include "effects/sin_rotate.h"
+#include "effects/time_scale.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/particle_emitter.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/sorting_layer.h"
+#include "engine/render/sprite_renderer.h"
+#include "houses/house1/game_1_1_banan.h"
+#include "houses/house1/game_1_1_busket.h"
 #include "houses/house1/game_1_1_manager.h"
+#include "houses/house1/game_1_1_monkey.h"
+#include "pieces/g_11_progress_bar.h"
 #include "scene/scene_manager.h"
 #include "scene/section_build.h"
 #include "scene/section_builders.h"
+
+namespace {
+
+// Sorting orders of the beach, back to front.
+enum Order : int {
+    kSky = -100,
+    kSun = -95,
+    kClouds = -90,
+    kFarSea = -85,
+    kSand = -80,
+    kTrunk = -20,
+    kCrown = -18,
+    kShadow = 5,
+    kMonkey = 10,
+    kBasket = 14,
+    kBanana = 20,
+    kBubble = 40,
+    kFrontSea = 50,
+    kWaves = 52,
+    kRain = 60,
+};
+
+engine::SpriteRenderer& Draw(engine::GameObject& o, const engine::Sprite& s, int order) {
+    auto& r = o.AddComponent<engine::SpriteRenderer>(s);
+    r.sortingOrder = order;
+    r.sortingLayer = order <= -50 ? engine::SortingLayer::Background : engine::SortingLayer::Default;
+    return r;
+}
+
+const engine::AudioClip* Clip(const char* name) {
+    // The bank keeps every clip for the whole run.
+    return SoundBank::Effect(name).get();
+}
+
+}  // namespace
 
 engine::GameObject& BuildSection_Game_1_1(SectionBuild& b) {
     engine::GameObject& root = b.BeginSection("m_Game_1_1");
@@ -9,12 +65,163 @@ engine::GameObject& BuildSection_Game_1_1(SectionBuild& b) {
         b.AddManager<Game_1_1_manager>(root, &Scene_Manager::m_Game_1_1, &Scene_Manager::m_Game_1_1_manager);
     m.m_BackButton_Scene = b.sm.m_Choose_Section;
     m.b_NextButton = true;
-    b.PlaceholderScene(root, {engine::Color::Hex(0x7EC8F0),
-                              engine::Color::Hex(0xF2D98B),
-                              "🐒",
-                              {{"🌴", {3.5f, -0.5f}, 3.0f},
-                               {"🍌", {1.0f, 1.5f}, 1.0f},
-                               {"🌊", {6.0f, -2.8f}, 1.6f},
-                               {"🧺", {0.5f, -3.2f}, 1.4f}}});
+    const float hw = b.HalfWidth() * 1.25f;  // wide enough for any screen shape up to 20:9
+    const float hh = b.HalfHeight();
+
+    // Sky, sun and the far sea.
+    engine::GameObject& sky = b.Object(root, "m_Sky", {0, 0, 20});
+    m.m_Sky_Render = &Draw(sky, beach_art::Sky({hw * 2, hh * 2}), kSky);
+    Draw(b.Object(root, "sun", {-5.6f, 3.3f, 19}), beach_art::Sun(), kSun);
+    Draw(b.Object(root, "far_sea", {0, -1.05f, 18}), beach_art::FarSea({hw * 2, 1.1f}), kFarSea);
+    Draw(b.Object(root, "sand", {0, -3.1f, 17}), beach_art::Sand({hw * 2, 3.0f}), kSand);
+
+    // Three palms; a banana drops from each crown.
+    const float palmX[3] = {-5.8f, 0.0f, 5.8f};
+    const float palmLean[3] = {0.5f, -0.3f, -0.6f};
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i);
+        engine::GameObject& palm = b.Object(root, "palm_" + n, {palmX[i], -2.35f, 10});
+        const float height = 5.0f;
+        Draw(b.Object(palm, "trunk"), beach_art::PalmTrunk(height, palmLean[i]), kTrunk);
+        engine::GameObject& crown = b.Object(palm, "crown_" + n, {palmLean[i], height - 0.05f, -0.1f});
+        Draw(crown, beach_art::PalmCrown(), kCrown);
+        auto& sway = crown.AddComponent<SinRotate>();
+        sway.b_Autostart = true;
+        sway.zAmpl = 2.5f;
+        sway.zSpeed = 0.02f + 0.004f * static_cast<float>(i);
+        auto& acel = crown.AddComponent<SinRotateAccelerator>();
+        acel.m_SinRotate = &sway;
+        acel.f_Mult = {4, 4};
+        acel.f_time_work = 1.5f;
+        m.m_Banan_Acels.push_back(&acel);
+        engine::GameObject& resp = b.Object(crown, "m_Banan_resp_points_" + n, {0.05f, -0.45f, -0.2f});
+        m.m_Banan_resp_points.push_back(&resp.transform());
+    }
+
+    // The play area: a banana that leaves it at the bottom has fallen into the sea.
+    engine::GameObject& finish = b.Object(root, "m_Finish", {0, 4.0f, 0});
+    finish.tag = "Finish";
+    auto& finishBox = finish.AddComponent<engine::BoxCollider2D>();
+    finishBox.isTrigger = true;
+    finishBox.size = {hw * 2 + 4, 16.2f};  // bottom edge at y = -4.1, in the near sea
+
+    // The monkey with its basket.
+    engine::GameObject& monkeyObj = b.Object(root, "m_Monkey", {0, -3.35f, 0});
+    auto& monkey = monkeyObj.AddComponent<g_11_Monkey>();
+    m.m_Monkey = &monkey;
+    monkey.m_Camera = engine::Camera::MainOf(b.world);
+    monkey.activeZone = {0, 0, 1, 0.86f};  // below the bar and the back button
+    monkey.m_Move_Speed = {6.5f, 0, 0};
+    monkey.v_Move_Limits = {-b.HalfWidth() + 1.1f, b.HalfWidth() - 1.1f};
+    monkey.a_Move_Sound = Clip("steps");
+    Draw(b.Object(monkeyObj, "shadow", {0, 0.05f, 0.1f}), beach_art::Shadow(), kShadow);
+    engine::GameObject& bodyRoot = b.Object(monkeyObj, "m_Monkey_Body");
+    monkey.m_Monkey_Body = &bodyRoot.transform();
+    Draw(b.Object(bodyRoot, "body"), monkey_art::Idle(), kMonkey);
+    auto& anim = monkeyObj.AddComponent<engine::Animator>();
+    anim.SetController(monkey_art::Controller());
+    anim.motionTarget = "m_Monkey_Body";
+    monkey.m_Animator = &anim;
+
+    // The basket is held out in front, its mouth up.
+    engine::GameObject& basketObj = b.Object(bodyRoot, "m_Busket", {-0.35f, 0.8f, -0.2f});
+    basketObj.tag = "Target";
+    auto& basket = basketObj.AddComponent<g_11_Busket>();
+    auto& basketBox = basketObj.AddComponent<engine::BoxCollider2D>();
+    basketBox.isTrigger = true;
+    basketBox.size = {1.15f, 0.3f};
+    basketBox.offset = {0, -0.05f};
+    Draw(b.Object(basketObj, "picture", {0, -0.2f, 0}), engine::Art::Emoji("🧺", 1.15f), kBasket);
+    basket.m_Monkey = &monkey;
+    basket.m_Point_0 = &b.Object(basketObj, "m_Point_0", {0, 0.35f, -0.1f}).transform();
+    basket.m_Point_In = &b.Object(basketObj, "m_Point_In", {0, -0.15f, -0.1f}).transform();
+    monkey.m_Busket = &basket;
+
+    // The thought bubble over the monkey's head, opening towards the middle of the screen.
+    engine::GameObject& thinkObj = b.Object(monkeyObj, "m_Think_Bubble", {0.1f, 2.35f, -0.5f});
+    auto& think = thinkObj.AddComponent<TimeScale>();
+    think.m_curve = engine::AnimationCurve({{0, 0, 0, 4}, {0.7f, 1.12f, 0, 0}, {1, 1, 0, 0}});
+    think.m_TimeScale = 0.5f;
+    monkey.m_Think_Bubble = &think;
+    engine::GameObject& bubble = b.Object(thinkObj, "m_Bubble");
+    Draw(bubble, beach_art::ThoughtBubble(), kBubble);
+    monkey.m_Bubble = &bubble.transform();
+    engine::GameObject& house = b.Object(bubble, "m_House", {-1.66f, 2.1f, -0.1f});
+    Draw(house, engine::Art::Emoji("🏠", 1.3f), kBubble + 1);
+    monkey.m_House = &house.transform();
+
+    // The bananas: a small pool, each a trigger on a falling body.
+    engine::GameObject& pool = b.Object(root, "bananas");
+    for (int i = 0; i < 6; ++i) {
+        engine::GameObject& o = b.Object(pool, "m_Bananas_" + std::to_string(i), {0, 8, -0.3f});
+        Draw(o, engine::Art::Emoji("🍌", 0.85f), kBanana);
+        auto& rig = o.AddComponent<engine::Rigidbody2D>();
+        rig.SetGravityScale(0.45f);
+        rig.SetFreezeRotation(true);
+        auto& col = o.AddComponent<engine::CircleCollider2D>();
+        col.isTrigger = true;
+        col.radius = 0.3f;
+        auto& banana = o.AddComponent<g_11_Banan>();
+        banana.m_rig = &rig;
+        banana.m_col = &col;
+        banana.a_Banan_in_Sea = Clip("splash");
+        o.SetActive(false);
+        m.m_Bananas.push_back(&banana);
+    }
+
+    // The near sea: a deep band, and wave crests drifting along it.
+    Draw(b.Object(root, "front_sea", {0, -4.0f, -1}), beach_art::FrontSea({hw * 2, 1.2f}), kFrontSea);
+    engine::GameObject& seaRoot = b.Object(root, "sea_line", {0, -3.0f, -1.1f});
+    engine::GameObject& sea = b.Object(seaRoot, "m_Sea", {0, -1, 0});
+    m.m_Sea = &sea.transform();
+    m.v_Sea_move_speed = {0.3f, 0, 0};
+    const float waveWidth = m.f_wave_delta_x * 5;
+    for (int i = 0; i < 5; ++i) {
+        engine::GameObject& w = b.Object(sea, "m_Waves_" + std::to_string(i));
+        Draw(w, beach_art::WaveStrip(waveWidth, m.f_wave_delta_x / 3), kWaves);
+        w.SetActive(false);
+        m.m_Waves.push_back(&w.transform());
+    }
+
+    // Storm clouds drift in from above the screen.
+    const engine::Vec3 cloudEnd[4] = {{-5.5f, 3.9f, 5}, {-1.5f, 4.3f, 5}, {2.6f, 3.8f, 5}, {6.4f, 4.2f, 5}};
+    for (int i = 0; i < 4; ++i) {
+        engine::GameObject& c = b.Object(root, "m_Clouds_" + std::to_string(i), cloudEnd[i]);
+        Draw(c, beach_art::StormCloud(i), kClouds);
+        c.SetActive(false);
+        m.m_Clouds.push_back(&c.transform());
+        const float side = i < 2 ? -1.0f : 1.0f;
+        m.m_Clouds_start_pos.push_back({cloudEnd[i].x + side * 6, cloudEnd[i].y + 3.2f, cloudEnd[i].z});
+        m.m_Clouds_end_pos.push_back(cloudEnd[i]);
+    }
+    m.m_Sky_Color_grey = engine::Color::Hex(0x7A8594);
+
+    engine::GameObject& rainObj = b.Object(root, "m_Rain_ps", {0, hh + 0.8f, -2});
+    auto& rain = rainObj.AddComponent<engine::ParticleEmitter>();
+    rain.playOnEnable = false;
+    rain.looping = true;
+    rain.box = {hw * 2, 0};
+    rain.angle = -100;
+    rain.startSpeed = {11, 14};
+    rain.lifetime = {1.0f, 1.2f};
+    rain.rateOverTime = 160;
+    rain.startRotation = {-10, -10};
+    rain.sprite = &beach_art::RainDrop();
+    rain.space = engine::SimulationSpace::World;
+    rain.sortingLayer = engine::SortingLayer::Default;
+    rain.order = kRain;
+    m.m_Rain_ps = &rain;
+
+    m.a_Banan_resp_sound = Clip("banana_drop");
+    m.a_Rain_and_Thunder_sound = Clip("rain_thunder");
+    m.m_Progress_Bar = &SharedProgressBar(b);
+
+    // The help hand shows holding a finger on either side of the monkey.
+    CFingerPrms help;
+    help._finger = EFinger::Touch;
+    help._points = {&b.Object(root, "help_left", {-3.5f, -2.8f, -3}).transform(),
+                    &b.Object(root, "help_right", {3.5f, -2.8f, -3}).transform()};
+    help._time = {1.2f, 0.6f, 0};
+    m.m_Help_Fingers.push_back(help);
     return root;
 }
