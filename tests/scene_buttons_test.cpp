@@ -7,7 +7,7 @@
 #include "scene_fixture.h"
 
 TEST_F(GameSceneTest, NextButtonPlacedByOffsetSlidesInFromBeyondTheRightAnchor) {
-    StartGame("m_Game_1_1");
+    StartGame("m_Game_4_3");
     RunUntilControl();
     UI_Button_Move* next = UI_Manager::insta->but_Next;
     Seconds(2);
@@ -33,7 +33,7 @@ TEST_F(GameSceneTest, NextButtonPlacedByOffsetSlidesInFromBeyondTheRightAnchor) 
 }
 
 TEST_F(GameSceneTest, SlideAwayOnlyFromOnScreenAndCollidersOffWhileMoving) {
-    StartGame("m_Game_1_1");
+    StartGame("m_Game_4_3");
     RunUntilControl();
     // The back button of the main menu waits off screen: sending it away does nothing.
     UI_Button_Move* back = UI_Manager::insta->but_BackToMenu;
