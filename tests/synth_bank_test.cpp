@@ -47,6 +47,8 @@ std::vector<Clip> AllClips() {
 }  // namespace
 
 TEST(SynthBankTest, EveryNameTheGameUsesAnswers) {
+    SoundBank::PreloadAsync();  // returns at once; the lookups below wait for the bank
+    SoundBank::PreloadAsync();
     const auto& sounds = SoundBank::SoundNames();
     ASSERT_EQ(sounds.size(), 22u);
     EXPECT_EQ(sounds.front(), "s_None");

@@ -1,18 +1,31 @@
 #include "content/audio/sound_bank.h"
 
 #include <algorithm>
+#include <future>
 #include <mutex>
+#include <system_error>
 
 #include "content/audio/sound_synth.h"
 
 namespace {
 
-const synth::SoundSet& Set() {
+// The bank lives for the whole process (never freed: clips are shared with
+// sources that may outlive any owner we could pick).
+const std::shared_future<const synth::SoundSet*>& Future() {
     static std::once_flag once;
-    static synth::SoundSet* set = nullptr;
-    std::call_once(once, [] { set = new synth::SoundSet(synth::RenderAll()); });
-    return *set;
+    static std::shared_future<const synth::SoundSet*> future;
+    std::call_once(once, [] {
+        auto render = [] { return static_cast<const synth::SoundSet*>(new synth::SoundSet(synth::RenderAll())); };
+        try {
+            future = std::async(std::launch::async, render).share();
+        } catch (const std::system_error&) {
+            future = std::async(std::launch::deferred, render).share();  // no threads: made on first use
+        }
+    });
+    return future;
 }
+
+const synth::SoundSet& Set() { return *Future().get(); }
 
 const synth::SoundSet::Effect* FindEffect(std::string_view name) {
     const auto& sounds = synth::SoundNames();
@@ -33,6 +46,7 @@ int GroupIndex(std::string_view group) {
 }  // namespace
 
 void SoundBank::Preload() { Set(); }
+void SoundBank::PreloadAsync() { Future(); }
 
 engine::AudioClipPtr SoundBank::Effect(std::string_view name) {
     const auto* e = FindEffect(name);

@@ -21,6 +21,10 @@ public:
     // Makes everything (on several threads) unless already made; every other
     // call does this on first use. Safe to call from any thread.
     static void Preload();
+    // Starts making everything on background threads and returns at once, so
+    // the work overlaps the rest of start-up (window, fonts, the logo screen);
+    // the first call that needs a clip waits for it.
+    static void PreloadAsync();
 
     static engine::AudioClipPtr Effect(std::string_view name);
     static engine::AudioClipPtr Music(std::string_view group, int variant);
