@@ -14,6 +14,11 @@
 
 Fingers_Manager* Fingers_Manager::insta = nullptr;
 
+// A world that goes away destroys its components without OnDestroy.
+Fingers_Manager::~Fingers_Manager() {
+    OnDestroy();
+}
+
 void Fingers_Manager::OnDestroy() {
     if (insta == this) insta = nullptr;
 }

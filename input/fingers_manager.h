@@ -19,6 +19,7 @@ public:
     C_FingerSlide* m_Finger_Slide = nullptr;
     C_FingerFigure* m_Finger_Figure = nullptr;
 
+    ~Fingers_Manager() override;
     void OnDestroy() override;
     void Init() override;
     void Init_AtStart() override { HideFingers(); }

@@ -65,6 +65,11 @@ void Scene_Manager::OnCreate() {
     insta = this;
 }
 
+// A world that goes away destroys its components without OnDestroy.
+Scene_Manager::~Scene_Manager() {
+    OnDestroy();
+}
+
 void Scene_Manager::OnDestroy() {
     if (insta == this) insta = nullptr;
 }

@@ -131,6 +131,7 @@ public:
 
     static void RegisterMethods(engine::MethodBuilder<Scene_Manager>& m);
     void OnCreate() override;
+    ~Scene_Manager() override;
     void OnDestroy() override;
     // The start-up sequence runs when the manager first runs.
     void Start() override;

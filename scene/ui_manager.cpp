@@ -6,6 +6,11 @@
 UI_Manager* UI_Manager::insta = nullptr;
 UI_Manager* UI_Manager::mc_this = nullptr;
 
+// A world that goes away destroys its components without OnDestroy.
+UI_Manager::~UI_Manager() {
+    OnDestroy();
+}
+
 void UI_Manager::OnDestroy() {
     if (insta == this) insta = nullptr;
     if (mc_this == this) mc_this = nullptr;

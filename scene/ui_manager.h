@@ -19,6 +19,7 @@ public:
     UI_Button_Move* m_ProgressBar = nullptr;
     static UI_Manager* mc_this;
 
+    ~UI_Manager() override;
     void OnDestroy() override;
     void Init() override;
     void Init_AtStart() override;

@@ -47,6 +47,11 @@ void SoundManager::RegisterMethods(engine::MethodBuilder<SoundManager>& m) {
     m.Routine("ISoundsFade", &SoundManager::ISoundsFade);
 }
 
+// A world that goes away destroys its components without OnDestroy.
+SoundManager::~SoundManager() {
+    OnDestroy();
+}
+
 void SoundManager::OnDestroy() {
     if (insta == this) insta = nullptr;
 }

@@ -90,6 +90,7 @@ public:
     std::vector<engine::AudioSource*> m_AudioSources;
 
     static void RegisterMethods(engine::MethodBuilder<SoundManager>& m);
+    ~SoundManager() override;
     void OnDestroy() override;
 
     void Initwake();

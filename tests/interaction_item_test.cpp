@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "effects/sin_color_blinker.h"
+#include "effects/time_scale.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/layers.h"
+#include "engine/render/sprite_renderer.h"
 #include "headless_fixture.h"
 #include "input/g_following_item.h"
 #include "input/g_helper.h"
@@ -281,6 +284,34 @@ TEST_F(ItemTest, TakenShowsOnlyTheHintObjectsStillWanted) {
     EXPECT_FALSE(helpers[1]->gameObject().ActiveSelf());
     item.Helps_Off();
     EXPECT_FALSE(helpers[0]->gameObject().ActiveSelf());
+}
+
+TEST_F(ItemTest, AHintObjectPopsInAndBlinksWhenShown) {
+    engine::GameObject& o = Make("hint", &section);
+    auto& sprite = o.AddComponent<engine::SpriteRenderer>();
+    auto& pop = o.AddComponent<TimeScale>();
+    pop.m_curve = engine::AnimationCurve::Linear();
+    auto& blink = o.AddComponent<SinColorBlinker>();
+    blink.m_render = &sprite;
+    blink.m_Color1 = engine::Color(1, 1, 1, 0.2f);
+    blink.m_Color2 = engine::Color(1, 1, 1, 1);
+    auto& h = o.AddComponent<G_Helper>();
+    h.m_TimeScale = &pop;
+    h.m_Blinker = &blink;
+    for (GameObj_Base* g : o.GetComponents<GameObj_Base>()) g->Init();
+    h.Init_AtStart();
+    ASSERT_FALSE(o.ActiveSelf());
+
+    h.Spawn();
+    EXPECT_TRUE(o.ActiveSelf());
+    EXPECT_NEAR(o.transform().LocalScale().x, 0, 1e-5) << "starts its pop-in from nothing";
+    Seconds(pop.m_TimeScale / 2);
+    EXPECT_GT(o.transform().LocalScale().x, 0.2f);
+    Seconds(pop.m_TimeScale);
+    EXPECT_NEAR(o.transform().LocalScale().x, 1, 1e-5);
+    const float a0 = sprite.color.a;
+    Seconds(0.5);
+    EXPECT_NE(sprite.color.a, a0) << "blinking";
 }
 
 TEST_F(ItemTest, AnItemWithoutAColliderStillMoves) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "effects/sin_color_blinker.h"
+#include "effects/time_scale.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/layers.h"
@@ -130,7 +132,18 @@ DragTestSection BuildDragTestSection(Scene_Manager& sm) {
                             engine::Paint::Solid(Color::Hex(0xFFF59D, 0.45f))
                                 .WithOutline(Color::Hex(0xFFFFFF, 0.9f), 0.08f)),
                 engine::SortingLayer::Default, 4);
-        s.helpers.push_back(&glow.AddComponent<G_Helper>());
+        // Pops in when its item is taken, then breathes between two strengths.
+        auto& pop = glow.AddComponent<TimeScale>();
+        pop.m_curve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+        auto& blink = glow.AddComponent<SinColorBlinker>();
+        blink.m_render = glow.GetComponent<engine::SpriteRenderer>();
+        blink.m_Color1 = Color(1, 1, 1, 0.55f);
+        blink.m_Color2 = Color(1, 1, 1, 1);
+        blink.f_ColorSpeed = 240;
+        auto& helper = glow.AddComponent<G_Helper>();
+        helper.m_TimeScale = &pop;
+        helper.m_Blinker = &blink;
+        s.helpers.push_back(&helper);
 
         Test_Drag_Item& item =
             Item(root, "m_Item_" + std::to_string(i), need[i], {restX, i == 0 ? -2.0f : 1.5f, 0}, kind);
