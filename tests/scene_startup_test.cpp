@@ -4,6 +4,7 @@
 
 #include "effects/sprite_obj_animation.h"
 #include "input/input_class.h"
+#include "scene/ui_manager.h"
 #include "scene_fixture.h"
 #include "sound/sound_manager.h"
 
@@ -67,4 +68,21 @@ TEST_F(GameSceneTest, StartUpInitialisesEveryComponentOnceInOrderInactiveOnesInc
     for (const std::string& s : order) EXPECT_EQ(s.find("entry"), std::string::npos) << s;
     EXPECT_EQ(sm->m_Game_1_2_manager->m_all_GameObj.size(), 3u);  // both probes and the animation
     g_log = nullptr;
+}
+
+TEST(GameSceneLifetime, SingletonsAreForgottenWithTheirWorld) {
+    {
+        engine::World w;
+        engine::HeadlessPlatform p(w);
+        BuildGameScene(w, {});
+        p.StepSeconds(1.2);
+        ASSERT_EQ(CurrentSectionName(), "m_MainMenu");
+        ASSERT_NE(SoundManager::insta, nullptr);
+    }
+    EXPECT_EQ(Scene_Manager::insta, nullptr);
+    EXPECT_EQ(SoundManager::insta, nullptr);
+    EXPECT_EQ(UI_Manager::insta, nullptr);
+    EXPECT_EQ(CurrentSectionName(), "");
+    EXPECT_FALSE(ChildHasControl());
+    EXPECT_EQ(SectionRoot("m_MainMenu"), nullptr);
 }
