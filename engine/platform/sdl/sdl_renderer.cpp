@@ -43,6 +43,7 @@ SdlRenderer::~SdlRenderer() {
     if (layerTex_) SDL_DestroyTexture(layerTex_);
     if (maskTex_) SDL_DestroyTexture(maskTex_);
     if (imageTarget_) SDL_DestroyTexture(imageTarget_);
+    if (cpuTex_) SDL_DestroyTexture(cpuTex_);
 }
 
 SDL_Texture* SdlRenderer::TextureFor(const Sprite& s) {
@@ -111,6 +112,36 @@ SDL_Texture* SdlRenderer::Scratch(SDL_Texture*& tex, int w, int h) {
     return tex;
 }
 
+void SdlRenderer::ApplyMaskOnCpu(bool inside, int w, int h, SDL_Texture* prev) {
+    // Without custom blend modes (software renderers) the layer is masked by
+    // hand: read back, multiplied by the mask's coverage, drawn again.
+    size_t n = static_cast<size_t>(w) * h * 4;
+    cpuLayer_.resize(n);
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, cpuLayer_.data(), w * 4);
+    SDL_SetRenderTarget(renderer_, prev);
+    if (cpuMask_.size() != n) return;
+    for (size_t i = 0; i < n; i += 4) {
+        unsigned m = inside ? cpuMask_[i + 3] : 255u - cpuMask_[i + 3];
+        unsigned a = cpuLayer_[i + 3];
+        // The layer holds premultiplied colour; the texture wants it straight.
+        for (int c = 0; c < 3; ++c)
+            cpuLayer_[i + c] = static_cast<uint8_t>(a ? std::min(cpuLayer_[i + c] * 255u / a, 255u) : 0u);
+        cpuLayer_[i + 3] = static_cast<uint8_t>(a * m / 255u);
+    }
+    if (cpuTex_ && (cpuW_ != w || cpuH_ != h)) {
+        SDL_DestroyTexture(cpuTex_);
+        cpuTex_ = nullptr;
+    }
+    if (!cpuTex_) {
+        cpuTex_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
+        cpuW_ = w, cpuH_ = h;
+        if (cpuTex_) SDL_SetTextureBlendMode(cpuTex_, SDL_BLENDMODE_BLEND);
+    }
+    if (!cpuTex_) return;
+    SDL_UpdateTexture(cpuTex_, nullptr, cpuLayer_.data(), w * 4);
+    SDL_RenderCopy(renderer_, cpuTex_, nullptr, nullptr);
+}
+
 void SdlRenderer::PrepareMask(const std::vector<DrawItem>& items, int group, const Camera& cam, int w,
                               int h) {
     if (maskGroupReady_ == group) return;
@@ -123,6 +154,10 @@ void SdlRenderer::PrepareMask(const std::vector<DrawItem>& items, int group, con
         DrawItem shape = m;
         shape.color = Color::White();
         Draw(shape, cam, w, h);
+    }
+    if (!premultiplied_) {
+        cpuMask_.resize(static_cast<size_t>(w) * h * 4);
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, cpuMask_.data(), w * 4);
     }
     maskGroupReady_ = group;
 }
@@ -144,10 +179,10 @@ void SdlRenderer::Render(World& world, int w, int h) {
             ++i;
             continue;
         }
-        if (it.maskMode == MaskMode::None || !SupportsMasks()) {
+        if (it.maskMode == MaskMode::None || !targets_) {
             if (it.maskMode != MaskMode::None && !warnedMasks_) {
                 warnedMasks_ = true;
-                Log::Warning("this renderer cannot mask; masked sprites are drawn whole");
+                Log::Warning("this renderer has no render targets; masked sprites are drawn whole");
             }
             Draw(it, *cam, w, h);
             ++i;
@@ -172,11 +207,15 @@ void SdlRenderer::Render(World& world, int w, int h) {
         SDL_RenderClear(renderer_);
         for (size_t k = i; k < end; ++k)
             if (!items[k].isMask) Draw(items[k], *cam, w, h);
-        SDL_SetTextureBlendMode(maskTex_,
-                                it.maskMode == MaskMode::VisibleInside ? maskInside_ : maskOutside_);
-        SDL_RenderCopy(renderer_, maskTex_, nullptr, nullptr);
-        SDL_SetRenderTarget(renderer_, prev);
-        SDL_RenderCopy(renderer_, layerTex_, nullptr, nullptr);
+        if (premultiplied_) {
+            SDL_SetTextureBlendMode(maskTex_,
+                                    it.maskMode == MaskMode::VisibleInside ? maskInside_ : maskOutside_);
+            SDL_RenderCopy(renderer_, maskTex_, nullptr, nullptr);
+            SDL_SetRenderTarget(renderer_, prev);
+            SDL_RenderCopy(renderer_, layerTex_, nullptr, nullptr);
+        } else {
+            ApplyMaskOnCpu(it.maskMode == MaskMode::VisibleInside, w, h, prev);
+        }
         i = end;
     }
     if (frame_ % 60 == 0) Evict();

@@ -1,13 +1,15 @@
 // Draws the world as its main camera sees it into an SDL_Renderer's target.
 // Textures are made from the art catalogue's pixels on first use and dropped
-// when unused for a while. Masks need render targets and custom blend modes;
-// a renderer without them draws masked sprites unmasked (with one warning).
+// when unused for a while. Masks need render targets; they are applied with
+// custom blend modes on the GPU, or on the CPU where the renderer lacks them
+// (software renderers). A renderer without targets draws masked sprites whole.
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/art.h"
 #include "engine/render/render_list.h"
@@ -30,7 +32,7 @@ public:
     bool RenderToImage(World& world, int w, int h, Image& out);
 
     SDL_Renderer* Sdl() const { return renderer_; }
-    bool SupportsMasks() const { return premultiplied_ && targets_; }
+    bool SupportsMasks() const { return targets_; }
     size_t TextureCount() const { return textures_.size(); }
     // Frames a texture may go undrawn before it is dropped.
     uint64_t textureLifetimeFrames = 600;
@@ -54,6 +56,10 @@ private:
     uint64_t frame_ = 0;
     SDL_Texture* layerTex_ = nullptr;
     SDL_Texture* maskTex_ = nullptr;
+    void ApplyMaskOnCpu(bool inside, int w, int h, SDL_Texture* prev);
+    std::vector<uint8_t> cpuLayer_, cpuMask_;
+    SDL_Texture* cpuTex_ = nullptr;
+    int cpuW_ = 0, cpuH_ = 0;
     SDL_Texture* imageTarget_ = nullptr;  // kept for repeated shots of one size
     int imageW_ = 0, imageH_ = 0;
     int scratchW_ = 0, scratchH_ = 0;
