@@ -8,6 +8,15 @@
 // Moves are timed per distance (seconds per world unit) and run as timed
 // routines on the item itself, so switching the item off ends a move where
 // it is, without its end hook.
+//
+// Scene data a screen gives an item: a 2D collider on the item's own object,
+// which sits on the "Item" layer (the drag controller looks nowhere else);
+// m_Offset.x and .y, the spawn and rest x from the anchor of the item's side;
+// e_NeedTarget. Its targets carry a collider tagged "Target" on the "Target"
+// layer (the default m_RayMask) and a scr_Target_Marker. The screen calls the
+// drag controller's Initilization when play starts. A carried item sits
+// m_ItemOffset away from the finger, so a bot drops it over a target by
+// lifting the finger at the target minus that offset.
 #pragma once
 
 #include <vector>
