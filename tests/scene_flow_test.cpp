@@ -52,11 +52,7 @@ TEST_F(FlowTest, WalkEveryHouseFromTheMainMenuAndBackToTheHouseChoice) {
             if (r.house == house) expected.push_back(r.field);
         for (const std::string& section : expected) {
             ASSERT_TRUE(ReachControl(section)) << section;
-            // A screen built for real shows Next only once its counted job is done.
-            Seconds(3);
-            if (!UI_Manager::insta->but_Next->OnScreen())
-                for (int i = 0; i < 20; ++i) Current()->JobComplite();
-            PressWhenOnScreen(UI_Manager::insta->but_Next, 20);
+            PressWhenOnScreen(UI_Manager::insta->but_Next);
         }
         ASSERT_TRUE(ReachControl("m_Choose_Section"));
         // Each screen of the house was entered once, in table order, and the last one celebrated.

@@ -135,6 +135,8 @@ TEST_F(GameSceneTest, MusicFadesOnlyWhenTheHouseChanges) {
         Global::Reset();
         ZarnAds::Reset();
         Scene_Manager& s = BuildGameScene(w, GameSceneOptions{c.from});
+        UseStandIns(s);
+        s.m_StartScene = s.SectionByName(c.from);
         p.StepSeconds(1.2);
         const EMusic before = s.lastTrack;
         s.SwitchScene(s.SectionByName(c.from), s.SectionByName(c.to));
