@@ -144,6 +144,10 @@ engine::Routine Game_1_1_manager::IWin() {
         co_await engine::NextFrame();
         t += f_Clouds_Time > 0 ? Find::dt / f_Clouds_Time : 1.0f;
     }
+    // The storm settles exactly where it was meant to, not one step short.
+    if (m_Sky_Render) m_Sky_Render->color = m_Sky_Color_grey;
+    for (size_t i = 0; i < m_Clouds.size() && i < m_Clouds_end_pos.size(); ++i)
+        if (m_Clouds[i]) m_Clouds[i]->SetLocalPosition(m_Clouds_end_pos[i]);
     co_await engine::WaitSeconds(0.5);
     if (SoundManager::insta && a_Rain_and_Thunder_sound)
         SoundManager::insta->PlaySoundLoop_2(a_Rain_and_Thunder_sound, this);
@@ -172,9 +176,21 @@ engine::Routine Game_1_1_manager::INextGameDelayed() {
 }
 
 void Game_1_1_manager::BackButton() {
+    // Leaving: the storm must not go on to bring the Next button or its loops
+    // onto the screen the child goes back to.
+    StopRoutine("IWin");
+    StopRoutine("IStartResp");
+    StopRoutine("IRespBanan");
     if (UI_Manager* ui = UI_Manager::insta) {
-        if (ui->but_Next) ui->but_Next->GetAway();
-        if (ui->m_ProgressBar) ui->m_ProgressBar->GetAway();
+        // A slide only leaves from on screen; one still coming in is sent back at
+        // once, or it would arrive on the next screen.
+        for (UI_Button_Move* b : {ui->but_Next, ui->m_ProgressBar}) {
+            if (!b) continue;
+            if (b->OnScreen())
+                b->GetAway();
+            else
+                b->AtEndPos();
+        }
     }
     if (m_Monkey) m_Monkey->StopMove();
     Game_Manager::BackButton();

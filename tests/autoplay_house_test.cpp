@@ -1,0 +1,63 @@
+// Autoplay through the real game: the 1-1 bot on its own, and the whole of
+// house 1 from the main menu once every one of its screens has a bot.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/app.h"
+#include "app/autoplay.h"
+#include "app/bots/bot.h"
+#include "app/driver.h"
+#include "app/game_link.h"
+#include "headless_fixture.h"
+#include "scene/game_trace.h"
+
+namespace {
+
+class AutoplayGameTest : public HeadlessTest {
+protected:
+    app::Driver driver{platform};
+    std::ostringstream out;
+    void Build(const std::string& start) {
+        app::Options o;
+        o.start = start;
+        std::string why;
+        ASSERT_TRUE(app::BuildGame(world, o, why)) << why;
+        driver.hooks() = app::GameDriverHooks(world);
+    }
+};
+
+TEST_F(AutoplayGameTest, MonkeyBotCatchesTheBananasAndPressesNext) {
+    TraceRecorder trace;
+    Build("m_Game_1_1");
+    app::AutoplayOptions o;
+    o.house = 1;
+    o.stopAfter = "m_Game_1_1";
+    const app::AutoplayResult r = app::RunAutoplay(driver, o, out);
+    ASSERT_TRUE(r.ok) << r.message << "\n" << out.str();
+    EXPECT_GE(trace.OfKind("job").size(), 10u);
+    // Only through the pointer: Next was pressed as a button, and the game moves on to 1-2.
+    ASSERT_TRUE(driver.WaitSection("m_Game_1_2", 5));
+    bool pressed = false;
+    for (const TraceEvent& e : trace.OfKind("button")) pressed |= e.Str("function") == "NextButton";
+    EXPECT_TRUE(pressed);
+    // A child's pace: well within the limit, however the bananas fell.
+    ASSERT_FALSE(trace.OfKind("bot").empty());
+    EXPECT_LT(trace.OfKind("bot")[0].t, 90.0);
+}
+
+TEST(AutoplayCliRun, HouseOneFromTheMainMenuBackToTheHouseChoice) {
+    app::RegisterBuiltInBots();
+    for (const char* s : {"m_MainMenu", "m_Choose_Section", "m_Game_1_1", "m_Game_1_2", "m_Game_1_3"})
+        if (!app::HasBot(s)) GTEST_SKIP() << "no bot yet for " << s;
+    std::istringstream in;
+    std::ostringstream out, err;
+    const int rc = app::Run({"--autoplay", "1"}, in, out, err);
+    EXPECT_EQ(rc, 0) << out.str() << err.str();
+    for (const char* s : {"m_Game_1_1", "m_Game_1_2", "m_Game_1_3"})
+        EXPECT_NE(out.str().find(std::string("autoplay: ") + s + " completed"), std::string::npos)
+            << out.str();
+    EXPECT_NE(out.str().find("house 1 built"), std::string::npos) << out.str();
+}
+
+}  // namespace
