@@ -12,21 +12,41 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "headless_fixture.h"
 #include "houses/house1/game_1_1_banan.h"
 #include "houses/house1/game_1_1_busket.h"
 #include "houses/house1/game_1_1_manager.h"
 #include "houses/house1/game_1_1_monkey.h"
 #include "pieces/g_11_progress_bar.h"
+#include "scene/game_scene.h"
+#include "scene/game_trace.h"
+#include "scene/global.h"
+#include "scene/scene_manager.h"
 #include "scene/ui_button_move.h"
 #include "scene/ui_manager.h"
-#include "scene_fixture.h"
+#include "services/zarn_ads.h"
 
 namespace {
 
 using State = g_11_Banan::EState;
 
-class Game11Test : public GameSceneTest {
+// The real game scene (the spine's fixture puts stand-ins in the mini-game slots).
+class Game11Test : public HeadlessTest {
 protected:
+    TraceRecorder trace;
+    Scene_Manager* sm = nullptr;
+    void StartGame(const std::string& start) {
+        Global::Reset();
+        ZarnAds::Reset();
+        sm = &BuildGameScene(world, GameSceneOptions{start});
+        Seconds(1.1);
+    }
+    Game_Manager* Current() const { return sm->m_current_manager; }
+    double RunUntilControl(double limit = 10) {
+        const double t0 = world.time().time;
+        while (!ChildHasControl() && world.time().time - t0 < limit) Frames(1);
+        return world.time().time - t0;
+    }
     app::Driver driver{platform};
     Game_1_1_manager* m = nullptr;
     engine::GameObject* drop = nullptr;  // a drop point the tests place by hand
