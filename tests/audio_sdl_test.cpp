@@ -54,8 +54,9 @@ TEST_F(AudioSdlTest, MainThreadKeepsTheRingToppedUpAndTheDeviceDrainsIt) {
     Frames(1);
     const size_t target = static_cast<size_t>(0.05 * 44100);
     EXPECT_LE(out.BufferedFrames(), target);
-    EXPECT_GT(out.BufferedFrames(), target / 2);  // the first frame fills to the target, not one frame's worth
-    Frames(5);                                    // a full ring asks for nothing more
+    EXPECT_GT(out.BufferedFrames(),
+              target / 2);  // the first frame fills to the target, not one frame's worth
+    Frames(5);              // a full ring asks for nothing more
     EXPECT_LE(out.BufferedFrames(), target);
 
     ASSERT_TRUE(WaitFor([&] { return out.PlayedFrames() > 0; })) << "the device never pulled";

@@ -1,10 +1,11 @@
 // The audio source's state machine: play, stop, pause, loop, one-shots,
 // enabled flag and inactive objects, driven through real frames.
+#include "engine/audio/audio_source.h"
+
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "headless_fixture.h"
 
@@ -51,24 +52,42 @@ protected:
         return r;
     }
     void Run(Rig& r, const std::string& op) {
-        if (op == "play") r.src->Play();
-        else if (op == "stop") r.src->Stop();
-        else if (op == "pause") r.src->Pause();
-        else if (op == "unpause") r.src->UnPause();
-        else if (op == "loop") r.src->loop = true;
-        else if (op == "poe") r.src->playOnEnable = true;
-        else if (op == "short") r.src->SetClip(r.shortClip);
-        else if (op == "noclip") r.src->SetClip(nullptr);
-        else if (op == "oneshot") r.src->PlayOneShot(r.shortClip, 0.5f);
-        else if (op == "disable") r.src->SetEnabled(false);
-        else if (op == "enable") r.src->SetEnabled(true);
-        else if (op == "hide") r.obj->SetActive(false);
-        else if (op == "show") r.obj->SetActive(true);
-        else if (op == "hideparent") r.parent->SetActive(false);
-        else if (op == "showparent") r.parent->SetActive(true);
-        else if (op == "frame") Frames(1);
-        else if (op == "seek") r.src->SetTimeSamples(10000);
-        else FAIL() << "unknown op " << op;
+        if (op == "play")
+            r.src->Play();
+        else if (op == "stop")
+            r.src->Stop();
+        else if (op == "pause")
+            r.src->Pause();
+        else if (op == "unpause")
+            r.src->UnPause();
+        else if (op == "loop")
+            r.src->loop = true;
+        else if (op == "poe")
+            r.src->playOnEnable = true;
+        else if (op == "short")
+            r.src->SetClip(r.shortClip);
+        else if (op == "noclip")
+            r.src->SetClip(nullptr);
+        else if (op == "oneshot")
+            r.src->PlayOneShot(r.shortClip, 0.5f);
+        else if (op == "disable")
+            r.src->SetEnabled(false);
+        else if (op == "enable")
+            r.src->SetEnabled(true);
+        else if (op == "hide")
+            r.obj->SetActive(false);
+        else if (op == "show")
+            r.obj->SetActive(true);
+        else if (op == "hideparent")
+            r.parent->SetActive(false);
+        else if (op == "showparent")
+            r.parent->SetActive(true);
+        else if (op == "frame")
+            Frames(1);
+        else if (op == "seek")
+            r.src->SetTimeSamples(10000);
+        else
+            FAIL() << "unknown op " << op;
     }
 };
 
@@ -77,22 +96,52 @@ TEST_F(AudioSourceTest, StateMachineTable) {
         {"fresh source is silent", {"frame"}, false, false, 0, 0},
         {"play advances with the clock", {"play", "frame"}, true, false, 0, kFrame},
         {"short clip ends and rewinds", {"short", "play", "frame", "frame"}, false, false, 0, 0},
-        {"looping clip wraps at its end", {"short", "loop", "play", "frame", "frame"}, true, false, 0, (2 * kFrame) % 1000},
+        {"looping clip wraps at its end",
+         {"short", "loop", "play", "frame", "frame"},
+         true,
+         false,
+         0,
+         (2 * kFrame) % 1000},
         {"pause holds the position", {"play", "frame", "pause", "frame", "frame"}, false, true, 0, kFrame},
-        {"unpause resumes", {"play", "frame", "pause", "frame", "unpause", "frame"}, true, false, 0, 2 * kFrame},
-        {"play on a paused source resumes", {"play", "frame", "pause", "play", "frame"}, true, false, 0, 2 * kFrame},
+        {"unpause resumes",
+         {"play", "frame", "pause", "frame", "unpause", "frame"},
+         true,
+         false,
+         0,
+         2 * kFrame},
+        {"play on a paused source resumes",
+         {"play", "frame", "pause", "play", "frame"},
+         true,
+         false,
+         0,
+         2 * kFrame},
         {"play while playing restarts", {"play", "frame", "frame", "play", "frame"}, true, false, 0, kFrame},
         {"stop rewinds", {"play", "frame", "stop", "frame"}, false, false, 0, 0},
         {"seek then play starts there", {"seek", "play", "frame"}, true, false, 0, 10000 + kFrame},
         {"play without a clip does nothing", {"noclip", "play", "frame"}, false, false, 0, 0},
         {"unpause without pause does nothing", {"unpause", "frame"}, false, false, 0, 0},
         {"disable stops", {"play", "frame", "disable", "frame"}, false, false, 0, 0},
-        {"enable does not resume by itself", {"play", "frame", "disable", "enable", "frame"}, false, false, 0, 0},
-        {"play on enable starts from the beginning", {"poe", "play", "frame", "disable", "enable", "frame"}, true, false, 0, kFrame},
+        {"enable does not resume by itself",
+         {"play", "frame", "disable", "enable", "frame"},
+         false,
+         false,
+         0,
+         0},
+        {"play on enable starts from the beginning",
+         {"poe", "play", "frame", "disable", "enable", "frame"},
+         true,
+         false,
+         0,
+         kFrame},
         {"play while disabled is refused", {"disable", "play", "frame"}, false, false, 0, 0},
         {"inactive object stops and refuses", {"play", "hide", "play", "frame"}, false, false, 0, 0},
         {"inactive parent stops", {"play", "frame", "hideparent", "frame"}, false, false, 0, 0},
-        {"reactivation plays when asked", {"poe", "hideparent", "showparent", "frame"}, true, false, 0, kFrame},
+        {"reactivation plays when asked",
+         {"poe", "hideparent", "showparent", "frame"},
+         true,
+         false,
+         0,
+         kFrame},
         {"one-shot is not the main clip", {"oneshot"}, false, false, 1, 0},
         {"one-shot ends by itself", {"oneshot", "frame", "frame"}, false, false, 0, 0},
         {"one-shots stack", {"oneshot", "oneshot", "frame"}, false, false, 2, 0},

@@ -23,7 +23,9 @@ struct Wav {
 uint32_t U32(const std::vector<uint8_t>& b, size_t at) {
     return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
 }
-uint16_t U16(const std::vector<uint8_t>& b, size_t at) { return static_cast<uint16_t>(b[at] | (b[at + 1] << 8)); }
+uint16_t U16(const std::vector<uint8_t>& b, size_t at) {
+    return static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
+}
 
 Wav Read(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
@@ -45,7 +47,9 @@ Wav Read(const std::string& path) {
     return w;
 }
 
-std::string TempPath(const char* name) { return std::string(::testing::TempDir()) + name; }
+std::string TempPath(const char* name) {
+    return std::string(::testing::TempDir()) + name;
+}
 
 }  // namespace
 

@@ -2,13 +2,13 @@
 // nothing clips, effects and music sit in balance, loops have no seam, one-shots
 // start and end in silence, nothing is shrill. Set LH_SOUND_DUMP_DIR to also
 // write every clip there as a WAV for listening and spectrograms.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "content/audio/sound_bank.h"
 #include "content/audio/sound_synth.h"
@@ -30,7 +30,8 @@ struct Clip {
 std::vector<float> Interleaved(const engine::AudioClip& c) {
     std::vector<float> s(c.FrameCount() * static_cast<size_t>(c.Channels()));
     for (size_t f = 0; f < c.FrameCount(); ++f)
-        for (int ch = 0; ch < c.Channels(); ++ch) s[f * static_cast<size_t>(c.Channels()) + ch] = c.Sample(f, ch);
+        for (int ch = 0; ch < c.Channels(); ++ch)
+            s[f * static_cast<size_t>(c.Channels()) + ch] = c.Sample(f, ch);
     return s;
 }
 
@@ -40,7 +41,8 @@ std::vector<Clip> AllClips() {
         out.push_back({d.name, d.loop, false, synth::kEffectLevelDb + d.levelDb, SoundBank::Effect(d.name)});
     for (const auto& g : SoundBank::MusicGroups())
         for (int v = 0; v < SoundBank::VariantCount(g); ++v)
-            out.push_back({g + "_" + std::to_string(v), true, true, synth::kMusicLevelDb, SoundBank::Music(g, v)});
+            out.push_back(
+                {g + "_" + std::to_string(v), true, true, synth::kMusicLevelDb, SoundBank::Music(g, v)});
     return out;
 }
 
@@ -58,10 +60,11 @@ TEST(SynthBankTest, EveryNameTheGameUsesAnswers) {
     EXPECT_TRUE(SoundBank::IsLoop("s_Pers_Trebble"));  // played on a loop channel
     EXPECT_FALSE(SoundBank::IsLoop("s_Magic_1"));
 
-    for (const char* name : {"birds", "moo", "swipe", "banana_drop", "splash", "rain", "thunder", "steps", "saw",
-                             "hammer", "axe", "brush", "pop", "firework"})
+    for (const char* name : {"birds", "moo", "swipe", "banana_drop", "splash", "rain", "thunder", "steps",
+                             "saw", "hammer", "axe", "brush", "pop", "firework"})
         EXPECT_NE(SoundBank::Effect(name), nullptr) << name;
-    for (const char* loop : {"birds", "rain", "steps", "saw", "brush"}) EXPECT_TRUE(SoundBank::IsLoop(loop)) << loop;
+    for (const char* loop : {"birds", "rain", "steps", "saw", "brush"})
+        EXPECT_TRUE(SoundBank::IsLoop(loop)) << loop;
     EXPECT_EQ(SoundBank::Effect("no_such_sound"), nullptr);
     EXPECT_EQ(SoundBank::Effect(""), nullptr);
 
@@ -167,7 +170,8 @@ TEST(SynthBankTest, RenderingIsTheSameOnAnyNumberOfThreads) {
     for (const auto& e : one.effects) {
         auto bank = SoundBank::Effect(e.name);
         ASSERT_EQ(bank->FrameCount(), e.clip->FrameCount()) << e.name;
-        for (size_t f = 0; f < bank->FrameCount(); f += 97) ASSERT_EQ(bank->Sample(f, 0), e.clip->Sample(f, 0));
+        for (size_t f = 0; f < bank->FrameCount(); f += 97)
+            ASSERT_EQ(bank->Sample(f, 0), e.clip->Sample(f, 0));
     }
     auto a = SoundBank::Music("game3", 1);
     const auto& b = one.music[5][1];

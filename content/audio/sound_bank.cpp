@@ -15,7 +15,9 @@ const std::shared_future<const synth::SoundSet*>& Future() {
     static std::once_flag once;
     static std::shared_future<const synth::SoundSet*> future;
     std::call_once(once, [] {
-        auto render = [] { return static_cast<const synth::SoundSet*>(new synth::SoundSet(synth::RenderAll())); };
+        auto render = [] {
+            return static_cast<const synth::SoundSet*>(new synth::SoundSet(synth::RenderAll()));
+        };
         try {
             future = std::async(std::launch::async, render).share();
         } catch (const std::system_error&) {
@@ -25,7 +27,9 @@ const std::shared_future<const synth::SoundSet*>& Future() {
     return future;
 }
 
-const synth::SoundSet& Set() { return *Future().get(); }
+const synth::SoundSet& Set() {
+    return *Future().get();
+}
 
 const synth::SoundSet::Effect* FindEffect(std::string_view name) {
     const auto& sounds = synth::SoundNames();
@@ -45,8 +49,12 @@ int GroupIndex(std::string_view group) {
 
 }  // namespace
 
-void SoundBank::Preload() { Set(); }
-void SoundBank::PreloadAsync() { Future(); }
+void SoundBank::Preload() {
+    Set();
+}
+void SoundBank::PreloadAsync() {
+    Future();
+}
 
 engine::AudioClipPtr SoundBank::Effect(std::string_view name) {
     const auto* e = FindEffect(name);
@@ -76,5 +84,9 @@ std::vector<std::string> SoundBank::EffectNames() {
     return names;
 }
 
-const std::vector<std::string>& SoundBank::SoundNames() { return synth::SoundNames(); }
-const std::vector<std::string>& SoundBank::MusicGroups() { return synth::MusicGroups(); }
+const std::vector<std::string>& SoundBank::SoundNames() {
+    return synth::SoundNames();
+}
+const std::vector<std::string>& SoundBank::MusicGroups() {
+    return synth::MusicGroups();
+}

@@ -3,11 +3,19 @@
 //
 // Effect(name) answers the 22 sound names ("s_Magic_1", "Panel_On_Screen";
 // "s_None" has no clip) and the clips the screens use by their own names
-// ("birds", "moo", "swipe", "banana_drop", "splash", "rain", "thunder",
-// "steps", "saw", "hammer", "axe", "brush", "pop", "firework", ... see
-// EffectNames()). Music(group, variant) answers the nine music groups by
-// name ("none" has no music); every other group has VariantCount() loops of
-// its own character. Clips marked IsLoop() repeat without a seam.
+// (EffectNames() lists them all). Loops (IsLoop) repeat without a seam and
+// suit the loop channels; the rest are one-shots that start and end in
+// silence. By use:
+//   menus and panels: birds (loop), swipe, celebrate, balloon_spawn, pop, firework
+//   weather and water: rain, rain_thunder, water (loops), thunder, splash
+//   characters: steps, waddle, munch (loops), moo, happy, shiver (loop), flap
+//   items: banana_drop, fish_flop, rod_cast, rod_reel, seeds, earth_puff, leaf_fall,
+//          milk, freeze, can_on/can_off, basket_on/basket_off, hay_on, honey_bucket_on
+//   tools: saw, brush, plane, crank, roll, roll_back (loops), hammer, axe, dig, snip
+//   bees and honey: bee, bees, honey, smoke (loops)
+// Music(group, variant) answers the nine music groups by name ("none" has no
+// music); every other group has VariantCount() seamless 8-bar loops of its
+// own character, about 6 dB under the effects.
 #pragma once
 
 #include <string>

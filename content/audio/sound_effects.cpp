@@ -16,16 +16,18 @@ namespace {
 
 struct Tone {
     Tone() { partials.emplace_back(1.0f, 1.0f); }
-    double f0 = 440, f1 = 0, glide = 0.1;  // exponential glide f0 -> f1 over `glide` s (f1 0: none)
+    double f0 = 440, f1 = 0, glide = 0.1;           // exponential glide f0 -> f1 over `glide` s (f1 0: none)
     std::vector<std::pair<float, float>> partials;  // (ratio, amplitude)
-    double damp = 0;  // extra decay of the upper partials (1/s per ratio step)
+    double damp = 0;                                // extra decay of the upper partials (1/s per ratio step)
     double attack = 0.005, tau = 0.2;
     double hold = -1, release = 0.05;  // hold >= 0: a gate instead of a decay
     double vibHz = 0, vibCents = 0;
     float gain = 1;
 };
 
-double ToneLength(const Tone& t) { return t.hold >= 0 ? t.hold + t.release : t.attack + 6.0 * t.tau; }
+double ToneLength(const Tone& t) {
+    return t.hold >= 0 ? t.hold + t.release : t.attack + 6.0 * t.tau;
+}
 
 // Pitch, envelope and partial levels change slowly: they are worked out every
 // kBlock samples and interpolated in between, which keeps start-up fast.
@@ -47,7 +49,8 @@ void AddTone(Buffer& b, double at, const Tone& t, bool wrap = false) {
         for (size_t j = 0; j < k; ++j) {
             const auto [ratio, amp] = t.partials[j];
             amps[j] = amp;
-            if (t.damp > 0 && ratio > 1.0f) amps[j] *= static_cast<float>(std::exp(-t.damp * (ratio - 1.0) * s));
+            if (t.damp > 0 && ratio > 1.0f)
+                amps[j] *= static_cast<float>(std::exp(-t.damp * (ratio - 1.0) * s));
         }
     };
     double f0 = 0, f1 = 0;
@@ -110,12 +113,14 @@ void AddNoise(Buffer& b, double at, const Noise& nz, Rng& rng, bool wrap = false
     }
     auto env = [&](size_t i) {
         const double s = static_cast<double>(i) / kRate;
-        return (nz.hold >= 0 ? Gate(s, nz.attack, nz.hold, nz.release) : Perc(s, nz.attack, nz.tau)) * nz.gain;
+        return (nz.hold >= 0 ? Gate(s, nz.attack, nz.hold, nz.release) : Perc(s, nz.attack, nz.tau)) *
+               nz.gain;
     };
     float e0 = env(0);
     for (size_t i0 = 0; i0 < n; i0 += kBlock) {
         const float e1 = env(i0 + kBlock);
-        for (size_t i = 0; i < kBlock && i0 + i < n; ++i) v[i0 + i] *= e0 + (e1 - e0) * static_cast<float>(i) / kBlock;
+        for (size_t i = 0; i < kBlock && i0 + i < n; ++i)
+            v[i0 + i] *= e0 + (e1 - e0) * static_cast<float>(i) / kBlock;
         e0 = e1;
     }
     // The envelope may not have reached zero at the cut: end softly.
@@ -142,7 +147,9 @@ void NoiseLoop(Buffer& b, Rng& r, F&& filter) {
     Circular(b, filter);
 }
 
-Buffer Silence(double seconds) { return Buffer(Frames(seconds), 0.0f); }
+Buffer Silence(double seconds) {
+    return Buffer(Frames(seconds), 0.0f);
+}
 
 // One-shots: silence at both ends, no DC, no long inaudible tail.
 Buffer Finish(Buffer b) {
@@ -465,8 +472,8 @@ Buffer Moo() {
         const double s = static_cast<double>(i) / kRate;
         const double contour = s < 0.35 ? 105 + 35 * (s / 0.35) : 140 - 30 * std::min(1.0, (s - 0.35) / 0.9);
         const double f = contour * (1.0 + 0.012 * Sin(5.5 * s) * Rise(s, 0.3));
-        static const float w[14] = {1.0f,      1 / 4.0f,   1 / 9.0f,   1 / 16.0f,  1 / 25.0f,
-                                    1 / 36.0f, 1 / 49.0f,  1 / 64.0f,  1 / 81.0f,  1 / 100.0f,
+        static const float w[14] = {1.0f,       1 / 4.0f,   1 / 9.0f,   1 / 16.0f, 1 / 25.0f,
+                                    1 / 36.0f,  1 / 49.0f,  1 / 64.0f,  1 / 81.0f, 1 / 100.0f,
                                     1 / 121.0f, 1 / 144.0f, 1 / 169.0f, 1 / 196.0f};
         src[i] = Harmonics(p.Next(f), w, 14) * Gate(s, 0.12, 1.0, 0.35);
     }
@@ -476,7 +483,8 @@ Buffer Moo() {
     f2.Set(800, 3.0);
     OnePole lp;
     lp.SetCutoff(1500);
-    for (size_t i = 0; i < src.size(); ++i) b[i] = lp.Lp(f1.Process(src[i]).bp + 0.5f * f2.Process(src[i]).bp + 0.1f * src[i]);
+    for (size_t i = 0; i < src.size(); ++i)
+        b[i] = lp.Lp(f1.Process(src[i]).bp + 0.5f * f2.Process(src[i]).bp + 0.1f * src[i]);
     return Finish(b);
 }
 
@@ -546,7 +554,9 @@ Buffer RainBed(double seconds, uint32_t seed) {
     return b;
 }
 
-Buffer Rain() { return FinishLoop(RainBed(4.0, 161)); }
+Buffer Rain() {
+    return FinishLoop(RainBed(4.0, 161));
+}
 
 // A distant, rounded rumble: brown noise, low-passed, in slow swells.
 Buffer Rumble(double seconds, uint32_t seed, double swell) {
@@ -669,7 +679,8 @@ Buffer Plane() {
     OnePole lp;
     lp.SetCutoff(3500);
     Circular(b, [&](float x) { return lp.Lp(x); });
-    for (int i = 0; i < 10; ++i) AddNoise(b, r.Range(0.1, 0.8), Click(r.Range(1500, 2500), 0.006, 0.3f), r, true);
+    for (int i = 0; i < 10; ++i)
+        AddNoise(b, r.Range(0.1, 0.8), Click(r.Range(1500, 2500), 0.006, 0.3f), r, true);
     return FinishLoop(b);
 }
 
@@ -877,7 +888,8 @@ void AddBuzz(Buffer& b, double hz, double tremHz, float gain, double phase0) {
     Phase t;
     for (size_t i = 0; i < b.size(); ++i) {
         const double s = static_cast<double>(i) / kRate;
-        static const float w[8] = {1.0f, 1 / 2.0f, 1 / 3.0f, 1 / 4.0f, 1 / 5.0f, 1 / 6.0f, 1 / 7.0f, 1 / 8.0f};
+        static const float w[8] = {1.0f,     1 / 2.0f, 1 / 3.0f, 1 / 4.0f,
+                                   1 / 5.0f, 1 / 6.0f, 1 / 7.0f, 1 / 8.0f};
         const double ph = p.Next(hz * (1.0 + 0.01 * Sin(tremHz * 0.5 * s)));
         b[i] += Harmonics(ph, w, 8) * gain * (0.7f + 0.3f * Sin(t.Next(tremHz) + phase0));
     }
@@ -1059,21 +1071,54 @@ const std::vector<EffectDef>& EffectDefs() {
 }
 
 const std::vector<std::string>& SoundNames() {
-    static const std::vector<std::string> names = {
-        "s_None",           "s_FingerHelp",      "s_SideButton_On",   "s_SideButton_Off",       "Panel_On_Screen",
-        "Panel_Off_Screen", "s_Collision",       "s_Fail",            "s_Think_Cloud",          "s_Item_OnScreen",
-        "s_Item_OffScreen", "s_Magic_1",         "s_Magic_2_banan",   "s_Pers_Trebble",         "s_Item_To_Resp",
-        "s_Item_Taken",     "s_Busket_OnScreen", "s_Bidon_OnScreen",  "s_Bidon_OffScreen",      "s_Seno_OnScreen",
-        "s_HoneyBucket_OnScreen", "s_Busket_OffScreen"};
+    static const std::vector<std::string> names = {"s_None",
+                                                   "s_FingerHelp",
+                                                   "s_SideButton_On",
+                                                   "s_SideButton_Off",
+                                                   "Panel_On_Screen",
+                                                   "Panel_Off_Screen",
+                                                   "s_Collision",
+                                                   "s_Fail",
+                                                   "s_Think_Cloud",
+                                                   "s_Item_OnScreen",
+                                                   "s_Item_OffScreen",
+                                                   "s_Magic_1",
+                                                   "s_Magic_2_banan",
+                                                   "s_Pers_Trebble",
+                                                   "s_Item_To_Resp",
+                                                   "s_Item_Taken",
+                                                   "s_Busket_OnScreen",
+                                                   "s_Bidon_OnScreen",
+                                                   "s_Bidon_OffScreen",
+                                                   "s_Seno_OnScreen",
+                                                   "s_HoneyBucket_OnScreen",
+                                                   "s_Busket_OffScreen"};
     return names;
 }
 
 const std::vector<std::string>& SoundClipFor() {
-    static const std::vector<std::string> clips = {
-        "",           "finger_help",  "side_button_on", "side_button_off", "panel_on",     "panel_off",
-        "collision",  "fail",         "think_cloud",    "item_on",         "item_off",     "magic",
-        "magic_banana", "shiver",     "item_to_rest",   "item_taken",      "basket_on",    "can_on",
-        "can_off",    "hay_on",       "honey_bucket_on", "basket_off"};
+    static const std::vector<std::string> clips = {"",
+                                                   "finger_help",
+                                                   "side_button_on",
+                                                   "side_button_off",
+                                                   "panel_on",
+                                                   "panel_off",
+                                                   "collision",
+                                                   "fail",
+                                                   "think_cloud",
+                                                   "item_on",
+                                                   "item_off",
+                                                   "magic",
+                                                   "magic_banana",
+                                                   "shiver",
+                                                   "item_to_rest",
+                                                   "item_taken",
+                                                   "basket_on",
+                                                   "can_on",
+                                                   "can_off",
+                                                   "hay_on",
+                                                   "honey_bucket_on",
+                                                   "basket_off"};
     return clips;
 }
 

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <future>
 #include <map>
 #include <mutex>
-#include <future>
 #include <tuple>
 
 #include "content/audio/sound_synth.h"
@@ -31,7 +31,7 @@ struct Style {
     const char* group;
     int variant;
     double bpm;
-    int root;  // the tonic; the tune sits from a fifth to two octaves above it
+    int root;                   // the tonic; the tune sits from a fifth to two octaves above it
     std::array<int, 8> chords;  // scale degrees (0 = I ... 5 = vi), one chord a bar
     Inst lead, arp;
     bool pad;
@@ -72,7 +72,9 @@ std::vector<int> PentaRange(int root, int lo, int hi) {
 int NearestIndex(const std::vector<int>& notes, int midi) {
     int best = 0;
     for (int i = 1; i < static_cast<int>(notes.size()); ++i)
-        if (std::abs(notes[static_cast<size_t>(i)] - midi) < std::abs(notes[static_cast<size_t>(best)] - midi)) best = i;
+        if (std::abs(notes[static_cast<size_t>(i)] - midi) <
+            std::abs(notes[static_cast<size_t>(best)] - midi))
+            best = i;
     return best;
 }
 
@@ -98,7 +100,8 @@ struct BarNotes {
 
 class Composer {
 public:
-    explicit Composer(const Style& s) : s_(s), rng_(s.seed), lead_(PentaRange(s.root, s.root + 7, s.root + 21)) {
+    explicit Composer(const Style& s)
+        : s_(s), rng_(s.seed), lead_(PentaRange(s.root, s.root + 7, s.root + 21)) {
         last_ = NearestIndex(lead_, s.root + 12);
     }
 
@@ -205,9 +208,11 @@ private:
         if (s_.arpEighths) {
             static const int order[8] = {0, 1, 2, 1, 0, 1, 2, 3};
             for (int i = 0; i < 8; ++i)
-                ev.push_back({bar + 0.5 * i, 0.5, arp[static_cast<size_t>(order[i] % 4)], i % 2 ? 0.32f : 0.4f, s_.arp});
+                ev.push_back({bar + 0.5 * i, 0.5, arp[static_cast<size_t>(order[i] % 4)],
+                              i % 2 ? 0.32f : 0.4f, s_.arp});
         } else {
-            for (int i = 0; i < 4; ++i) ev.push_back({bar + i, 1.0, arp[static_cast<size_t>(i % 3)], 0.4f, s_.arp});
+            for (int i = 0; i < 4; ++i)
+                ev.push_back({bar + i, 1.0, arp[static_cast<size_t>(i % 3)], 0.4f, s_.arp});
         }
         const int bassRoot = ScaleNote(s_.root - 12, degree) - (degree >= 4 ? 12 : 0);
         const int fifth = bassRoot + 7;
@@ -217,14 +222,16 @@ private:
             ev.push_back({bar + 3, 0.5, bassRoot + 12, 0.55f, Inst::Bass});
         } else {
             const int walk[4] = {bassRoot, fifth, bassRoot + 12, fifth};
-            for (int i = 0; i < 4; ++i) ev.push_back({bar + i, 0.8, walk[i], i == 0 ? 0.85f : 0.65f, Inst::Bass});
+            for (int i = 0; i < 4; ++i)
+                ev.push_back({bar + i, 0.8, walk[i], i == 0 ? 0.85f : 0.65f, Inst::Bass});
         }
         if (s_.pad)
             for (int i = 0; i < 3; ++i)
                 ev.push_back({bar, 4.0, Triad(s_.root, degree)[static_cast<size_t>(i)], 0.22f, Inst::Pad});
         if (s_.drums >= 1) {
             ev.push_back({bar, 0, 0, 0.7f, Inst::Kick});
-            for (int i = 0; i < 8; ++i) ev.push_back({bar + 0.5 * i, 0, 0, i % 2 ? 0.35f : 0.18f, Inst::Shaker});
+            for (int i = 0; i < 8; ++i)
+                ev.push_back({bar + 0.5 * i, 0, 0, i % 2 ? 0.35f : 0.18f, Inst::Shaker});
         }
         if (s_.drums >= 2) {
             ev.push_back({bar + 2, 0, 0, 0.55f, Inst::Kick});
@@ -273,8 +280,8 @@ Buffer Partials(double hz, const std::vector<Partial>& ps, double attack, double
 
 // A held tone: partials under an attack / hold / release, with optional
 // vibrato; envelope and pitch are worked out every 32 samples.
-Buffer Held(double hz, const std::vector<std::pair<double, float>>& ps, double attack, double hold, double release,
-            double vibCents, float breath, uint32_t seed) {
+Buffer Held(double hz, const std::vector<std::pair<double, float>>& ps, double attack, double hold,
+            double release, double vibCents, float breath, uint32_t seed) {
     constexpr size_t kBlock = 32;
     const size_t n = Frames(hold + release);
     Buffer b(n);
@@ -320,7 +327,8 @@ Buffer RenderNote(Inst inst, int midi, double seconds) {
     switch (inst) {
         case Inst::Marimba: {
             const double t = 0.45 * std::pow(440.0 / hz, 0.3);
-            return Partials(hz, {{1, 1.0f, t}, {3.9, 0.22f, 0.05}, {9.2, 0.04f, 0.015}}, 0.002, std::min(1.0, 5.5 * t));
+            return Partials(hz, {{1, 1.0f, t}, {3.9, 0.22f, 0.05}, {9.2, 0.04f, 0.015}}, 0.002,
+                            std::min(1.0, 5.5 * t));
         }
         case Inst::Pluck: {
             Buffer b = Pluck(hz, 0.6, 0.35f, 0.7f, r);  // -48 dB by then: the rest is trimmed anyway
@@ -328,13 +336,14 @@ Buffer RenderNote(Inst inst, int midi, double seconds) {
             return b;
         }
         case Inst::Bell:
-            return Partials(hz, {{1, 1.0f, 0.5}, {2, 0.28f, 0.25}, {3, 0.07f, 0.12}, {4.1, 0.03f, 0.06}}, 0.003, 1.4);
+            return Partials(hz, {{1, 1.0f, 0.5}, {2, 0.28f, 0.25}, {3, 0.07f, 0.12}, {4.1, 0.03f, 0.06}},
+                            0.003, 1.4);
         case Inst::Flute:
-            return Held(hz, {{1, 1.0f}, {2, 0.12f}, {3, 0.05f}}, 0.05, std::max(0.08, seconds - 0.03), 0.12, 12, 0.02f,
-                        r.U32());
+            return Held(hz, {{1, 1.0f}, {2, 0.12f}, {3, 0.05f}}, 0.05, std::max(0.08, seconds - 0.03), 0.12,
+                        12, 0.02f, r.U32());
         case Inst::Bass: {
-            Buffer b = Held(hz, {{1, 1.0f}, {2, 0.35f}, {3, 0.1f}}, 0.008, std::max(0.06, seconds - 0.04), 0.06, 0, 0,
-                            0);
+            Buffer b = Held(hz, {{1, 1.0f}, {2, 0.35f}, {3, 0.1f}}, 0.008, std::max(0.06, seconds - 0.04),
+                            0.06, 0, 0, 0);
             // A plucked bass: a gentle decay over the held note.
             const float k = static_cast<float>(std::exp(-1.0 / (0.5 * kRate)));
             float e = 1.0f;
@@ -351,7 +360,8 @@ Buffer RenderNote(Inst inst, int midi, double seconds) {
             Buffer b = Held(hz * (1 + d) / 2, {{1, 1.0f}}, 0.3, std::max(0.3, seconds - 0.1), 0.5, 0, 0, 0);
             const double beat = 3.141592653589793 * hz * (d - 1) / kRate;  // radians per sample of (a-b)/2
             for (size_t i = 0; i < b.size(); i += 32) {
-                const float c0 = static_cast<float>(std::cos(beat * i)), c1 = static_cast<float>(std::cos(beat * (i + 32)));
+                const float c0 = static_cast<float>(std::cos(beat * i)),
+                            c1 = static_cast<float>(std::cos(beat * (i + 32)));
                 for (size_t k = 0; k < 32 && i + k < b.size(); ++k) b[i + k] *= c0 + (c1 - c0) * (k / 32.0f);
             }
             return b;
@@ -384,32 +394,53 @@ Buffer RenderNote(Inst inst, int midi, double seconds) {
 
 float InstGain(Inst i) {
     switch (i) {
-        case Inst::Marimba: return 0.55f;
-        case Inst::Pluck: return 0.8f;
-        case Inst::Bell: return 0.4f;
-        case Inst::Flute: return 0.4f;
-        case Inst::Bass: return 0.5f;
-        case Inst::Pad: return 0.22f;
-        case Inst::Kick: return 0.6f;
-        case Inst::Shaker: return 0.12f;
-        case Inst::Wood: return 0.18f;
+        case Inst::Marimba:
+            return 0.55f;
+        case Inst::Pluck:
+            return 0.8f;
+        case Inst::Bell:
+            return 0.4f;
+        case Inst::Flute:
+            return 0.4f;
+        case Inst::Bass:
+            return 0.5f;
+        case Inst::Pad:
+            return 0.22f;
+        case Inst::Kick:
+            return 0.6f;
+        case Inst::Shaker:
+            return 0.12f;
+        case Inst::Wood:
+            return 0.18f;
     }
     return 0.5f;
 }
 float InstPan(Inst i) {  // -1 left .. 1 right
     switch (i) {
-        case Inst::Marimba: return -0.2f;
-        case Inst::Pluck: return 0.3f;
-        case Inst::Bell: return -0.1f;
-        case Inst::Flute: return 0.1f;
-        case Inst::Pad: return 0.0f;
-        case Inst::Shaker: return 0.4f;
-        case Inst::Wood: return -0.4f;
-        default: return 0.0f;
+        case Inst::Marimba:
+            return -0.2f;
+        case Inst::Pluck:
+            return 0.3f;
+        case Inst::Bell:
+            return -0.1f;
+        case Inst::Flute:
+            return 0.1f;
+        case Inst::Pad:
+            return 0.0f;
+        case Inst::Shaker:
+            return 0.4f;
+        case Inst::Wood:
+            return -0.4f;
+        default:
+            return 0.0f;
     }
 }
-bool Sustained(Inst i) { return i == Inst::Flute || i == Inst::Bass || i == Inst::Pad; }
-bool Echoed(Inst i) { return i == Inst::Marimba || i == Inst::Pluck || i == Inst::Bell || i == Inst::Flute; }
+bool Sustained(Inst i) {
+    return i == Inst::Flute || i == Inst::Bass || i == Inst::Pad;
+}
+bool Echoed(Inst i) {
+    return i == Inst::Marimba || i == Inst::Pluck || i == Inst::Bell || i == Inst::Flute;
+}
 
 Buffer RenderTrimmedNote(Inst inst, int midi, size_t lenFrames) {
     Buffer note = RenderNote(inst, midi, static_cast<double>(lenFrames) / kRate);
@@ -455,7 +486,9 @@ struct MusicContext {
     }
 };
 
-std::shared_ptr<MusicContext> MakeMusicContext() { return std::make_shared<MusicContext>(); }
+std::shared_ptr<MusicContext> MakeMusicContext() {
+    return std::make_shared<MusicContext>();
+}
 
 namespace {
 

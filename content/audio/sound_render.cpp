@@ -41,7 +41,8 @@ SoundSet RenderAll(int threads) {
     set.effects.resize(fx.size());
     set.music.resize(groups.size());
     for (const SongDef& s : songs) {
-        const size_t g = static_cast<size_t>(std::find(groups.begin(), groups.end(), s.group) - groups.begin());
+        const size_t g =
+            static_cast<size_t>(std::find(groups.begin(), groups.end(), s.group) - groups.begin());
         if (g < groups.size() && set.music[g].size() <= static_cast<size_t>(s.variant))
             set.music[g].resize(static_cast<size_t>(s.variant) + 1);
     }
@@ -58,8 +59,8 @@ SoundSet RenderAll(int threads) {
                 const float gain = BalanceGain(b, 2, kMusicLevelDb);
                 const size_t g =
                     static_cast<size_t>(std::find(groups.begin(), groups.end(), s.group) - groups.begin());
-                set.music[g][static_cast<size_t>(s.variant)] =
-                    engine::AudioClip::FromFloatAsInt16(s.group + "_" + std::to_string(s.variant), 2, b, gain);
+                set.music[g][static_cast<size_t>(s.variant)] = engine::AudioClip::FromFloatAsInt16(
+                    s.group + "_" + std::to_string(s.variant), 2, b, gain);
             } else {
                 const EffectDef& e = fx[i - songs.size()];
                 const Buffer b = e.make();

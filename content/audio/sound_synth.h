@@ -50,10 +50,11 @@ struct SoundSet {
         double levelDb;
         engine::AudioClipPtr clip;
     };
-    std::vector<Effect> effects;                             // EffectDefs order
-    std::vector<std::vector<engine::AudioClipPtr>> music;    // by MusicGroups index, then variant
+    std::vector<Effect> effects;                           // EffectDefs order
+    std::vector<std::vector<engine::AudioClipPtr>> music;  // by MusicGroups index, then variant
 };
-// Renders and balances everything (stored as int16), on up to `threads` threads (0: the machine's cores, at most 16).
+// Renders and balances everything (stored as int16), on up to `threads` threads (0: the machine's cores, at
+// most 16).
 SoundSet RenderAll(int threads = 0);
 
 // The gain that brings a clip to its loudness target, keeping the peak under the ceiling.

@@ -119,7 +119,7 @@ Levels Measure(const float* s, size_t n, int channels) {
     for (size_t at = 0; at < frames * ch; at += win) {
         const size_t m = std::min(win, frames * ch - at);
         if (m < win / 4 && !ms.empty()) break;  // a sliver at the end says nothing
-        float sum = 0, top = 0;  // float is plenty within one 50 ms window
+        float sum = 0, top = 0;                 // float is plenty within one 50 ms window
         for (size_t i = at; i < at + m; ++i) {
             sum += s[i] * s[i];
             top = std::max(top, std::fabs(s[i]));
@@ -142,7 +142,9 @@ Levels Measure(const float* s, size_t n, int channels) {
     return out;
 }
 
-float GatedRms(const float* s, size_t n, int channels) { return Measure(s, n, channels).gatedRms; }
+float GatedRms(const float* s, size_t n, int channels) {
+    return Measure(s, n, channels).gatedRms;
+}
 
 float Brightness(const float* s, size_t n, int channels) {
     const size_t ch = channels == 2 ? 2 : 1;

@@ -15,10 +15,18 @@ inline constexpr double kTwoPi = 6.283185307179586;
 inline constexpr double kInvRate = 1.0 / kRate;
 using Buffer = std::vector<float>;
 
-inline size_t Frames(double seconds) { return seconds <= 0 ? 0 : static_cast<size_t>(std::lround(seconds * kRate)); }
-inline double Midi(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
-inline float DbToGain(double db) { return static_cast<float>(std::pow(10.0, db / 20.0)); }
-inline double GainToDb(double g) { return g > 1e-12 ? 20.0 * std::log10(g) : -240.0; }
+inline size_t Frames(double seconds) {
+    return seconds <= 0 ? 0 : static_cast<size_t>(std::lround(seconds * kRate));
+}
+inline double Midi(double note) {
+    return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
+}
+inline float DbToGain(double db) {
+    return static_cast<float>(std::pow(10.0, db / 20.0));
+}
+inline double GainToDb(double g) {
+    return g > 1e-12 ? 20.0 * std::log10(g) : -240.0;
+}
 
 // Fractional part, without a libm call (std::floor is one on baseline x86-64).
 inline double Frac(double x) {
@@ -94,7 +102,7 @@ public:
         return s_;
     }
     float Uni() { return static_cast<float>(U32() >> 8) * (1.0f / 16777216.0f); }  // 0..1
-    float Bi() { return 2.0f * Uni() - 1.0f; }                                       // -1..1
+    float Bi() { return 2.0f * Uni() - 1.0f; }                                     // -1..1
     float Range(float a, float b) { return a + (b - a) * Uni(); }
     int Int(int n) { return n <= 1 ? 0 : static_cast<int>(U32() % static_cast<uint32_t>(n)); }
 
@@ -169,7 +177,9 @@ Buffer Pluck(double hz, double seconds, float brightness, float sustain, Rng& rn
 
 // Levels.
 float Peak(const float* s, size_t n);
-inline float Peak(const Buffer& b) { return Peak(b.data(), b.size()); }
+inline float Peak(const Buffer& b) {
+    return Peak(b.data(), b.size());
+}
 float Rms(const float* s, size_t n);
 // Loudness of the clip's body: RMS over the 50 ms windows within 20 dB of the
 // loudest one, so short effects and long loops compare fairly.
@@ -179,7 +189,9 @@ struct Levels {
     float peak, gatedRms;
 };
 Levels Measure(const float* s, size_t n, int channels = 1);
-inline float GatedRms(const Buffer& b, int channels = 1) { return GatedRms(b.data(), b.size(), channels); }
+inline float GatedRms(const Buffer& b, int channels = 1) {
+    return GatedRms(b.data(), b.size(), channels);
+}
 // Brightness: RMS of the first difference over the RMS (0 for DC, ~1.4 for white noise).
 float Brightness(const float* s, size_t n, int channels = 1);
 

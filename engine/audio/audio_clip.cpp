@@ -8,7 +8,9 @@ namespace engine {
 namespace {
 constexpr float kInt16Scale = 1.0f / 32768.0f;
 
-int ClampChannels(int c) { return c == 2 ? 2 : 1; }
+int ClampChannels(int c) {
+    return c == 2 ? 2 : 1;
+}
 
 template <class S>
 void Trim(std::vector<S>& v, int channels) {
@@ -45,13 +47,16 @@ AudioClip::AudioClip(Key, std::string name, int channels, std::vector<float> f32
 std::shared_ptr<AudioClip> AudioClip::FromFloat(std::string name, int channels, std::vector<float> samples) {
     channels = ClampChannels(channels);
     Trim(samples, channels);
-    return std::make_shared<AudioClip>(Key{}, std::move(name), channels, std::move(samples), std::vector<int16_t>{});
+    return std::make_shared<AudioClip>(Key{}, std::move(name), channels, std::move(samples),
+                                       std::vector<int16_t>{});
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromInt16(std::string name, int channels, std::vector<int16_t> samples) {
+std::shared_ptr<AudioClip> AudioClip::FromInt16(std::string name, int channels,
+                                                std::vector<int16_t> samples) {
     channels = ClampChannels(channels);
     Trim(samples, channels);
-    return std::make_shared<AudioClip>(Key{}, std::move(name), channels, std::vector<float>{}, std::move(samples));
+    return std::make_shared<AudioClip>(Key{}, std::move(name), channels, std::vector<float>{},
+                                       std::move(samples));
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromFloatAsInt16(std::string name, int channels,

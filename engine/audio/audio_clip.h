@@ -25,8 +25,8 @@ public:
     static std::shared_ptr<AudioClip> FromFloat(std::string name, int channels, std::vector<float> samples);
     static std::shared_ptr<AudioClip> FromInt16(std::string name, int channels, std::vector<int16_t> samples);
     // Stores float samples (times gain) as int16: half the memory, for long music loops.
-    static std::shared_ptr<AudioClip> FromFloatAsInt16(std::string name, int channels, const std::vector<float>& samples,
-                                                       float gain = 1.0f);
+    static std::shared_ptr<AudioClip> FromFloatAsInt16(std::string name, int channels,
+                                                       const std::vector<float>& samples, float gain = 1.0f);
 
     const std::string& Name() const { return name_; }
     int Channels() const { return channels_; }

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-AudioSource::~AudioSource() { Unregister(); }
+AudioSource::~AudioSource() {
+    Unregister();
+}
 
 AudioClipPtr AudioSource::Shared(const AudioClip* clip) {
     if (!clip) return nullptr;
@@ -22,7 +24,9 @@ void AudioSource::OnCreate() {
     system_->Add(this);
 }
 
-void AudioSource::OnDestroy() { Unregister(); }
+void AudioSource::OnDestroy() {
+    Unregister();
+}
 
 void AudioSource::Unregister() {
     if (system_) system_->Remove(this);
@@ -33,7 +37,9 @@ void AudioSource::OnEnable() {
     if (playOnEnable && clip_) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 void AudioSource::SetClip(AudioClipPtr clip) {
     if (clip == clip_) return;
@@ -44,7 +50,9 @@ void AudioSource::SetClip(AudioClipPtr clip) {
     clip_ = std::move(clip);
 }
 
-void AudioSource::SetVolume(float v) { volume_ = std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); }
+void AudioSource::SetVolume(float v) {
+    volume_ = std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
+}
 
 void AudioSource::Play() {
     if (!IsActiveAndEnabled() || !clip_ || clip_->FrameCount() == 0) return;
@@ -88,7 +96,9 @@ void AudioSource::PlayOneShot(AudioClipPtr clip, float volumeScale) {
     oneShots_.push_back(OneShot{std::move(clip), 0, volumeScale});
 }
 
-double AudioSource::Time() const { return static_cast<double>(pos_) / kAudioSampleRate; }
+double AudioSource::Time() const {
+    return static_cast<double>(pos_) / kAudioSampleRate;
+}
 
 void AudioSource::SetTime(double seconds) {
     if (!(seconds > 0.0)) seconds = 0.0;

@@ -57,7 +57,9 @@ public:
     void Pause();
     void UnPause();
     void PlayOneShot(AudioClipPtr clip, float volumeScale = 1.0f);
-    void PlayOneShot(const AudioClip* clip, float volumeScale = 1.0f) { PlayOneShot(Shared(clip), volumeScale); }
+    void PlayOneShot(const AudioClip* clip, float volumeScale = 1.0f) {
+        PlayOneShot(Shared(clip), volumeScale);
+    }
 
     bool IsPlaying() const { return playing_ && !paused_; }
     bool IsPaused() const { return playing_ && paused_; }
@@ -96,8 +98,8 @@ private:
     size_t pos_ = 0;
     bool playing_ = false;
     bool paused_ = false;
-    float mixGain_ = 0.0f;         // gain at the end of the last rendered block
-    bool wasSounding_ = false;     // something was rendered in the last block
+    float mixGain_ = 0.0f;          // gain at the end of the last rendered block
+    bool wasSounding_ = false;      // something was rendered in the last block
     bool rampFromSilence_ = false;  // resuming mid-clip: ramp up instead of starting at full gain
     std::vector<OneShot> oneShots_;
 };

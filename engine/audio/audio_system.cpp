@@ -76,7 +76,9 @@ void AudioSystem::SetOutput(std::unique_ptr<AudioOutput> out) {
     owned_ = std::move(out);
 }
 
-void AudioSystem::Add(AudioSource* s) { sources_.push_back(s); }
+void AudioSystem::Add(AudioSource* s) {
+    sources_.push_back(s);
+}
 
 void AudioSystem::Remove(AudioSource* s) {
     auto it = std::find(sources_.begin(), sources_.end(), s);
@@ -129,7 +131,8 @@ void AudioSystem::MixSource(AudioSource& s, float* out, size_t frames) {
             }
         }
     }
-    s.mixGain_ = frames >= ramp ? target : g0 + (target - g0) * static_cast<float>(frames) / static_cast<float>(ramp);
+    s.mixGain_ =
+        frames >= ramp ? target : g0 + (target - g0) * static_cast<float>(frames) / static_cast<float>(ramp);
     s.wasSounding_ = s.IsSounding();
 }
 

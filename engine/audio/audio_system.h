@@ -46,14 +46,16 @@ public:
 class AudioCapture : public AudioOutput {
 public:
     std::vector<float> samples;  // interleaved stereo
-    void Write(const float* stereo, size_t frames) override { samples.insert(samples.end(), stereo, stereo + 2 * frames); }
+    void Write(const float* stereo, size_t frames) override {
+        samples.insert(samples.end(), stereo, stereo + 2 * frames);
+    }
     size_t Frames() const { return samples.size() / 2; }
 };
 
 class AudioSystem : public System {
 public:
-    static constexpr size_t kDeclickFrames = 256;  // ~5.8 ms fade for cuts
-    static constexpr size_t kRampFrames = 512;     // ~11.6 ms glide for volume changes
+    static constexpr size_t kDeclickFrames = 256;    // ~5.8 ms fade for cuts
+    static constexpr size_t kRampFrames = 512;       // ~11.6 ms glide for volume changes
     static constexpr float kLimitThreshold = 0.89f;  // -1 dBFS
 
     // The world's audio system, made on first use.

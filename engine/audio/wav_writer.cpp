@@ -91,7 +91,8 @@ bool WriteWav(const std::string& path, const AudioClip& clip) {
     const int ch = clip.Channels();
     std::vector<float> s(clip.FrameCount() * static_cast<size_t>(ch));
     for (size_t f = 0; f < clip.FrameCount(); ++f)
-        for (int c = 0; c < ch; ++c) s[f * static_cast<size_t>(ch) + static_cast<size_t>(c)] = clip.Sample(f, c);
+        for (int c = 0; c < ch; ++c)
+            s[f * static_cast<size_t>(ch) + static_cast<size_t>(c)] = clip.Sample(f, c);
     return WriteWav(path, s.data(), clip.FrameCount(), ch);
 }
 

@@ -12,7 +12,9 @@ namespace engine {
 
 SdlAudioOutput::SdlAudioOutput() : ring_(2 * kRingFrames, 0) {}
 
-SdlAudioOutput::~SdlAudioOutput() { Close(); }
+SdlAudioOutput::~SdlAudioOutput() {
+    Close();
+}
 
 bool SdlAudioOutput::Open(double latencySeconds) {
     Close();
@@ -88,7 +90,8 @@ void SdlAudioOutput::SetPaused(bool paused) {
 }
 
 size_t SdlAudioOutput::BufferedFrames() const {
-    return static_cast<size_t>(write_.load(std::memory_order_acquire) - read_.load(std::memory_order_acquire));
+    return static_cast<size_t>(write_.load(std::memory_order_acquire) -
+                               read_.load(std::memory_order_acquire));
 }
 
 size_t SdlAudioOutput::FramesWanted(size_t clockDue) {
@@ -127,7 +130,8 @@ void SdlAudioOutput::Pull(int16_t* out, size_t frames) {
 }
 
 void SdlAudioOutput::Callback(void* self, uint8_t* stream, int len) {
-    static_cast<SdlAudioOutput*>(self)->Pull(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(len) / 4);
+    static_cast<SdlAudioOutput*>(self)->Pull(reinterpret_cast<int16_t*>(stream),
+                                             static_cast<size_t>(len) / 4);
 }
 
 }  // namespace engine
