@@ -1,6 +1,7 @@
 // The SDL device output: opening (with the fallback when no card answers),
 // the ring between the main thread and the audio thread, pause and detach.
 #include <SDL.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -53,10 +54,9 @@ TEST_F(AudioSdlTest, MainThreadKeepsTheRingToppedUpAndTheDeviceDrainsIt) {
 
     Frames(1);
     const size_t target = static_cast<size_t>(0.05 * 44100);
-    EXPECT_LE(out.BufferedFrames(), target);
-    EXPECT_GT(out.BufferedFrames(),
-              target / 2);  // the first frame fills to the target, not one frame's worth
-    Frames(5);              // a full ring asks for nothing more
+    // The first frame fills the ring to the target, not one frame's worth, and never beyond it.
+    EXPECT_EQ(sys.FramesRendered(), target);
+    Frames(5);
     EXPECT_LE(out.BufferedFrames(), target);
 
     ASSERT_TRUE(WaitFor([&] { return out.PlayedFrames() > 0; })) << "the device never pulled";
@@ -90,7 +90,9 @@ TEST_F(AudioSdlTest, TheSystemGoingFirstLeavesTheOutputSafe) {
 // The whole path to a device: the disk driver writes what it pulls, so the
 // frames the mixer rendered must come out of it in order, as int16.
 TEST_F(AudioSdlTest, WhatTheMixerRendersReachesTheDevice) {
-    const std::string path = std::string(::testing::TempDir()) + "lh_disk_audio.raw";
+    // Per process: other checkouts on the machine run the same test.
+    const std::string path =
+        std::string(::testing::TempDir()) + "lh_disk_audio_" + std::to_string(getpid()) + ".raw";
     std::remove(path.c_str());
     setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
     SDL_SetHintWithPriority("SDL_DISKAUDIOFILE", path.c_str(), SDL_HINT_OVERRIDE);
@@ -122,13 +124,19 @@ TEST_F(AudioSdlTest, WhatTheMixerRendersReachesTheDevice) {
     pcm.resize(std::fread(pcm.data(), sizeof(int16_t), pcm.size(), f));
     std::fclose(f);
     std::remove(path.c_str());
-    // Silence may come first (the device pulled before the first frame); then the ramp, frame by frame.
-    size_t at = 0;
-    while (at < pcm.size() && pcm[at] == 0) ++at;
-    ASSERT_LT(at + 2 * 4000, pcm.size());
-    for (size_t i = 0; i < 4000; i += 250) {
+    // The device plays silence whenever the ring runs dry (before the first
+    // frame, or when a loaded machine holds the test back); the ramp never
+    // touches zero, so without the silent frames it must come out whole and in order.
+    std::vector<int16_t> heard;
+    for (size_t i = 0; i + 1 < pcm.size(); i += 2)
+        if (pcm[i] != 0 || pcm[i + 1] != 0) {
+            heard.push_back(pcm[i]);
+            heard.push_back(pcm[i + 1]);
+        }
+    ASSERT_GE(heard.size(), 2u * 4000);
+    for (size_t i = 0; i < 4000; ++i) {
         const int16_t want = engine::FloatToInt16(ramp[i]);
-        ASSERT_EQ(pcm[at + 2 * i], want) << i;
-        ASSERT_EQ(pcm[at + 2 * i + 1], want) << i;
+        ASSERT_EQ(heard[2 * i], want) << i;
+        ASSERT_EQ(heard[2 * i + 1], want) << i;
     }
 }

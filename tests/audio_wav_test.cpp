@@ -1,4 +1,6 @@
 // The WAV writer: header fields, sample conversion and the headless mix file.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -47,8 +49,9 @@ Wav Read(const std::string& path) {
     return w;
 }
 
+// Per process: other checkouts on the machine run the same tests.
 std::string TempPath(const char* name) {
-    return std::string(::testing::TempDir()) + name;
+    return std::string(::testing::TempDir()) + std::to_string(getpid()) + "_" + name;
 }
 
 }  // namespace
