@@ -94,11 +94,15 @@ void InputClass::SendGesture(engine::Vec2 start, engine::Vec2 end, float timer, 
 }
 
 void InputClass::SendTouchToControllers(CGesture& _gesture) {
+    const engine::AppServices& screen = world().services();
+    const int width = screen.ScreenWidth(), height = screen.ScreenHeight();
     Walk w{0, walk_};
     walk_ = &w;
     // The length is re-read every step: handlers may add or remove receivers.
     for (; w.pos < static_cast<std::ptrdiff_t>(m_TouchReceivers.size()); ++w.pos) {
-        m_TouchReceivers[static_cast<size_t>(w.pos)]->OnGesture(_gesture);
+        TouchReceiver* r = m_TouchReceivers[static_cast<size_t>(w.pos)];
+        r->FollowScreen(width, height);
+        r->OnGesture(_gesture);
     }
     walk_ = w.outer;
 }

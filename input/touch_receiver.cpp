@@ -12,8 +12,13 @@ TouchReceiver::~TouchReceiver() {
 void TouchReceiver::Init() {
     GameObj_Base::Init();
     const engine::AppServices& s = world().services();
-    const float w = static_cast<float>(s.ScreenWidth());
-    const float h = static_cast<float>(s.ScreenHeight());
+    ComputeZone(s.ScreenWidth(), s.ScreenHeight());
+}
+
+void TouchReceiver::ComputeZone(int width, int height) {
+    zoneScreenW_ = width;
+    zoneScreenH_ = height;
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
     m_Resolution = {activeZone.x * w, activeZone.y * h, activeZone.width * w, activeZone.height * h};
 }
 

@@ -3,6 +3,9 @@
 // pixels once in Init; on every gesture it learns whether the finger's latest
 // position lies inside.
 //
+// The zone follows the screen: when a desktop window is resized, InputClass
+// has it recomputed before the next gesture (a phone's screen never changes).
+//
 // A receiver is registered by Initilization() and unregistered when it is
 // disabled (its object leaving the active hierarchy counts). Subclasses that
 // override OnDisable must call TouchReceiver::OnDisable.
@@ -29,4 +32,13 @@ public:
     virtual void OnGesture(const CGesture& gesture);
 
     void OnDisable() override;
+
+    // Recomputes m_Resolution if it was computed for another screen size.
+    void FollowScreen(int width, int height) {
+        if (width != zoneScreenW_ || height != zoneScreenH_) ComputeZone(width, height);
+    }
+
+private:
+    void ComputeZone(int width, int height);
+    int zoneScreenW_ = 0, zoneScreenH_ = 0;
 };

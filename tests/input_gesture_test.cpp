@@ -275,10 +275,9 @@ TEST_F(InputTest, ZoneEdgesLeftAndBottomInRightAndTopOut) {
     }
 }
 
-TEST_F(InputTest, ZoneFollowsTheLatestPositionAndTheScreenSizeAtInit) {
+TEST_F(InputTest, ZoneFollowsTheLatestPositionAndAResizedScreen) {
     platform.SetScreenSize(800, 600);
     Recorder& r = AddRecorder("r", {0, 0, 0.5f, 1});
-    platform.SetScreenSize(1280, 720);  // later changes are not followed
     EXPECT_EQ(r.m_Resolution, (engine::Rect{0, 0, 400, 600}));
     ptr().Down({100, 100});
     Frames(1);
@@ -286,6 +285,11 @@ TEST_F(InputTest, ZoneFollowsTheLatestPositionAndTheScreenSizeAtInit) {
     ptr().Move({500, 100});
     Frames(1);
     EXPECT_FALSE(r.m_InZone);
+    // A desktop window made larger: the zone is the left half of the new screen.
+    platform.SetScreenSize(1280, 720);
+    Frames(1);
+    EXPECT_EQ(r.m_Resolution, (engine::Rect{0, 0, 640, 720}));
+    EXPECT_TRUE(r.m_InZone);
 }
 
 }  // namespace
