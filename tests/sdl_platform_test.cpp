@@ -13,6 +13,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/render/art.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_label.h"
@@ -261,6 +262,18 @@ TEST_F(SdlWindowTest, TheWindowDrawsTheSceneAndCanBeShot) {
     size_t textures = platform.Renderer()->TextureCount();
     platform.RunFrame(world);
     EXPECT_EQ(platform.Renderer()->TextureCount(), textures);
+    // After a device reset the textures are made again and the frame looks the same.
+    world.CreateObject("s").AddComponent<SpriteRenderer>(
+        Art::Circle("t/reset", 20, Paint::Solid(Color::Hex(0xFF0000))));
+    ASSERT_TRUE(platform.Renderer()->RenderToImage(world, 32, 18, img));
+    EXPECT_GT(platform.Renderer()->TextureCount(), 0u);
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_DEVICE_RESET;
+    platform.HandleEvent(reset);
+    EXPECT_EQ(platform.Renderer()->TextureCount(), 0u);
+    ASSERT_TRUE(platform.Renderer()->RenderToImage(world, 32, 18, img));
+    EXPECT_NEAR(img.ColorAt(16, 9).r, 1, 0.01f);
+    Art::Clear();
 }
 
 TEST_F(SdlWindowTest, TexturesOfArtNoLongerDrawnAreDropped) {

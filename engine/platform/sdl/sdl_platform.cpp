@@ -200,6 +200,10 @@ void SdlPlatform::HandleEvent(const SDL_Event& e) {
         case SDL_APP_DIDENTERFOREGROUND:
             SetPaused(false);
             return;
+        case SDL_RENDER_DEVICE_RESET:
+            // Every texture is gone with the device; the art is still in memory.
+            if (renderer_) renderer_->DropTextures();
+            return;
         case SDL_KEYDOWN:
             // F11 or Alt+Enter: the usual desktop keys for fullscreen.
             if (!e.key.repeat && (e.key.keysym.sym == SDLK_F11 ||

@@ -242,6 +242,15 @@ bool SdlRenderer::RenderToImage(World& world, int w, int h, Image& out) {
     return ok;
 }
 
+void SdlRenderer::DropTextures() {
+    for (auto& [id, e] : textures_) SDL_DestroyTexture(e.texture);
+    textures_.clear();
+    for (SDL_Texture** t : {&layerTex_, &maskTex_, &imageTarget_, &cpuTex_}) {
+        if (*t) SDL_DestroyTexture(*t);
+        *t = nullptr;
+    }
+}
+
 void SdlRenderer::Evict() {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (frame_ - it->second.lastUsed > textureLifetimeFrames) {

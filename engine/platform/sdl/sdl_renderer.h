@@ -34,6 +34,8 @@ public:
     SDL_Renderer* Sdl() const { return renderer_; }
     bool SupportsMasks() const { return targets_; }
     size_t TextureCount() const { return textures_.size(); }
+    // Forgets every texture (the device was reset); they are made again when drawn.
+    void DropTextures();
     // Frames a texture may go undrawn before it is dropped.
     uint64_t textureLifetimeFrames = 600;
 
