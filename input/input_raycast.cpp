@@ -29,6 +29,7 @@ bool InputRaycast::PressAt(engine::Vec2 screenPoint) {
     engine::RaycastHit hit;
     if (!engine::Physics3D::Of(world()).Cast(ray, f_RayLength, m_ButtonLayer, &hit)) return false;
     engine::GameObject& obj = hit.collider->gameObject();
+    // Panel item buttons are ButtonBases too; their own ButtonPressed runs.
     if (ButtonBase* b = obj.GetComponent<ButtonBase>()) {
         b->ButtonPressed();
         return true;
