@@ -188,8 +188,8 @@ TEST(SynthBankTest, RenderingIsTheSameOnAnyNumberOfThreads) {
 // A busy moment of the game through the real mixer: music, the bird loop, the
 // rain loop and a burst of effects at once. Nothing may hit full scale.
 TEST(SynthBankTest, ABusyMomentMixesWithoutClipping) {
+    engine::AudioCapture cap;  // outlives the world, whose audio system detaches it on the way out
     engine::World world;
-    engine::AudioCapture cap;
     auto& sys = engine::AudioSystem::Of(world);
     sys.SetOutput(&cap);
     auto source = [&](const char* name) -> engine::AudioSource& {
