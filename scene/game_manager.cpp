@@ -15,6 +15,7 @@ void Game_Manager::RegisterMethods(engine::MethodBuilder<Game_Manager>& m) {
     m.Method("NextButton", &Game_Manager::NextButton);
     m.Method("FinishGame", &Game_Manager::FinishGame);
     m.Routine("BackToChooseGameDelayed", &Game_Manager::BackToChooseGameDelayed);
+    m.Routine("INextGameDelayed", &Game_Manager::INextGameDelayed);
 }
 
 void Game_Manager::Init_AtStart() {
@@ -72,4 +73,21 @@ void Game_Manager::JobComplite() {
     ++m_JobCounter;
     if (Scene_Manager* sm = Scene_Manager::insta)
         GameTrace::Emit("job", {{"section", sm->SectionName(&gameObject())}, {"count", m_JobCounter}});
+}
+
+void Game_Manager::GoToNextGame() {
+    if (IsRoutineRunning("INextGameDelayed")) return;
+    if (UI_Manager* ui = UI_Manager::insta) {
+        if (ui->but_BackToMenu) ui->but_BackToMenu->GetAway();
+        if (ui->but_Next) ui->but_Next->GetAway();
+    }
+    StartRoutine("INextGameDelayed");
+}
+
+engine::Routine Game_Manager::INextGameDelayed() {
+    co_await engine::WaitSeconds(time_finish);
+    Scene_Manager* sm = Scene_Manager::insta;
+    // The last screen of a house has no successor: it ends with FinishGame instead.
+    if (engine::GameObject* next = sm ? sm->NextSectionOf(&gameObject()) : nullptr)
+        sm->SwitchScene(&gameObject(), next);
 }

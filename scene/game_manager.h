@@ -58,4 +58,12 @@ public:
     virtual void ItemCounter(int /*_num*/) {}
 
     engine::Routine BackToChooseGameDelayed();
+
+    // The Next step every mini-game shares: slides the back and next buttons
+    // away and starts INextGameDelayed, once (a second press while it waits
+    // changes nothing).
+    void GoToNextGame();
+    // Waits time_finish, then switches from this section to the one that
+    // follows it in the section table.
+    engine::Routine INextGameDelayed();
 };

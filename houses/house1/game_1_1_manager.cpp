@@ -22,7 +22,6 @@ void Game_1_1_manager::RegisterMethods(engine::MethodBuilder<Game_1_1_manager>& 
     m.Routine("IStartResp", &Game_1_1_manager::IStartResp);
     m.Routine("IRespBanan", &Game_1_1_manager::IRespBanan);
     m.Routine("IWin", &Game_1_1_manager::IWin);
-    m.Routine("INextGameDelayed", &Game_1_1_manager::INextGameDelayed);
 }
 
 void Game_1_1_manager::Init() {
@@ -160,20 +159,7 @@ engine::Routine Game_1_1_manager::IWin() {
     if (UI_Manager::insta && UI_Manager::insta->but_Next) UI_Manager::insta->but_Next->GetOn();
 }
 
-void Game_1_1_manager::NextButton() {
-    // One press leads on; a second one while the switch waits changes nothing.
-    if (IsRoutineRunning("INextGameDelayed")) return;
-    if (UI_Manager* ui = UI_Manager::insta) {
-        if (ui->but_BackToMenu) ui->but_BackToMenu->GetAway();
-        if (ui->but_Next) ui->but_Next->GetAway();
-    }
-    StartRoutine("INextGameDelayed");
-}
-
-engine::Routine Game_1_1_manager::INextGameDelayed() {
-    co_await engine::WaitSeconds(time_finish);
-    if (Scene_Manager* sm = Scene_Manager::insta) sm->SwitchScene(&gameObject(), sm->m_Game_1_2);
-}
+void Game_1_1_manager::NextButton() { GoToNextGame(); }
 
 void Game_1_1_manager::BackButton() {
     // Leaving: the storm must not go on to bring the Next button or its loops

@@ -63,7 +63,6 @@ public:
     engine::Routine IStartResp();
     engine::Routine IRespBanan();
     engine::Routine IWin();
-    engine::Routine INextGameDelayed();
     engine::Transform* GetRespPoint();
     void NewWave();
     void Win();
