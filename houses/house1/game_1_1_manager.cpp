@@ -159,7 +159,9 @@ engine::Routine Game_1_1_manager::IWin() {
     if (UI_Manager::insta && UI_Manager::insta->but_Next) UI_Manager::insta->but_Next->GetOn();
 }
 
-void Game_1_1_manager::NextButton() { GoToNextGame(); }
+void Game_1_1_manager::NextButton() {
+    GoToNextGame();
+}
 
 void Game_1_1_manager::BackButton() {
     // Leaving: the storm must not go on to bring the Next button or its loops
