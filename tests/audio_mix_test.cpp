@@ -171,3 +171,26 @@ TEST_F(AudioMixTest, InactiveSourcesAreSilent) {
     Frames(1);
     EXPECT_FLOAT_EQ(L(735 + 100), 0.5f);
 }
+
+TEST_F(AudioMixTest, AnOutputThatGoesFirstDetachesItself) {
+    auto& s = Source(Dc(44100, 0.5f));
+    s.Play();
+    {
+        engine::AudioCapture shortLived;
+        sys.SetOutput(&shortLived);
+        Frames(1);
+        EXPECT_EQ(shortLived.Frames(), 735u);
+    }
+    EXPECT_EQ(sys.Output(), nullptr);
+    Frames(1);  // renders to nothing, sources still advance
+    EXPECT_EQ(s.TimeSamples(), 1470u);
+    // Moving an output to another system takes it from the first.
+    engine::World other;
+    auto& otherSys = AudioSystem::Of(other);
+    sys.SetOutput(&cap);
+    otherSys.SetOutput(&cap);
+    EXPECT_EQ(sys.Output(), nullptr);
+    EXPECT_EQ(otherSys.Output(), &cap);
+    otherSys.SetOutput(static_cast<engine::AudioOutput*>(nullptr));
+    world.MakeCurrent();
+}

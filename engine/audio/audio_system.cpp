@@ -62,11 +62,23 @@ AudioSystem::~AudioSystem() {
     SetOutput(static_cast<AudioOutput*>(nullptr));
 }
 
+AudioOutput::~AudioOutput() {
+    if (AudioSystem* s = attached_) {
+        attached_ = nullptr;
+        if (s->output_ == this) s->output_ = nullptr;
+    }
+}
+
 void AudioSystem::SetOutput(AudioOutput* out) {
     if (out == output_) return;
+    if (out && out->attached_ && out->attached_ != this) out->attached_->SetOutput(static_cast<AudioOutput*>(nullptr));
     AudioOutput* old = output_;
     output_ = out;
-    if (old) old->Detached();
+    if (out) out->attached_ = this;
+    if (old) {
+        old->attached_ = nullptr;
+        old->Detached();
+    }
     if (owned_ && owned_.get() != out) owned_.reset();
 }
 

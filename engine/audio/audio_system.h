@@ -30,16 +30,27 @@ namespace engine {
 
 class AudioSource;
 
-// Where mixed frames go.
+class AudioSystem;
+
+// Where mixed frames go. Either side may go first: an output destroyed while
+// attached detaches itself, and a system destroyed first tells its output
+// (Detached) and forgets it.
 class AudioOutput {
 public:
-    virtual ~AudioOutput() = default;
+    AudioOutput() = default;
+    AudioOutput(const AudioOutput&) = delete;
+    AudioOutput& operator=(const AudioOutput&) = delete;
+    virtual ~AudioOutput();
     // How many frames to render now, given the frames the clock says are due.
     virtual size_t FramesWanted(size_t clockDue) { return clockDue; }
     // Interleaved stereo floats in -1..1.
     virtual void Write(const float* stereo, size_t frames) = 0;
     // The system stops using this output (replaced, or the system is gone).
     virtual void Detached() {}
+
+private:
+    friend class AudioSystem;
+    AudioSystem* attached_ = nullptr;
 };
 
 // Keeps everything it is given (tests, analysis).
@@ -88,6 +99,7 @@ public:
 
 private:
     friend class AudioSource;
+    friend class AudioOutput;
     struct Tail {
         AudioClipPtr clip;
         size_t pos;
