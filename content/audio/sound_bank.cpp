@@ -9,14 +9,19 @@
 
 namespace {
 
-// The bank lives for the whole process (never freed: clips are shared with
-// sources that may outlive any owner we could pick).
+// The bank lives for the whole process and is never freed: scene data holds
+// raw pointers to its clips, and static destructors at exit must not pull
+// them away. A plain pointer (not destroyed at exit) keeps it reachable.
+const synth::SoundSet* g_bank = nullptr;
+
 const std::shared_future<const synth::SoundSet*>& Future() {
     static std::once_flag once;
     static std::shared_future<const synth::SoundSet*> future;
     std::call_once(once, [] {
         auto render = [] {
-            return static_cast<const synth::SoundSet*>(new synth::SoundSet(synth::RenderAll()));
+            const synth::SoundSet* set = new synth::SoundSet(synth::RenderAll());
+            g_bank = set;
+            return set;
         };
         try {
             future = std::async(std::launch::async, render).share();
@@ -28,7 +33,8 @@ const std::shared_future<const synth::SoundSet*>& Future() {
 }
 
 const synth::SoundSet& Set() {
-    return *Future().get();
+    Future().wait();  // publishes g_bank (written before the result was set)
+    return *g_bank;
 }
 
 const synth::SoundSet::Effect* FindEffect(std::string_view name) {
