@@ -137,6 +137,13 @@ TEST_F(Game11Test, FromAboveIsCaughtAndCountedFromTheSideFallsIntoTheSea) {
         EXPECT_EQ(b.e_State, State::none);
         jobs += c.caught;
         splashes += !c.caught;
+        // A miss shows a splash where it went in.
+        EXPECT_EQ(b.m_Splash->ActiveSelf(), !c.caught);
+        if (!c.caught) {
+            EXPECT_NEAR(b.m_Splash->transform().Position().x, b.transform().Position().x, 1e-4);
+            Seconds(0.7);
+            EXPECT_FALSE(b.m_Splash->ActiveSelf());
+        }
         EXPECT_EQ(Jobs(), jobs);
         EXPECT_EQ(Splashes(), splashes);
         EXPECT_EQ(m->m_JobCounter, jobs);

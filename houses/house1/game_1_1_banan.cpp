@@ -71,6 +71,12 @@ void g_11_Banan::OnTriggerExit2D(engine::Collider2D& other) {
     if (!other.CompareTag("Finish") || e_State != EState::fall) return;
     // Out of the play area at the bottom: into the sea.
     if (SoundManager::insta && a_Banan_in_Sea) SoundManager::insta->PlaySound(a_Banan_in_Sea, this);
+    if (m_Splash) {
+        const engine::Vec3 p = m_Splash->transform().Position();
+        m_Splash->transform().SetPosition({transform().Position().x, p.y, p.z});
+        m_Splash->SetActive(false);
+        m_Splash->SetActive(true);
+    }
     e_State = EState::none;
     gameObject().SetActive(false);
 }

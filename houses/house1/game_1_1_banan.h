@@ -27,6 +27,8 @@ public:
     engine::Vec3 m_Busket_Scale_In{0.1f, 0.1f, 0.1f};
     EState e_State = EState::none;
     const engine::AudioClip* a_Banan_in_Sea = nullptr;
+    // Shown where a missed banana went into the sea; switches itself off.
+    engine::GameObject* m_Splash = nullptr;
 
     void Init() override;
     void Init_AtStart() override;

@@ -49,6 +49,8 @@ void Game_1_1_manager::Init_AtStart() {
     if (m_Sea) m_Sea->SetLocalPosition({0, -1, 0});
     i_frame_count = 0;
     if (m_Sky_Render) m_Sky_Render->color = engine::Color::White();
+    for (engine::SpriteRenderer* r : m_Storm_Dimmed)
+        if (r) r->color = engine::Color::White();
     NewWave();
     NewWave();
 }
@@ -145,6 +147,8 @@ engine::Routine Game_1_1_manager::IWin() {
     }
     // The storm settles exactly where it was meant to, not one step short.
     if (m_Sky_Render) m_Sky_Render->color = m_Sky_Color_grey;
+    for (engine::SpriteRenderer* r : m_Storm_Dimmed)
+        if (r) r->color = m_Storm_Dim_Color;
     for (size_t i = 0; i < m_Clouds.size() && i < m_Clouds_end_pos.size(); ++i)
         if (m_Clouds[i]) m_Clouds[i]->SetLocalPosition(m_Clouds_end_pos[i]);
     co_await engine::WaitSeconds(0.5);

@@ -48,6 +48,9 @@ public:
     engine::ParticleEmitter* m_Rain_ps = nullptr;
     const engine::AudioClip* a_Banan_resp_sound = nullptr;
     const engine::AudioClip* a_Rain_and_Thunder_sound = nullptr;
+    // Beach pictures that dim with the sky (to this colour) as the storm comes.
+    std::vector<engine::SpriteRenderer*> m_Storm_Dimmed;
+    engine::Color m_Storm_Dim_Color{0.72f, 0.74f, 0.8f, 1};
 
     static void RegisterMethods(engine::MethodBuilder<Game_1_1_manager>& m);
 

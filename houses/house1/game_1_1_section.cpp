@@ -6,6 +6,7 @@
 #include "content/art/beach.h"
 #include "content/art/monkey.h"
 #include "content/audio/sound_bank.h"
+#include "effects/obj_disabler_by_time.h"
 #include "effects/sin_rotate.h"
 #include "effects/time_scale.h"
 #include "engine/anim/animator.h"
@@ -71,9 +72,11 @@ engine::GameObject& BuildSection_Game_1_1(SectionBuild& b) {
     // Sky, sun and the far sea.
     engine::GameObject& sky = b.Object(root, "m_Sky", {0, 0, 20});
     m.m_Sky_Render = &Draw(sky, beach_art::Sky({hw * 2, hh * 2}), kSky);
-    Draw(b.Object(root, "sun", {-5.6f, 3.3f, 19}), beach_art::Sun(), kSun);
-    Draw(b.Object(root, "far_sea", {0, -1.05f, 18}), beach_art::FarSea({hw * 2, 1.1f}), kFarSea);
-    Draw(b.Object(root, "sand", {0, -3.1f, 17}), beach_art::Sand({hw * 2, 3.0f}), kSand);
+    m.m_Storm_Dimmed.push_back(&Draw(b.Object(root, "sun", {-5.6f, 3.3f, 19}), beach_art::Sun(), kSun));
+    m.m_Storm_Dimmed.push_back(
+        &Draw(b.Object(root, "far_sea", {0, -1.05f, 18}), beach_art::FarSea({hw * 2, 1.1f}), kFarSea));
+    m.m_Storm_Dimmed.push_back(
+        &Draw(b.Object(root, "sand", {0, -3.1f, 17}), beach_art::Sand({hw * 2, 3.0f}), kSand));
 
     // Three palms; a banana drops from each crown.
     const float palmX[3] = {-5.8f, 0.0f, 5.8f};
@@ -82,9 +85,10 @@ engine::GameObject& BuildSection_Game_1_1(SectionBuild& b) {
         const std::string n = std::to_string(i);
         engine::GameObject& palm = b.Object(root, "palm_" + n, {palmX[i], -2.35f, 10});
         const float height = 5.0f;
-        Draw(b.Object(palm, "trunk"), beach_art::PalmTrunk(height, palmLean[i]), kTrunk);
+        m.m_Storm_Dimmed.push_back(
+            &Draw(b.Object(palm, "trunk"), beach_art::PalmTrunk(height, palmLean[i]), kTrunk));
         engine::GameObject& crown = b.Object(palm, "crown_" + n, {palmLean[i], height - 0.05f, -0.1f});
-        Draw(crown, beach_art::PalmCrown(), kCrown);
+        m.m_Storm_Dimmed.push_back(&Draw(crown, beach_art::PalmCrown(), kCrown));
         auto& sway = crown.AddComponent<SinRotate>();
         sway.b_Autostart = true;
         sway.zAmpl = 2.5f;
@@ -165,12 +169,18 @@ engine::GameObject& BuildSection_Game_1_1(SectionBuild& b) {
         banana.m_rig = &rig;
         banana.m_col = &col;
         banana.a_Banan_in_Sea = Clip("splash");
+        engine::GameObject& splash = b.Object(root, "splash_" + std::to_string(i), {0, -4.25f, -1.5f});
+        Draw(splash, engine::Art::Emoji("💦", 0.9f), kWaves + 1);
+        splash.AddComponent<Obj_Disabler_by_Time>().f_Time_Off = 0.6f;
+        splash.SetActive(false);
+        banana.m_Splash = &splash;
         o.SetActive(false);
         m.m_Bananas.push_back(&banana);
     }
 
     // The near sea: a deep band, and wave crests drifting along it.
-    Draw(b.Object(root, "front_sea", {0, -4.0f, -1}), beach_art::FrontSea({hw * 2, 1.2f}), kFrontSea);
+    m.m_Storm_Dimmed.push_back(
+        &Draw(b.Object(root, "front_sea", {0, -4.0f, -1}), beach_art::FrontSea({hw * 2, 1.2f}), kFrontSea));
     engine::GameObject& seaRoot = b.Object(root, "sea_line", {0, -3.0f, -1.1f});
     engine::GameObject& sea = b.Object(seaRoot, "m_Sea", {0, -1, 0});
     m.m_Sea = &sea.transform();
@@ -178,7 +188,7 @@ engine::GameObject& BuildSection_Game_1_1(SectionBuild& b) {
     const float waveWidth = m.f_wave_delta_x * 5;
     for (int i = 0; i < 5; ++i) {
         engine::GameObject& w = b.Object(sea, "m_Waves_" + std::to_string(i));
-        Draw(w, beach_art::WaveStrip(waveWidth, m.f_wave_delta_x / 3), kWaves);
+        m.m_Storm_Dimmed.push_back(&Draw(w, beach_art::WaveStrip(waveWidth, m.f_wave_delta_x / 3), kWaves));
         w.SetActive(false);
         m.m_Waves.push_back(&w.transform());
     }
