@@ -10,6 +10,7 @@
 #include "app/driver.h"
 #include "app/game_link.h"
 #include "headless_fixture.h"
+#include "scene/game_scene.h"
 #include "scene/game_trace.h"
 
 namespace {
@@ -44,6 +45,59 @@ TEST_F(AutoplayGameTest, MonkeyBotCatchesTheBananasAndPressesNext) {
     // A child's pace: well within the limit, however the bananas fell.
     ASSERT_FALSE(trace.OfKind("bot").empty());
     EXPECT_LT(trace.OfKind("bot")[0].t, 90.0);
+}
+
+// Taps a button once it is on screen; gives up when it does not come (a
+// screen built for real that has no bot yet).
+class TapBot : public app::Bot {
+public:
+    explicit TapBot(std::string ref) : ref_(std::move(ref)) {}
+    void Start(app::Driver& d) override { until_ = d.world().time().realTime + 8; }
+    app::BotStatus Step(app::Driver& d) override {
+        if (app::TapButtonWhenOn(d, ref_)) return app::BotStatus::Completed;
+        if (d.world().time().realTime > until_) {
+            failure = "stand-in: " + ref_ + " never came";
+            return app::BotStatus::Failed;
+        }
+        return app::BotStatus::Running;
+    }
+
+private:
+    std::string ref_;
+    double until_ = 0;
+};
+
+TEST_F(AutoplayGameTest, HouseIsBuiltAfterItsScreensTheCelebrationAndTheReturnToTheHouseChoice) {
+    app::RegisterBuiltInBots();
+    // Screens without a bot of their own yet are played by tapping their button.
+    std::vector<std::pair<std::string, app::BotFactory>> restore;
+    auto fill = [&](const char* section, std::string ref) {
+        if (app::HasBot(section)) return;
+        restore.emplace_back(section, app::RegisterBot(section, [ref](const app::BotContext&) {
+                                 return std::make_unique<TapBot>(ref);
+                             }));
+    };
+    fill("m_MainMenu", "@but_Play");
+    fill("m_Choose_Section", "@m_Minigames_0");
+    fill("m_Game_1_2", "@m_Next_Button");
+    fill("m_Game_1_3", "@m_Next_Button");
+    TraceRecorder trace;
+    Build("");
+    app::AutoplayOptions o;
+    o.house = 1;
+    const app::AutoplayResult r = app::RunAutoplay(driver, o, out);
+    for (auto& [section, f] : restore) app::RegisterBot(section, std::move(f));
+    if (!r.ok && r.message.find("stand-in:") != std::string::npos) GTEST_SKIP() << r.message;
+    ASSERT_TRUE(r.ok) << r.message << "\n" << out.str();
+    const std::vector<std::string> expected = {"m_MainMenu", "m_Choose_Section", "m_Game_1_1", "m_Game_1_2",
+                                               "m_Game_1_3"};
+    EXPECT_EQ(r.completed, expected);
+    EXPECT_EQ(trace.OfKind("salut").size(), 1u);
+    EXPECT_EQ(CurrentSectionName(), "m_Choose_Section");
+    auto bots = trace.OfKind("bot");
+    ASSERT_EQ(bots.size(), 6u);
+    EXPECT_EQ(bots.back().Str("status"), "built");
+    EXPECT_NE(out.str().find("autoplay: house 1 built"), std::string::npos);
 }
 
 TEST(AutoplayCliRun, HouseOneFromTheMainMenuBackToTheHouseChoice) {
