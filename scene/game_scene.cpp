@@ -31,25 +31,6 @@ namespace {
 
 constexpr int kStarBursts = 8;
 
-// A side button: the pressable part and the sliding part on one object.
-ButtonBase& SideButton(SectionBuild& b, engine::GameObject& parent, const char* name, const ArtRef& art,
-                       engine::Vec3 pos, engine::Vec3 offset, bool alongX, UI_Button_Move** slide) {
-    engine::GameObject& o = b.Object(parent, name, pos);
-    SectionBuild::SetSortingLayer(b.Sprite(o, "face", art, {0, 0, 0}, {1.3f, 1.3f}, 10),
-                                  engine::SortingLayer::UI);
-    SectionBuild::ButtonBox(o, {1.3f, 1.3f});
-    auto& button = o.AddComponent<ButtonBase>();
-    button.a_Sound = NamedClip("pop");
-    auto& move = o.AddComponent<UI_Button_Move>();
-    move.m_Button = &button;
-    move.m_Offset = offset;
-    move.b_X = alongX;
-    move.b_Y = !alongX;
-    move.b_startAtEndPos = true;
-    *slide = &move;
-    return button;
-}
-
 void BuildShared(SectionBuild& b, engine::GameObject& smObj, Scene_Manager& sm) {
     engine::World& w = b.world;
     const float hw = b.HalfWidth(), hh = b.HalfHeight();
@@ -120,34 +101,7 @@ void BuildShared(SectionBuild& b, engine::GameObject& smObj, Scene_Manager& sm) 
     sm.m_fader->strictCalls = true;
 
     // Shared buttons and the main-menu side buttons.
-    engine::GameObject& uiObj = b.Object(smObj, "m_UI_manager");
-    auto& ui = uiObj.AddComponent<UI_Manager>();
-    sm.m_UI_manager = &ui;
-    SideButton(b, uiObj, "but_Play", ArtRef::Emoji("▶️"), {0, -1.5f, -1}, {3.0f, -3.0f, 0}, true,
-               &ui.but_Play)
-        .m_function = "PlayGame";
-    SideButton(b, uiObj, "but_Exit", ArtRef::Emoji("🚪"), {0, 4.0f, -1}, {-1.5f, 1.0f, 0}, true, &ui.but_Exit)
-        .m_function = "ExitGame";
-    SideButton(b, uiObj, "but_Site", ArtRef::Emoji("🌐"), {0, 2.4f, -1}, {-1.5f, 1.0f, 0}, true, &ui.but_Site)
-        .m_function = "SiteLink";
-    SideButton(b, uiObj, "but_Rate", ArtRef::Emoji("⭐"), {0, 0.8f, -1}, {-1.5f, 1.0f, 0}, true, &ui.but_Rate)
-        .m_function = "ScoreLink";
-    for (UI_Button_Move* mb : {ui.but_Play, ui.but_Exit, ui.but_Site, ui.but_Rate})
-        mb->m_Button->m_receiver = nullptr;  // wired to the main menu's manager once it exists
-    ButtonBase& back = SideButton(b, uiObj, "m_Back_Button", ArtRef::Emoji("⬅️"), {0, hh - 0.9f, -1},
-                                  {-1.5f, 0.9f, 0}, true, &ui.but_BackToMenu);
-    back.m_function = "BackButton";
-    sm.m_Back_Button = &back;
-    ButtonBase& next = SideButton(b, uiObj, "m_Next_Button", ArtRef::Emoji("➡️"), {0, -hh + 1.1f, -1},
-                                  {1.5f, -1.1f, 0}, true, &ui.but_Next);
-    next.m_function = "NextButton";
-    sm.m_Next_Button = &next;
-    engine::GameObject& bar = b.Object(uiObj, "m_ProgressBar", {0, 0, -1});
-    auto& barMove = bar.AddComponent<UI_Button_Move>();
-    barMove.m_Offset = {1.5f, -0.8f, 0};
-    barMove.b_Y = true;
-    barMove.b_startAtEndPos = true;
-    ui.m_ProgressBar = &barMove;
+    BuildUI_Manager(b, smObj, sm);
 
     engine::GameObject& ctl = b.Object(smObj, "m_itemController");
     sm.m_itemController = &ctl.AddComponent<TouchItemControl>();

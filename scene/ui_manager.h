@@ -30,3 +30,15 @@ public:
 private:
     bool RateHidden() const;
 };
+
+class SectionBuild;
+class Scene_Manager;
+namespace engine {
+class GameObject;
+}
+
+// Builds the manager and its buttons under the parent: play, exit, site and
+// rate for the main menu, the shared back and next buttons (also given to the
+// scene manager) and the progress-bar holder. Each button is a round plate
+// with a pictogram, its press part and its sliding part on one object.
+UI_Manager& BuildUI_Manager(SectionBuild& b, engine::GameObject& parent, Scene_Manager& sm);

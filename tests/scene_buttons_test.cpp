@@ -82,15 +82,16 @@ TEST_F(GameSceneTest, TapsThroughThePointerWalkFromTheMenuIntoAHouse) {
     while (CurrentSectionName() != "m_Choose_Section" && world.time().time < limit) Frames(1);
     ASSERT_EQ(CurrentSectionName(), "m_Choose_Section");
     // A tap during the switch's uncovering is caught by the fader.
-    engine::GameObject* house = &sm->m_Choose_Section->transform().Find("m_Minigames_4")->gameObject();
+    engine::GameObject* house =
+        &sm->m_Choose_Section->transform().Find("m_Slider/m_Minigames_1")->gameObject();
     tap(*house);
     Seconds(2.5);
     EXPECT_EQ(CurrentSectionName(), "m_Choose_Section");
     ASSERT_TRUE(ChildHasControl());
     tap(*house);
     const double limit2 = world.time().time + 6;
-    while (!(CurrentSectionName() == "m_Game_5_1" && ChildHasControl()) && world.time().time < limit2)
+    while (!(CurrentSectionName() == "m_Game_2_1" && ChildHasControl()) && world.time().time < limit2)
         Frames(1);
-    EXPECT_EQ(CurrentSectionName(), "m_Game_5_1");
+    EXPECT_EQ(CurrentSectionName(), "m_Game_2_1");
     EXPECT_TRUE(ChildHasControl());
 }

@@ -27,8 +27,10 @@ protected:
     }
     ButtonBase* HouseButton(int k) {
         engine::GameObject* o =
-            sm->m_Choose_Section->transform().Find("m_Minigames_" + std::to_string(k))
-                ? &sm->m_Choose_Section->transform().Find("m_Minigames_" + std::to_string(k))->gameObject()
+            sm->m_Choose_Section->transform().Find("m_Slider/m_Minigames_" + std::to_string(k))
+                ? &sm->m_Choose_Section->transform()
+                       .Find("m_Slider/m_Minigames_" + std::to_string(k))
+                       ->gameObject()
                 : nullptr;
         return o ? o->GetComponent<ButtonBase>() : nullptr;
     }
