@@ -90,8 +90,9 @@ void BuildHouse(SectionBuild& b, GameObject& strip, Choose_House_manager& m, Sli
     const int order = (k % 2 == 0) ? 10 : 20;
     GameObject& root = b.Object(strip, "m_Minigames_" + std::to_string(k), {0, 0, 0});
     root.transform().SetLocalScale({kHouseScale, kHouseScale, 1});
-    auto& box = SectionBuild::ButtonBox(root, {3.3f, 3.5f});
-    box.center = {0, 1.75f, 0};
+    // The house and its doorstep: a finger on the path in front counts too.
+    auto& box = SectionBuild::ButtonBox(root, {3.3f, 3.9f});
+    box.center = {0, 1.55f, 0};
 
     GameObject& body = b.Object(root, "body");
     Picture(b, body, "picture", houses::Picture(house), {0, 0, 0.1f}, L::Default, order);

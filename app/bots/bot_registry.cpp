@@ -50,6 +50,8 @@ void RegisterBuiltInBots() {
     if (done) return;
     done = true;
     // One line per screen's bot.
+    RegisterBot_MainMenu();
+    RegisterBot_Choose_Section();
     RegisterBot_Game_1_1();
 }
 

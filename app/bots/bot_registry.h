@@ -4,6 +4,8 @@
 
 namespace app {
 
+void RegisterBot_MainMenu();
+void RegisterBot_Choose_Section();
 void RegisterBot_Game_1_1();
 
 }  // namespace app

@@ -1,0 +1,197 @@
+// The house choice through the real pointer path: the strip's swipes and its
+// remembered position, the help finger, attention shakes and the houses.
+#include <algorithm>
+
+#include "app/driver.h"
+#include "app/game_link.h"
+#include "engine/render/camera.h"
+#include "input/c_finger_slide.h"
+#include "input/fingers_manager.h"
+#include "scene/choose_house_manager.h"
+#include "scene/mini_game_house.h"
+#include "scene/slider_objects.h"
+#include "scene_fixture.h"
+
+namespace {
+
+class ChooseTest : public GameSceneTest {
+protected:
+    app::Driver driver{platform};
+    Choose_House_manager* chooser = nullptr;
+    Slider_objects* strip = nullptr;
+
+    void Open() {
+        StartGame("m_Choose_Section");
+        driver.hooks() = app::GameDriverHooks(world);
+        ASSERT_TRUE(driver.WaitControl(5));
+        chooser = static_cast<Choose_House_manager*>(sm->m_ChooseSelect_manager);
+        strip = chooser->m_Slider;
+    }
+    float W() { return static_cast<float>(world.services().ScreenWidth()); }
+    // A swipe across the middle of the screen; +1 moves the finger to the right.
+    void Swipe(int dir) {
+        const float y = 200;
+        const engine::Vec2 a{W() * (dir > 0 ? 0.3f : 0.7f), y}, b{W() * (dir > 0 ? 0.7f : 0.3f), y};
+        driver.Drag(a, b, 0.2);
+        Seconds(0.4);  // the slide takes 0.25 s
+    }
+    float Spacings() const { return strip->transform().LocalPosition().x / strip->_deltaX; }
+    int SwipeSounds() const {
+        int n = 0;
+        for (const TraceEvent& e : trace.OfKind("sound")) n += e.Str("name") == "swipe";
+        return n;
+    }
+    void ReturnFromAHouse() {
+        Swipe(+1);  // gives the help finger its answer
+        ASSERT_TRUE(driver.Tap("@m_Minigames_0"));  // house 1 is on screen at the first visit
+        ASSERT_TRUE(driver.WaitSection("m_Game_1_1", 5));
+        ASSERT_TRUE(driver.WaitControl(5));
+        sm->m_Game_1_1_manager->BackButton();
+        ASSERT_TRUE(driver.WaitSection("m_Choose_Section", 5));
+        ASSERT_TRUE(driver.WaitControl(5));
+    }
+};
+
+TEST_F(ChooseTest, SwipeBeyondTheEndDoesNothingAndPlaysNothing) {
+    Open();
+    EXPECT_FLOAT_EQ(Spacings(), 2);  // the first visit starts at the left end
+    trace.Clear();
+    Swipe(+1);
+    EXPECT_FLOAT_EQ(Spacings(), 2);
+    EXPECT_EQ(SwipeSounds(), 0);
+    // A tap is no swipe either.
+    driver.Tap({W() / 2, 100});
+    Seconds(0.4);
+    EXPECT_FLOAT_EQ(Spacings(), 2);
+}
+
+TEST_F(ChooseTest, TwoSlidesMoveFourSpacingsAndThePositionSurvivesAVisitElsewhere) {
+    Open();
+    trace.Clear();
+    Swipe(-1);
+    EXPECT_FLOAT_EQ(Spacings(), 0);
+    Swipe(-1);
+    EXPECT_FLOAT_EQ(Spacings(), -2);
+    EXPECT_EQ(SwipeSounds(), 2);
+    Swipe(-1);  // the right end
+    EXPECT_FLOAT_EQ(Spacings(), -2);
+    EXPECT_EQ(SwipeSounds(), 2);
+    EXPECT_FLOAT_EQ(Global::f_Choose_X_last, -2);
+
+    // Houses 5 and 6 are on screen now; house 6 starts the bear's first game.
+    ASSERT_TRUE(driver.Tap("@m_Minigames_5"));
+    ASSERT_TRUE(driver.WaitSection("m_Game_6_1", 5));
+    ASSERT_TRUE(driver.WaitControl(5));
+    sm->m_Game_6_1_manager->BackButton();
+    ASSERT_TRUE(driver.WaitSection("m_Choose_Section", 5));
+    EXPECT_FLOAT_EQ(Spacings(), -2);
+}
+
+TEST_F(ChooseTest, ButtonsAreBlockedWhileTheStripSlides) {
+    Open();
+    driver.Drag({W() * 0.7f, 200}, {W() * 0.3f, 200}, 0.2);
+    ASSERT_TRUE(strip->Sliding());
+    EXPECT_FALSE(ChildHasControl());
+    Seconds(0.4);
+    EXPECT_TRUE(ChildHasControl());
+}
+
+TEST_F(ChooseTest, HelpFingerShowsOnlyUntilItHasBeenAnswered) {
+    Open();
+    C_FingerSlide* finger = Fingers_Manager::insta->m_Finger_Slide;
+    ASSERT_NE(finger, nullptr);
+    EXPECT_TRUE(finger->gameObject().ActiveInHierarchy());
+    EXPECT_FALSE(Global::b_ChooseMenu_HelpFinger);
+    ReturnFromAHouse();
+    EXPECT_TRUE(Global::b_ChooseMenu_HelpFinger);
+    Seconds(1);
+    EXPECT_FALSE(finger->gameObject().ActiveInHierarchy());
+}
+
+TEST_F(ChooseTest, HelpFingerComesBackWhenTheChildNeverSwiped) {
+    Open();
+    ASSERT_TRUE(driver.Tap("@m_Minigames_1"));
+    ASSERT_TRUE(driver.WaitSection("m_Game_2_1", 5));
+    ASSERT_TRUE(driver.WaitControl(5));
+    sm->m_Game_2_1_manager->BackButton();
+    ASSERT_TRUE(driver.WaitSection("m_Choose_Section", 5));
+    ASSERT_TRUE(driver.WaitControl(5));
+    EXPECT_TRUE(Fingers_Manager::insta->m_Finger_Slide->gameObject().ActiveInHierarchy());
+}
+
+TEST_F(ChooseTest, EachHouseStartsItsFirstGameOneSecondAfterTheTapThenTheSwitch) {
+    Open();
+    const char* first[] = {"m_Game_1_1", "m_Game_2_1", "m_Game_3_1", "m_Game_4_1", "m_Game_5_1", "m_Game_6_1"};
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE(k + 1);
+        // Slide until the house is on screen, as a child would.
+        const int stop = k < 2 ? 2 : k < 4 ? 0 : -2;
+        while (Spacings() > static_cast<float>(stop) + 0.5f) Swipe(-1);
+        while (Spacings() < static_cast<float>(stop) - 0.5f) Swipe(+1);
+        trace.Clear();
+        const double t0 = world.time().time;
+        ASSERT_TRUE(driver.Tap("@m_Minigames_" + std::to_string(k)));
+        ASSERT_TRUE(driver.WaitSection(first[k], 5));
+        auto sw = trace.OfKind("switch");
+        ASSERT_EQ(sw.size(), 1u);
+        EXPECT_EQ(sw[0].Str("to"), first[k]);
+        // The call comes with the press, the switch a second later, the entry after the cover.
+        EXPECT_NEAR(sw[0].t - t0, 1.0, 2.5 / 60);
+        auto enter = trace.OfKind("enter");
+        ASSERT_EQ(enter.size(), 1u);
+        EXPECT_NEAR(enter[0].t - sw[0].t, 0.75, 1.5 / 60);
+        ASSERT_TRUE(driver.WaitControl(5));
+        sm->ManagerOf(sm->SectionByName(first[k]))->BackButton();
+        ASSERT_TRUE(driver.WaitSection("m_Choose_Section", 5));
+        ASSERT_TRUE(driver.WaitControl(5));
+    }
+}
+
+TEST_F(ChooseTest, TappingAHouseMakesItReactAndASecondHouseChangesNothing) {
+    Open();
+    MiniGame_House* h = chooser->m_Minigames[1];
+    engine::GameObject& animal = h->transform().Find("body/m_Animal")->gameObject();
+    const float restY = animal.transform().LocalPosition().y;
+    ASSERT_TRUE(driver.Tap("@m_Minigames_1"));
+    Seconds(0.15);
+    EXPECT_GT(animal.transform().LocalPosition().y, restY);  // the animal hops
+    ASSERT_TRUE(driver.Tap("@m_Minigames_0"));              // blocked: the choice is made
+    ASSERT_TRUE(driver.WaitSection("m_Game_2_1", 5));
+    EXPECT_EQ(trace.OfKind("switch").back().Str("to"), "m_Game_2_1");
+}
+
+TEST_F(ChooseTest, HouseNumberOutsideOneToSixSwitchesNowhere) {
+    Open();
+    trace.Clear();
+    CButton_Prm p;
+    p._int = 7;
+    chooser->StartGame(p);
+    Seconds(2);
+    EXPECT_TRUE(trace.OfKind("switch").empty());
+    EXPECT_EQ(CurrentSectionName(), "m_Choose_Section");
+}
+
+TEST_F(ChooseTest, AttentionShakesTakeTurnsAmongTheHousesOnScreen) {
+    Open();
+    std::vector<MiniGame_House*> seen;
+    MiniGame_House* last = nullptr;
+    const std::vector<MiniGame_House*> onScreen = chooser->HousesOnScreen();
+    ASSERT_GE(onScreen.size(), 2u);
+    for (int i = 0; i < 60 * 24; ++i) {
+        Frames(1);
+        if (chooser->i_last_random != last) {
+            last = chooser->i_last_random;
+            seen.push_back(last);
+        }
+    }
+    // A shake every 2 s, each by another house than the one before: the last shaker changes every time.
+    ASSERT_GE(seen.size(), 11u);
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_NE(std::find(onScreen.begin(), onScreen.end(), seen[i]), onScreen.end());
+        if (i > 0) {
+            EXPECT_NE(seen[i], seen[i - 1]);
+        }
+    }
+}
+
+}  // namespace
