@@ -42,7 +42,7 @@ protected:
         return n;
     }
     void ReturnFromAHouse() {
-        Swipe(+1);  // gives the help finger its answer
+        Swipe(+1);                                  // gives the help finger its answer
         ASSERT_TRUE(driver.Tap("@m_Minigames_0"));  // house 1 is on screen at the first visit
         ASSERT_TRUE(driver.WaitSection("m_Game_1_1", 5));
         ASSERT_TRUE(driver.WaitControl(5));
@@ -121,7 +121,8 @@ TEST_F(ChooseTest, HelpFingerComesBackWhenTheChildNeverSwiped) {
 
 TEST_F(ChooseTest, EachHouseStartsItsFirstGameOneSecondAfterTheTapThenTheSwitch) {
     Open();
-    const char* first[] = {"m_Game_1_1", "m_Game_2_1", "m_Game_3_1", "m_Game_4_1", "m_Game_5_1", "m_Game_6_1"};
+    const char* first[] = {"m_Game_1_1", "m_Game_2_1", "m_Game_3_1",
+                           "m_Game_4_1", "m_Game_5_1", "m_Game_6_1"};
     for (int k = 0; k < 6; ++k) {
         SCOPED_TRACE(k + 1);
         // Slide until the house is on screen, as a child would.
@@ -155,7 +156,7 @@ TEST_F(ChooseTest, TappingAHouseMakesItReactAndASecondHouseChangesNothing) {
     ASSERT_TRUE(driver.Tap("@m_Minigames_1"));
     Seconds(0.15);
     EXPECT_GT(animal.transform().LocalPosition().y, restY);  // the animal hops
-    ASSERT_TRUE(driver.Tap("@m_Minigames_0"));              // blocked: the choice is made
+    ASSERT_TRUE(driver.Tap("@m_Minigames_0"));               // blocked: the choice is made
     ASSERT_TRUE(driver.WaitSection("m_Game_2_1", 5));
     EXPECT_EQ(trace.OfKind("switch").back().Str("to"), "m_Game_2_1");
 }

@@ -18,7 +18,8 @@ protected:
 TEST_F(MenuBotsTest, BotsPlayFromTheMenuIntoEachHouse) {
     Build();
     driver.hooks() = app::GameDriverHooks(world);
-    const char* first[] = {"m_Game_1_1", "m_Game_2_1", "m_Game_3_1", "m_Game_4_1", "m_Game_5_1", "m_Game_6_1"};
+    const char* first[] = {"m_Game_1_1", "m_Game_2_1", "m_Game_3_1",
+                           "m_Game_4_1", "m_Game_5_1", "m_Game_6_1"};
     // From the left end to the right end and back: houses 6, then 1 and 3.
     for (int house : {6, 1, 3}) {
         SCOPED_TRACE(house);

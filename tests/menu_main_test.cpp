@@ -64,7 +64,8 @@ TEST_F(MenuTest, SitePressedTwiceQuicklyOpensTheMakersPageOnce) {
     Seconds(1.5);
     auto links = trace.OfKind("link");
     ASSERT_EQ(links.size(), 1u);
-    const std::string expected = "https://littlehomes.example/game/" + world.services().ApplicationIdentifier();
+    const std::string expected =
+        "https://littlehomes.example/game/" + world.services().ApplicationIdentifier();
     EXPECT_EQ(links[0].Str("url"), expected);
     // Headless services only record the address: no browser opens from a test.
     EXPECT_EQ(world.headlessServices().openedUrls, std::vector<std::string>{expected});

@@ -14,7 +14,7 @@ using engine::Color;
 using engine::Paint;
 using engine::Vec2;
 
-constexpr float W = kSize.x, H = kSize.y;
+constexpr float W = kSize.x;
 constexpr float CX = W / 2;
 
 Paint Grad(unsigned top, unsigned bottom) {
