@@ -10,8 +10,12 @@ void UI_Panel_Button::RegisterMethods(engine::MethodBuilder<UI_Panel_Button>& m)
 }
 
 engine::AnimationCurve UI_Panel_Button::DefaultFailCurve() {
-    return engine::AnimationCurve(
-        {{0, 0, 0, 0}, {0.2f, 1, 0, 0}, {0.45f, -0.8f, 0, 0}, {0.7f, 0.4f, 0, 0}, {0.85f, -0.15f, 0, 0}, {1, 0, 0, 0}});
+    return engine::AnimationCurve({{0, 0, 0, 0},
+                                   {0.2f, 1, 0, 0},
+                                   {0.45f, -0.8f, 0, 0},
+                                   {0.7f, 0.4f, 0, 0},
+                                   {0.85f, -0.15f, 0, 0},
+                                   {1, 0, 0, 0}});
 }
 
 void UI_Panel_Button::Init() {

@@ -38,7 +38,8 @@ void UI_Panel_for_Items::Activate_Button(int _num) {
 void UI_Panel_for_Items::Activate_Buttons(const std::vector<int>& _nums) {
     for (size_t i = 0; i < m_Buttons.size(); ++i)
         if (m_Buttons[i])
-            m_Buttons[i]->Button_Actived(std::find(_nums.begin(), _nums.end(), static_cast<int>(i)) != _nums.end());
+            m_Buttons[i]->Button_Actived(std::find(_nums.begin(), _nums.end(), static_cast<int>(i)) !=
+                                         _nums.end());
 }
 
 void UI_Panel_for_Items::BlockButtons(bool value) {
@@ -53,7 +54,8 @@ void UI_Panel_for_Items::ButtonsMoveOnScreen(bool value, int _activated_num, flo
     if (gameObject().ActiveInHierarchy()) StartRoutine(IMoveButtons(value, _delay), "IMoveButtons");
 }
 
-void UI_Panel_for_Items::ButtonsMoveOnScreen(bool value, const std::vector<int>& _activated_nums, float _delay) {
+void UI_Panel_for_Items::ButtonsMoveOnScreen(bool value, const std::vector<int>& _activated_nums,
+                                             float _delay) {
     BlockButtons(true);
     Activate_Buttons(_activated_nums);
     StopRoutine("IMoveButtons");

@@ -87,9 +87,11 @@ TEST_F(PanelTest, PopupButtonsReactOnlyOnceTheOpeningCurveHasRun) {
     popup.DisablePanelWithBlocker();
     b.ButtonPressed();
     Seconds(0.25);
+    EXPECT_TRUE(blocker.ActiveSelf());
+    Seconds(0.07);
     EXPECT_FALSE(blocker.ActiveSelf());  // 0.1 s before the curve ends
     EXPECT_TRUE(obj.ActiveSelf());
-    Seconds(0.25);
+    Seconds(0.15);
     EXPECT_FALSE(obj.ActiveSelf());  // closed at scale 0
     EXPECT_EQ(r.calls, 1);
 }
@@ -195,7 +197,7 @@ TEST_F(ItemPanelTest, WrongButtonWobblesAndReportsNothingRightOneReportsOnceAndA
     EXPECT_TRUE(buttons[0]->TakesPresses());
 
     buttons[1]->ButtonPressed();
-    buttons[1]->ButtonPressed();  // taken once
+    buttons[1]->ButtonPressed();               // taken once
     EXPECT_FALSE(buttons[0]->TakesPresses());  // all blocked while the right one pulses
     Seconds(0.35);
     EXPECT_EQ(probe->pressed, std::vector<int>{11});
