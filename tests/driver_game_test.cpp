@@ -97,7 +97,7 @@ TEST(DriverGameScript, TapsFindTheButtonsOnOtherScreenSizes) {
     for (const char* size : {"800x600", "1920x1080", "2400x1080"}) {
         std::istringstream in(
             "wait control\nwait tappable @but_Play\ntap @but_Play\nwait section m_Choose_Section\n"
-            "wait control\nwait tappable @m_Minigames_5\ntap @m_Minigames_5\nwait section m_Game_6_1\n");
+            "wait control\nwait tappable @m_Minigames_1\ntap @m_Minigames_1\nwait section m_Game_2_1\n");
         std::ostringstream out, err;
         EXPECT_EQ(app::Run({"--script", "-", "--size", size}, in, out, err), 0) << size << ": " << err.str();
     }
