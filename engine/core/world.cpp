@@ -230,6 +230,7 @@ void World::Frame(double dt) {
     time_.time += scaled;
     time_.realTime += dt;
     ++time_.frameCount;
+    for (auto& s : systems_) s->BeginFrame(*this);
 
     if (pointerDevice_) {
         pointer_ = pointerDevice_->Sample();

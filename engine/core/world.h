@@ -2,7 +2,7 @@
 // routine scheduler and the systems (physics, rendering, audio) that hook into
 // the frame.
 //
-// Frame order: time advances -> pointer sampled -> fixed physics steps (0..n)
+// Frame order: time advances -> systems' frame start -> pointer sampled -> fixed physics steps (0..n)
 // -> updates -> timed routines resumed -> late updates -> end of frame
 // (rendering, audio) -> deferred destruction.
 #pragma once
@@ -35,6 +35,8 @@ struct Time {
 class System {
 public:
     virtual ~System() = default;
+    // First in the frame, once time has advanced: before the pointer, physics and updates.
+    virtual void BeginFrame(World&) {}
     virtual void FixedStep(World&, float /*dt*/) {}
     virtual void EndFrame(World&) {}
 };
