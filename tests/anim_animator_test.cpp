@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -331,6 +332,56 @@ TEST_F(AnimatorTest, APlacerThatSetsThePositionEveryFrameWinsAndTheOffsetRidesOn
     Frames(1);
     anim.StopPlayback();
     EXPECT_EQ(obj.transform().LocalPosition(), placer.at);
+}
+
+// Moves and turns its object relatively, and notes the pose it saw.
+struct Walker : engine::Component {
+    std::vector<Vec3> seen;
+    void Update() override {
+        seen.push_back(transform().LocalPosition());
+        transform().Translate({0.01f, 0, 0});
+        transform().Rotate(1.5f);
+    }
+};
+
+// Sets an absolute turn late in the frame, as an oscillator does.
+struct LateTurner : engine::Component {
+    float angle = 10;
+    void LateUpdate() override { transform().SetLocalEulerZ(angle); }
+};
+
+TEST_F(AnimatorTest, RelativeMovesDuringAMotionLandExactlyWhereTheyWouldWithoutIt) {
+    auto& twin = Make("twin");
+    auto& mover = obj.AddComponent<Walker>();
+    twin.AddComponent<Walker>();
+    obj.transform().SetLocalPosition({1, 1, 0});
+    twin.transform().SetLocalPosition({1, 1, 0});
+    anim.SetTrigger("_walk");  // hop and tilt
+    Frames(41);
+    EXPECT_NE(obj.transform().LocalPosition(), twin.transform().LocalPosition());  // the hop shows
+    for (size_t i = 0; i < mover.seen.size(); ++i)
+        EXPECT_EQ(mover.seen[i].y, 1.0f) << i;  // updates see the base
+    anim.SetTrigger("_idleHappy");
+    Frames(1);
+    anim.StopPlayback();
+    EXPECT_EQ(obj.transform().LocalPosition(), twin.transform().LocalPosition());
+    EXPECT_EQ(obj.transform().LocalRotation(), twin.transform().LocalRotation());
+}
+
+TEST_F(AnimatorTest, TheMotionRidesOnALateAbsoluteTurnWhateverTheOrder) {
+    obj.AddComponent<LateTurner>();  // its late update runs after the animator's
+    anim.SetTrigger("_walk");
+    float lo = 360, hi = 0;
+    for (int i = 0; i < 50; ++i) {
+        Frames(1);
+        const float a = obj.transform().LocalEulerZ();
+        lo = std::min(lo, a);
+        hi = std::max(hi, a);
+    }
+    EXPECT_NEAR(lo, 5, 0.2);  // 10 degrees, tilted 5 either way
+    EXPECT_NEAR(hi, 15, 0.2);
+    anim.StopPlayback();
+    EXPECT_EQ(obj.transform().LocalRotation(), Quat::EulerZ(10));
 }
 
 TEST_F(AnimatorTest, GameCodeThatPlacesTheObjectDuringAMotionKeepsItsPlacement) {

@@ -20,6 +20,21 @@ void SetPicture(GameObject& obj, const Sprite* sprite) {
 }
 }  // namespace
 
+// Takes every playing animator's motion off at the start of a frame and puts it
+// back at the end, after all late updates: the frame's game code, whatever its
+// order, sees and moves only the base pose, and what is drawn (and what tests and
+// the driver read between frames) carries the motion.
+class AnimatorPoses : public System {
+public:
+    std::vector<Animator*> animators;  // enabled ones, in the order they were enabled
+    void BeginFrame(World&) override {
+        for (size_t i = 0; i < animators.size(); ++i) animators[i]->RestorePose();
+    }
+    void EndFrame(World&) override {
+        for (size_t i = 0; i < animators.size(); ++i) animators[i]->ShowPose();
+    }
+};
+
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     RestorePose();
     RestoreSprites(nullptr);
@@ -90,9 +105,16 @@ double Animator::NormalizedTime() const {
 
 void Animator::OnEnable() {
     Rebind();
+    auto* poses = world().GetSystem<AnimatorPoses>();
+    if (!poses) poses = &world().AddSystem<AnimatorPoses>();
+    poses->animators.push_back(this);
 }
 
 void Animator::OnDisable() {
+    if (auto* poses = world().GetSystem<AnimatorPoses>()) {
+        auto& v = poses->animators;
+        v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    }
     RestorePose();
     RestoreSprites(nullptr);
 }
@@ -150,7 +172,10 @@ void Animator::LateUpdate() {
         }
     }
     TryTransitions();
-    if (!playing_) return;
+}
+
+void Animator::ShowPose() {
+    if (!controller_ || current_ < 0 || !playing_) return;
     ApplyPose();
     ApplySprites();
 }

@@ -11,15 +11,16 @@
 // game sets an any-state transition (or one from every state it can be set in).
 //
 // Pose ownership. A motion is an offset on top of the motion target's own
-// local pose (the animator's object, or the child named by motionTarget). The
-// animator writes only the parts of the pose its motions change (position,
-// rotation or scale) and remembers what it wrote; when it finds a part changed
-// by someone else (a mover, game code placing the object) it takes that value as
-// the new base pose, so absolute placements always win and the motion rides on
-// top. On leaving the state, StopPlayback, Rebind, disabling or destruction it
-// writes the base pose back exactly. Code that moves the object relatively
-// (Translate, Rotate) while a motion plays would fold the offset into its move:
-// give such objects a child for the picture and point motionTarget at it.
+// local pose (the animator's object, or the child named by motionTarget), and
+// it is on the transform only between frames: the animator takes it off when a
+// frame begins and puts it back when the frame ends, after every late update.
+// So all game code in a frame (movers, oscillators, code that places, moves or
+// turns the object, absolutely or relatively, in any order) reads and writes the
+// base pose, while what is drawn, and what tests and tools read between frames,
+// carries the motion. Only the parts of the pose the motions change (position,
+// rotation, scale) are touched. A part changed between frames by someone else
+// becomes the new base. On leaving the state, StopPlayback, Rebind, disabling or
+// destruction the base pose is written back exactly.
 //
 // Sprite swaps set the SpriteRenderer's sprite every frame while their state
 // plays and put back the picture the object had before when a state without a
@@ -99,6 +100,7 @@ public:
     void LateUpdate() override;
 
 private:
+    friend class AnimatorPoses;
     struct Channels {
         bool position = false, rotation = false, scale = false;
     };
@@ -115,6 +117,7 @@ private:
     GameObject* Resolve(std::string_view path) const;
     Channels Needed() const;
     MotionOffset Offset() const;
+    void ShowPose();  // the current state's pose and picture, at the end of the frame
     void ApplyPose();
     void RestorePose();
     void ApplySprites();
