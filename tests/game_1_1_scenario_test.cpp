@@ -3,8 +3,12 @@
 // weather sequence, Next, and a fresh screen after Back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "app/driver.h"
 #include "app/game_link.h"
+#include "effects/sin_rotate.h"
 #include "effects/time_scale.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_emitter.h"
@@ -339,6 +343,54 @@ TEST_F(Game11Test, BackDuringTheStormThenReEnteringStartsAFreshBeach) {
     (void)b;
     ASSERT_TRUE(Until([this] { return m->m_JobCounter == 1; }, 4));
     EXPECT_FLOAT_EQ(m->m_Progress_Bar->f_Value, 0.1f);
+}
+
+TEST_F(Game11Test, DropPointsAreChosenAwayFromTheMonkey) {
+    Enter();
+    const auto& pts = m->m_Banan_resp_points;
+    // Whole-unit places, so a monkey midway is exactly as near to both.
+    const float x0 = -6, x1 = 0, x2 = 6;
+    for (int k = 0; k < 3; ++k) {
+        const engine::Vec3 p = pts[static_cast<size_t>(k)]->Position();
+        pts[static_cast<size_t>(k)]->SetPosition({(k - 1) * 6.0f, p.y, p.z});
+    }
+    struct Case {
+        const char* what;
+        float monkeyX;
+        std::vector<int> allowed;
+    };
+    const Case cases[] = {
+        {"under the middle palm", x1, {0, 2}},
+        {"under the left palm", x0, {1}},
+        {"under the right palm", x2, {1}},
+        // No palm strictly nearest: one of the two nearest is as near as the other.
+        {"midway between left and middle", (x0 + x1) / 2, {2}},
+        {"midway between middle and right", (x1 + x2) / 2, {0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m->m_Monkey->transform().SetPosition({c.monkeyX, m->m_Monkey->v_resp_pos.y, 0});
+        std::vector<int> seen(3, 0);
+        for (int i = 0; i < 40; ++i) {
+            engine::Transform* p = m->GetRespPoint();
+            ASSERT_NE(p, nullptr);
+            for (int k = 0; k < 3; ++k) seen[static_cast<size_t>(k)] += pts[static_cast<size_t>(k)] == p;
+        }
+        for (int k = 0; k < 3; ++k) {
+            const bool ok = std::find(c.allowed.begin(), c.allowed.end(), k) != c.allowed.end();
+            if (ok) {
+                EXPECT_GT(seen[static_cast<size_t>(k)], 0) << k;  // each candidate comes up
+            } else {
+                EXPECT_EQ(seen[static_cast<size_t>(k)], 0) << k;
+            }
+        }
+    }
+    // The palm a banana drops from sways harder for a while.
+    Seconds(2);
+    m->m_Monkey->transform().SetPosition({x0, m->m_Monkey->v_resp_pos.y, 0});
+    m->GetRespPoint();
+    EXPECT_TRUE(m->m_Banan_Acels[1]->IsRoutineRunning("IAccelerate"));
+    EXPECT_FALSE(m->m_Banan_Acels[0]->IsRoutineRunning("IAccelerate"));
 }
 
 TEST_F(Game11Test, WavesAreRecycledAsTheSeaDrifts) {
