@@ -98,7 +98,7 @@ engine::GameObject& BuildSection_MainMenu(SectionBuild& b) {
             {hw * 0.5f, -2.5f, 16.9f}, L::Background, -79);
     Picture(b, root, "tree_far_0", landscape::Tree(1.6f, 1), {-hw * 0.25f, -0.2f, 16.5f}, L::Background, -76);
     Picture(b, root, "tree_far_1", landscape::Tree(1.3f, 1), {-hw * 0.17f, 0.0f, 16.5f}, L::Background, -77);
-    Picture(b, root, "house_far", engine::Art::Emoji("🏡", 1.2f), {hw * 0.22f, 0.35f, 16.4f}, L::Background,
+    Picture(b, root, "house_far", engine::Art::Emoji("🏡", 1.2f), {hw * 0.1f, 0.45f, 16.4f}, L::Background,
             -76);
     Picture(b, root, "hill_near",
             landscape::Hill({W * 0.9f, 2.6f}, Color::Hex(0x9CCC65), Color::Hex(0x7CB342)),

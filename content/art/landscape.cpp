@@ -160,12 +160,16 @@ const engine::Sprite& Tree(float h, int variant) {
 const engine::Sprite& Bush(float w, Color color) {
     const Vec2 size{w, w * 0.55f};
     return Art::Compose(Key("bush", size, Bits(color)), size, {0.5f, 0.0f}, [=](Canvas& c) {
-        const Paint p =
-            Paint::VerticalGradient(Mix(color, Color::White(), 0.15f), Mix(color, Color::Black(), 0.2f));
-        c.Circle({w * 0.28f, size.y * 0.38f}, size.y * 0.38f, p);
-        c.Circle({w * 0.72f, size.y * 0.38f}, size.y * 0.38f, p);
-        c.Circle({w * 0.5f, size.y * 0.55f}, size.y * 0.45f, p);
-        c.Rectangle({w * 0.28f, 0, w * 0.44f, size.y * 0.4f}, p);
+        // One flat body, then a lighter top on each puff: no seams between the shapes.
+        const Paint body = Paint::Solid(Mix(color, Color::Black(), 0.12f));
+        const Paint lit = Paint::Solid(Mix(color, Color::White(), 0.12f));
+        c.Ellipse({w * 0.5f, size.y * 0.3f}, {w * 0.46f, size.y * 0.3f}, body);
+        c.Circle({w * 0.28f, size.y * 0.42f}, size.y * 0.36f, body);
+        c.Circle({w * 0.72f, size.y * 0.42f}, size.y * 0.36f, body);
+        c.Circle({w * 0.5f, size.y * 0.55f}, size.y * 0.44f, body);
+        c.Circle({w * 0.28f, size.y * 0.5f}, size.y * 0.24f, lit);
+        c.Circle({w * 0.72f, size.y * 0.5f}, size.y * 0.24f, lit);
+        c.Circle({w * 0.5f, size.y * 0.66f}, size.y * 0.3f, lit);
     });
 }
 
