@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 #include "app/autoplay.h"
 #include "app/cli.h"
@@ -12,6 +13,8 @@
 #include "app/driver.h"
 #include "app/game_link.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/wav_writer.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/headless/headless_platform.h"
 #include "engine/platform/sdl/sdl_audio.h"
@@ -41,9 +44,23 @@ int RunHeadless(const Options& o, std::istream& in, std::ostream& out, std::ostr
         err << "littlehomes: cannot write trace file '" << o.trace << "': " << std::strerror(errno) << '\n';
         return kExitBadInput;
     }
+    std::unique_ptr<engine::WavFileOutput> wav;
+    if (!o.audioOut.empty()) {
+        engine::LogCapture quiet;  // the one line below says it
+        wav = std::make_unique<engine::WavFileOutput>(o.audioOut);
+        if (!wav->IsOpen()) {
+            err << "littlehomes: cannot write audio file '" << o.audioOut << "': " << std::strerror(errno)
+                << '\n';
+            return kExitBadInput;
+        }
+    }
 
     engine::World world;
     world.MakeCurrent();
+    // Made before the first frame, so the file starts with the run's first sample.
+    engine::AudioSystem& audio = engine::AudioSystem::Of(world);
+    engine::WavFileOutput* wavOut = wav.get();
+    if (wav) audio.SetOutput(std::move(wav));
     engine::HeadlessPlatform platform(world);
     platform.SetScreenSize(o.width, o.height);
     // Headless runs are reproducible: the same seed unless one is given.
@@ -55,15 +72,25 @@ int RunHeadless(const Options& o, std::istream& in, std::ostream& out, std::ostr
     }
     Driver driver(platform, GameDriverHooks(world));
 
-    if (o.autoplay) return AutoplayMain(driver, *o.autoplay, out);
-    if (fromStdin) return RunScriptStreaming(driver, in, "-", out, err);
-    if (file.is_open()) return RunScript(driver, file, o.script, out, err);
-
-    // No script: a smoke run through the start-up to the first screen.
-    Check c = driver.WaitControl(10);
-    const std::string section = driver.CurrentSection();
-    out << (section.empty() ? "no section" : section) << (c ? "" : " (no control)") << '\n';
-    return c ? kExitOk : kExitFailed;
+    int status = kExitOk;
+    if (o.autoplay) {
+        status = AutoplayMain(driver, *o.autoplay, out);
+    } else if (fromStdin) {
+        status = RunScriptStreaming(driver, in, "-", out, err);
+    } else if (file.is_open()) {
+        status = RunScript(driver, file, o.script, out, err);
+    } else {
+        // No script: a smoke run through the start-up to the first screen.
+        Check c = driver.WaitControl(10);
+        const std::string section = driver.CurrentSection();
+        out << (section.empty() ? "no section" : section) << (c ? "" : " (no control)") << '\n';
+        status = c ? kExitOk : kExitFailed;
+    }
+    if (wavOut && !wavOut->Close()) {
+        err << "littlehomes: writing audio file '" << o.audioOut << "' failed (is the disk full?)\n";
+        if (status == kExitOk) status = kExitFailed;
+    }
+    return status;
 }
 
 int RunWindow(const Options& o, std::ostream& err) {
@@ -84,7 +111,8 @@ int RunWindow(const Options& o, std::ostream& err) {
         return kExitFailed;
     }
     engine::SdlAudioOutput audio;
-    if (audio.Open()) audio.Attach(engine::AudioSystem::Of(world));
+    // Muted, the sound device is not even opened; the mixer still keeps time.
+    if (!o.mute && audio.Open()) audio.Attach(engine::AudioSystem::Of(world));
     window.onPause = [&audio](bool paused) { audio.SetPaused(paused); };
     // A child at the window gets a new game each time unless a seed is asked for.
     const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
@@ -111,6 +139,10 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     if (o.help) {
         out << Usage();
         return kExitOk;
+    }
+    if (o.demo && !o.audioOut.empty()) {
+        err << "littlehomes: --audio-out records the game, not --demo\n";
+        return kExitBadInput;
     }
     if (o.demo) return RunDemo(o.headless, o.headless ? "demo.png" : "");
     if (o.headless) return RunHeadless(o, in, out, err);

@@ -82,6 +82,16 @@ bool SetAutoplay(Options& o, const std::string& v, std::string& why) {
     return true;
 }
 
+bool SetAudioOut(Options& o, const std::string& v, std::string& why) {
+    if (v.empty()) {
+        why = "expected a file name";
+        return false;
+    }
+    o.audioOut = v;
+    o.headless = true;
+    return true;
+}
+
 const std::vector<OptionRow>& Rows() {
     static const std::vector<OptionRow> rows = {
         Flag("--help", "print this help and exit", &Options::help),
@@ -96,6 +106,10 @@ const std::vector<OptionRow>& Rows() {
         Flag("--windowed", "play in a window (the default)", &Options::fullscreen, false),
         Flag("--demo", "show the renderer's demo scene", &Options::demo),
         {"--autoplay", "HOUSE|all", "play the house's screens by bots (implies --headless)", SetAutoplay},
+        Flag("--mute", "no sound at all (the game plays the same)", &Options::mute),
+        Flag("--no-music", "sound effects without the music", &Options::noMusic),
+        Flag("--no-sound", "music without the sound effects", &Options::noSound),
+        {"--audio-out", "FILE.wav", "write the whole mix as 16-bit WAV (implies --headless)", SetAudioOut},
     };
     return rows;
 }

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider_3d.h"
 #include "engine/physics/collider_2d.h"
@@ -11,13 +13,31 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "scene/game_scene.h"
+#include "scene/scene_manager.h"
+#include "sound/sound_manager.h"
 
 namespace app {
+
+namespace {
+
+// What the player chose to hear. The sources keep playing, advancing and
+// answering the game as before; only their output is silenced, so a run with
+// any of these flags is the same run (trace, timing, random draws). The fades
+// and SetDefaulVolume set volumes at every switch, so a volume would not hold:
+// the sources' mute flags do.
+void ApplySoundChoice(engine::World& world, const SoundManager& snd, const Options& o) {
+    engine::AudioSystem::Of(world).muted = o.mute;
+    for (engine::AudioSource* s : world.FindComponents<engine::AudioSource>(true))
+        s->mute = s == snd.m_Music ? o.noMusic : o.noSound;
+}
+
+}  // namespace
 
 bool BuildGame(engine::World& world, const Options& options, std::string& why) {
     GameSceneOptions g;
     g.startSection = options.start;
-    BuildGameScene(world, g);
+    Scene_Manager& sm = BuildGameScene(world, g);
+    if (sm.m_sound_manager) ApplySoundChoice(world, *sm.m_sound_manager, options);
     if (!options.start.empty() && !SectionRoot(options.start)) {
         why =
             "--start " + options.start + ": no such section (e.g. m_MainMenu, m_Choose_Section, m_Game_1_1)";

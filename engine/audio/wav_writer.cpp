@@ -27,6 +27,7 @@ bool WavWriter::Open(const std::string& path, int channels) {
     Close();
     channels_ = channels == 1 ? 1 : 2;
     frames_ = 0;
+    failed_ = false;
     file_ = std::fopen(path.c_str(), "wb");
     if (!file_) {
         Log::Warning("audio: cannot write '" + path + "'");
@@ -64,27 +65,30 @@ void WavWriter::WriteFrames(const float* in, size_t frames) {
         bytes[2 * i] = static_cast<uint8_t>(v & 0xff);
         bytes[2 * i + 1] = static_cast<uint8_t>(v >> 8);
     }
-    std::fwrite(bytes.data(), 1, bytes.size(), file_);
-    frames_ += frames;
+    const size_t written = std::fwrite(bytes.data(), 1, bytes.size(), file_);
+    if (written != bytes.size()) failed_ = true;
+    frames_ += written / (2 * static_cast<size_t>(channels_));
 }
 
-void WavWriter::Close() {
-    if (!file_) return;
+bool WavWriter::Close() {
+    if (!file_) return !failed_;
     // A RIFF size is 32 bits; a longer run keeps its samples but clamps the header.
     const uint64_t bytes = frames_ * static_cast<uint64_t>(channels_) * 2;
     const uint32_t dataBytes = static_cast<uint32_t>(std::min<uint64_t>(bytes, 0xFFFFFFFFull - 36));
+    if (std::fflush(file_) != 0) failed_ = true;
     std::fseek(file_, 0, SEEK_SET);
     WriteHeader(dataBytes);
-    std::fclose(file_);
+    if (std::ferror(file_)) failed_ = true;
+    if (std::fclose(file_) != 0) failed_ = true;
     file_ = nullptr;
+    return !failed_;
 }
 
 bool WriteWav(const std::string& path, const float* interleaved, size_t frames, int channels) {
     WavWriter w;
     if (!w.Open(path, channels)) return false;
     w.WriteFrames(interleaved, frames);
-    w.Close();
-    return true;
+    return w.Close();
 }
 
 bool WriteWav(const std::string& path, const AudioClip& clip) {

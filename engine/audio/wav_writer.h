@@ -25,15 +25,18 @@ public:
     bool Open(const std::string& path, int channels);
     bool IsOpen() const { return file_ != nullptr; }
     void WriteFrames(const float* interleaved, size_t frames);
-    // Fixes the header sizes and closes. Safe to call twice.
-    void Close();
+    // Fixes the header sizes and closes. Safe to call twice. False when any
+    // write failed (a full disk): the file is then cut short and not to be trusted.
+    bool Close();
     uint64_t FramesWritten() const { return frames_; }
+    bool Failed() const { return failed_; }
 
 private:
     void WriteHeader(uint32_t dataBytes);
     std::FILE* file_ = nullptr;
     int channels_ = 2;
     uint64_t frames_ = 0;
+    bool failed_ = false;
 };
 
 // The headless mix as a stereo file, in step with the world's clock.
@@ -42,8 +45,9 @@ public:
     explicit WavFileOutput(const std::string& path) { writer_.Open(path, 2); }
     bool IsOpen() const { return writer_.IsOpen(); }
     void Write(const float* stereo, size_t frames) override { writer_.WriteFrames(stereo, frames); }
-    void Close() { writer_.Close(); }
+    bool Close() { return writer_.Close(); }
     uint64_t FramesWritten() const { return writer_.FramesWritten(); }
+    bool Failed() const { return writer_.Failed(); }
 
 private:
     WavWriter writer_;
