@@ -35,6 +35,35 @@ TEST(CliArgs, EveryOptionReachesItsField) {
     EXPECT_FALSE(d.seed.has_value());
 }
 
+TEST(CliArgs, SoundFlagsAreIndependentAndAudioOutRunsHeadless) {
+    struct Case {
+        std::vector<std::string> args;
+        bool mute, noMusic, noSound, headless;
+        const char* audioOut;
+    };
+    const Case cases[] = {
+        {{}, false, false, false, false, ""},
+        {{"--mute"}, true, false, false, false, ""},
+        {{"--no-music"}, false, true, false, false, ""},
+        {{"--no-sound"}, false, false, true, false, ""},
+        {{"--no-music", "--no-sound"}, false, true, true, false, ""},
+        {{"--audio-out", "run.wav"}, false, false, false, true, "run.wav"},
+        {{"--audio-out=a b.wav", "--mute"}, true, false, false, true, "a b.wav"},
+        {{"--audio-out", "-x.wav"}, false, false, false, true, "-x.wav"},  // a value, even with a dash
+    };
+    for (const Case& c : cases) {
+        app::Options o;
+        auto r = app::ParseArgs(c.args, o);
+        ASSERT_TRUE(r.ok) << r.error;
+        SCOPED_TRACE(c.args.empty() ? "(none)" : c.args[0]);
+        EXPECT_EQ(o.mute, c.mute);
+        EXPECT_EQ(o.noMusic, c.noMusic);
+        EXPECT_EQ(o.noSound, c.noSound);
+        EXPECT_EQ(o.headless, c.headless);
+        EXPECT_EQ(o.audioOut, c.audioOut);
+    }
+}
+
 TEST(CliArgs, BadArgumentsAreNamedInOneLine) {
     struct Case {
         std::vector<std::string> args;
@@ -51,6 +80,11 @@ TEST(CliArgs, BadArgumentsAreNamedInOneLine) {
         {{"--trace"}, "--trace needs FILE"},
         {{"--script"}, "--script needs"},
         {{"--help=yes"}, "takes no value"},
+        {{"--mute=1"}, "--mute takes no value"},
+        {{"--no-music=yes"}, "--no-music takes no value"},
+        {{"--audio-out"}, "--audio-out needs FILE.wav"},
+        {{"--audio-out="}, "expected a file name"},
+        {{"--nomusic"}, "--nomusic"},
     };
     for (const Case& c : cases) {
         app::Options o;
@@ -82,7 +116,8 @@ std::string TempFile(const std::string& name, const std::string& text) {
 TEST(CliRun, HelpListsOptionsAndExitsZero) {
     RunOut r = RunApp({"--help"});
     EXPECT_EQ(r.status, 0);
-    for (const char* opt : {"--headless", "--script", "--trace", "--seed", "--size", "--start", "--demo"})
+    for (const char* opt : {"--headless", "--script", "--trace", "--seed", "--size", "--start", "--demo",
+                            "--mute", "--no-music", "--no-sound", "--audio-out FILE.wav"})
         EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
 }
 
@@ -104,6 +139,17 @@ TEST(CliRun, BadArgumentMissingFileAndBadLineExitTwo) {
     RunOut trace = RunApp({"--headless", "--trace", "/nonexistent/dir/t.jsonl"});
     EXPECT_EQ(trace.status, 2);
     EXPECT_NE(trace.err.find("t.jsonl"), std::string::npos);
+
+    for (const char* where : {"/nonexistent/dir/a.wav", "/"}) {  // no such directory; a directory
+        RunOut wav = RunApp({"--audio-out", where});
+        EXPECT_EQ(wav.status, 2) << where;
+        EXPECT_NE(wav.err.find(std::string("cannot write audio file '") + where + "'"), std::string::npos)
+            << wav.err;
+        EXPECT_EQ(wav.err.find('\n'), wav.err.size() - 1) << wav.err;
+    }
+    RunOut demo = RunApp({"--demo", "--audio-out", ::testing::TempDir() + "demo.wav"});
+    EXPECT_EQ(demo.status, 2);
+    EXPECT_NE(demo.err.find("--audio-out"), std::string::npos);
 }
 
 TEST(CliRun, FailedExpectExitsOneSayingWhatWasExpectedAndFound) {
