@@ -5,6 +5,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/platform/sdl/sdl_screenshot.h"
 #include "engine/render/art.h"
@@ -250,7 +253,7 @@ TEST_F(RenderSceneTest, TextLabelsDrawInTheirColourAndRemakeOnChange) {
 TEST_F(RenderSceneTest, ScreenshotWritesAPngOfTheScreen) {
     platform.SetScreenSize(200, 100);
     Square("s", kRed);
-    std::string path = (std::filesystem::temp_directory_path() / "lh_render_test_shot.png").string();
+    std::string path = (std::filesystem::temp_directory_path() / ("lh_render_test_shot_" + std::to_string(::getpid()) + ".png")).string();
     std::remove(path.c_str());
     ASSERT_TRUE(SaveScreenshot(world, path));
     SDL_Surface* s = IMG_Load(path.c_str());
