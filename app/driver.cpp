@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "engine/core/game_object.h"
+#include "engine/core/json.h"
 #include "engine/core/world.h"
 
 namespace app {
@@ -22,38 +23,16 @@ engine::GameObject* FindActiveIn(engine::GameObject& root, std::string_view name
     return nullptr;
 }
 
-void AppendJsonString(std::string& out, std::string_view s) {
-    out += '"';
-    for (char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out += buf;
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
-}
-
+// Rounding noise such as -1e-9 reads as 0 in queries.
 void AppendNumber(std::string& out, double v) {
-    if (!std::isfinite(v)) {
-        out += "null";
-        return;
-    }
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.6g", std::abs(v) < 5e-7 ? 0.0 : v);
-    out += buf;
+    engine::JsonAppendNumber(out, std::abs(v) < 5e-7 ? 0.0 : v);
 }
 
 }  // namespace
 
 std::string JsonQuote(std::string_view text) {
     std::string out;
-    AppendJsonString(out, text);
+    engine::JsonAppendString(out, text);
     return out;
 }
 
@@ -233,7 +212,7 @@ Check Driver::WaitTappable(std::string_view ref, double timeout) {
 
 std::string Driver::Query(std::string_view ref) const {
     std::string j = "{\"query\":";
-    AppendJsonString(j, ref);
+    engine::JsonAppendString(j, ref);
     engine::GameObject* obj = Find(ref);
     if (!obj) {
         std::string_view name = !ref.empty() && ref.front() == '@' ? ref.substr(1) : ref;
@@ -241,7 +220,7 @@ std::string Driver::Query(std::string_view ref) const {
     }
     if (!obj) return j + ",\"found\":false}";
     j += ",\"found\":true,\"path\":";
-    AppendJsonString(j, obj->Path());
+    engine::JsonAppendString(j, obj->Path());
     j += ",\"active\":";
     j += obj->ActiveInHierarchy() ? "true" : "false";
     j += ",\"activeSelf\":";
@@ -264,7 +243,7 @@ std::string Driver::Query(std::string_view ref) const {
         j += "null";
     }
     j += ",\"layer\":" + std::to_string(obj->layer) + ",\"tag\":";
-    AppendJsonString(j, obj->tag);
+    engine::JsonAppendString(j, obj->tag);
     if (hooks_.tappable)
         j += hooks_.tappable(*obj) && obj->ActiveInHierarchy() ? ",\"tappable\":true" : ",\"tappable\":false";
     if (hooks_.describe) hooks_.describe(*obj, j);

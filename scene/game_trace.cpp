@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 
+#include "engine/core/json.h"
 #include "engine/core/world.h"
 
 namespace {
@@ -14,45 +15,6 @@ std::map<int, GameTrace::Listener>& Listeners() {
 }
 int g_nextId = 1;
 
-void AppendString(std::string& out, std::string_view s) {
-    out += '"';
-    for (char c : s) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else {
-                    out += c;
-                }
-        }
-    }
-    out += '"';
-}
-
-void AppendNumber(std::string& out, double v) {
-    if (!std::isfinite(v)) {
-        out += "null";
-        return;
-    }
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.6g", v);
-    out += buf;
-}
-
 void AppendValue(std::string& out, const TraceValue& v) {
     if (std::holds_alternative<TraceNull>(v))
         out += "null";
@@ -61,9 +23,9 @@ void AppendValue(std::string& out, const TraceValue& v) {
     else if (auto* i = std::get_if<int64_t>(&v))
         out += std::to_string(*i);
     else if (auto* d = std::get_if<double>(&v))
-        AppendNumber(out, *d);
+        engine::JsonAppendNumber(out, *d);
     else
-        AppendString(out, std::get<std::string>(v));
+        engine::JsonAppendString(out, std::get<std::string>(v));
 }
 }  // namespace
 
@@ -82,12 +44,12 @@ std::string TraceEvent::Str(std::string_view key) const {
 
 std::string TraceEvent::ToJson() const {
     std::string out = "{\"t\":";
-    AppendNumber(out, std::round(t * 1e4) / 1e4);
+    engine::JsonAppendNumber(out, std::round(t * 1e4) / 1e4);
     out += ",\"ev\":";
-    AppendString(out, ev);
+    engine::JsonAppendString(out, ev);
     for (auto& f : fields) {
         out += ',';
-        AppendString(out, f.key);
+        engine::JsonAppendString(out, f.key);
         out += ':';
         AppendValue(out, f.value);
     }
