@@ -94,6 +94,23 @@ TEST_F(AudioMixTest, OneShotLaysOverTheMainClip) {
     EXPECT_TRUE(s.IsPlaying());
 }
 
+TEST_F(AudioMixTest, OneClipStartedTwiceInAFrameIsHeardOnceOthersAdd) {
+    auto& s = Source(nullptr);
+    auto a = Ramp(2000, 0.2f), b = Ramp(2000, 0.2f);                     // the same sound, two clips
+    for (int k = 0; k < 4; ++k) s.PlayOneShot(a, k == 2 ? 1.0f : 0.5f);  // four buttons at once
+    s.PlayOneShot(b, 1.0f);
+    Frames(1);
+    s.PlayOneShot(a, 1.0f);          // a frame later: a second, distinct sound
+    EXPECT_EQ(s.OneShotCount(), 6);  // the copies still run their course
+    Frames(3);
+    for (size_t i : {1u, 400u, 734u})  // a at the loudest copy's level, plus b
+        EXPECT_FLOAT_EQ(L(i), 2 * a->Sample(i, 0)) << i;
+    for (size_t i : {735u, 1500u, 1999u})
+        EXPECT_FLOAT_EQ(L(i), 2 * a->Sample(i, 0) + a->Sample(i - 735, 0)) << i;
+    EXPECT_FLOAT_EQ(L(2100), a->Sample(2100 - 735, 0));
+    EXPECT_EQ(s.OneShotCount(), 0);  // all ended with their clips
+}
+
 TEST_F(AudioMixTest, StereoAndInt16ClipsMixLikeFloatMono) {
     auto stereo = AudioClip::FromFloat("st", 2, {0.5f, -0.25f, 0.5f, -0.25f});
     auto i16 = AudioClip::FromFloatAsInt16("i16", 1, std::vector<float>(4, 0.25f));

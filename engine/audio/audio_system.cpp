@@ -71,7 +71,8 @@ AudioOutput::~AudioOutput() {
 
 void AudioSystem::SetOutput(AudioOutput* out) {
     if (out == output_) return;
-    if (out && out->attached_ && out->attached_ != this) out->attached_->SetOutput(static_cast<AudioOutput*>(nullptr));
+    if (out && out->attached_ && out->attached_ != this)
+        out->attached_->SetOutput(static_cast<AudioOutput*>(nullptr));
     AudioOutput* old = output_;
     output_ = out;
     if (out) out->attached_ = this;
@@ -134,14 +135,40 @@ void AudioSystem::MixSource(AudioSource& s, float* out, size_t frames) {
     if (!s.paused_) {
         if (s.playing_ && s.clip_ && !RenderVoice(*s.clip_, s.pos_, s.loop, out, frames, g0, target, ramp))
             s.playing_ = false;
-        for (size_t i = 0; i < s.oneShots_.size();) {
-            auto& o = s.oneShots_[i];
-            if (RenderVoice(*o.clip, o.pos, false, out, frames, g0 * o.scale, target * o.scale, ramp)) {
-                ++i;
-            } else {
-                s.oneShots_.erase(s.oneShots_.begin() + static_cast<std::ptrdiff_t>(i));
-            }
+        // One-shots of one clip at one position (started in the same frame, as
+        // when four side buttons slide in together) are heard once, as loud as
+        // the loudest of them: copies in phase only add level, +12 dB for four.
+        // The copies still run their course, unheard.
+        const size_t n = s.oneShots_.size();
+        playScale_.assign(n, 0.0f);
+        for (size_t i = 0; i < n; ++i) {
+            const auto& o = s.oneShots_[i];
+            bool copy = false;
+            for (size_t j = 0; j < i && !copy; ++j)
+                copy = s.oneShots_[j].clip == o.clip && s.oneShots_[j].pos == o.pos;
+            if (copy) continue;
+            float scale = o.scale;
+            for (size_t j = i + 1; j < n; ++j)
+                if (s.oneShots_[j].clip == o.clip && s.oneShots_[j].pos == o.pos)
+                    scale = std::max(scale, s.oneShots_[j].scale);
+            playScale_[i] = scale;
         }
+        size_t kept = 0;
+        for (size_t i = 0; i < n; ++i) {
+            auto& o = s.oneShots_[i];
+            const float g = playScale_[i];
+            bool alive;
+            if (g > 0.0f) {
+                alive = RenderVoice(*o.clip, o.pos, false, out, frames, g0 * g, target * g, ramp);
+            } else {
+                o.pos += frames;
+                alive = o.pos < o.clip->FrameCount();
+            }
+            if (!alive) continue;
+            if (kept != i) s.oneShots_[kept] = std::move(o);
+            ++kept;
+        }
+        s.oneShots_.erase(s.oneShots_.begin() + static_cast<std::ptrdiff_t>(kept), s.oneShots_.end());
     }
     s.mixGain_ =
         frames >= ramp ? target : g0 + (target - g0) * static_cast<float>(frames) / static_cast<float>(ramp);

@@ -115,6 +115,7 @@ private:
     std::vector<AudioSource*> sources_;
     std::vector<Tail> tails_;
     std::vector<float> buffer_;
+    std::vector<float> playScale_;  // per one-shot of the source being mixed; 0 for an unheard copy
     std::unique_ptr<AudioOutput> owned_;
     AudioOutput* output_ = nullptr;
     uint64_t clockFrames_ = 0;  // frames the clock has accounted for
