@@ -46,6 +46,21 @@ std::vector<Clip> AllClips() {
     return out;
 }
 
+// RMS above about 10 kHz (two cascaded high-passes, 24 dB an octave), in dB.
+double AirDb(const std::vector<float>& s, int channels) {
+    double sum = 0;
+    for (int k = 0; k < channels; ++k) {
+        synth::Svf a, b;
+        a.Set(10000, 0.7071);
+        b.Set(10000, 0.7071);
+        for (size_t i = static_cast<size_t>(k); i < s.size(); i += static_cast<size_t>(channels)) {
+            const float y = b.Process(a.Process(s[i]).hp).hp;
+            sum += static_cast<double>(y) * y;
+        }
+    }
+    return synth::GainToDb(std::sqrt(sum / static_cast<double>(s.size())));
+}
+
 }  // namespace
 
 TEST(SynthBankTest, EveryNameTheGameUsesAnswers) {
@@ -125,8 +140,11 @@ TEST(SynthBankTest, EveryClipIsCleanBalancedAndSoft) {
             EXPECT_LT(std::fabs(sum / frames), 0.002);
         }
 
-        // Brightness: first-difference RMS over RMS stays low (no hiss, no shrill).
+        // Brightness: first-difference RMS over RMS stays low (no hiss, no shrill),
+        // and what lies above 10 kHz (hiss on a whoosh, a click on a pluck) stays
+        // far under the body of the sound.
         EXPECT_LT(synth::Brightness(s.data(), s.size(), ch), 0.6f);
+        EXPECT_LT(AirDb(s, ch) - synth::GainToDb(synth::Rms(s.data(), s.size())), -30.0);
 
         // Edges: one-shots start and end at silence; a loop's seam is no bigger
         // a step than the clip takes anywhere else.

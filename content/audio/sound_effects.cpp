@@ -97,9 +97,11 @@ void AddNoise(Buffer& b, double at, const Noise& nz, Rng& rng, bool wrap = false
     const size_t n = Frames(nz.length);
     Buffer v(n);
     Svf f;
-    // A band-pass alone leaves a thin hiss up to the top; this takes the edge off.
-    OnePole soft;
+    // A band-pass alone leaves a thin hiss up to the top; two poles more take
+    // the edge off (one was not enough: a whoosh still reached 20 kHz).
+    OnePole soft, soft2;
     soft.SetCutoff(std::min(5000.0, 2.5 * std::max(nz.f0, nz.f1)));
+    soft2.a = soft.a;
     for (size_t i = 0; i < n; ++i) {
         const double s = static_cast<double>(i) / kRate;
         if (i == 0 || (nz.f1 > 0 && i % kBlock == 0)) {
@@ -109,7 +111,7 @@ void AddNoise(Buffer& b, double at, const Noise& nz, Rng& rng, bool wrap = false
         }
         const auto o = f.Process(rng.Bi());
         const float x = nz.mode == Noise::Band ? o.bp : nz.mode == Noise::Low ? o.lp : o.hp;
-        v[i] = soft.Lp(x);
+        v[i] = soft2.Lp(soft.Lp(x));
     }
     auto env = [&](size_t i) {
         const double s = static_cast<double>(i) / kRate;
@@ -151,8 +153,18 @@ Buffer Silence(double seconds) {
     return Buffer(Frames(seconds), 0.0f);
 }
 
+// The last word on brightness: a gentle two-pole roll-off from 7 kHz, so no
+// attack, scrape or whoosh carries hiss up to the top of small ears' hearing.
+struct Air {
+    Svf f;
+    Air() { f.Set(7000, 0.7071); }
+    float operator()(float x) { return f.Process(x).lp; }
+};
+
 // One-shots: silence at both ends, no DC, no long inaudible tail.
 Buffer Finish(Buffer b) {
+    Air air;
+    for (float& x : b) x = air(x);
     const float floor = Peak(b) * DbToGain(-60);
     size_t end = b.size();
     while (end > 0 && std::fabs(b[end - 1]) < floor) --end;
@@ -162,6 +174,7 @@ Buffer Finish(Buffer b) {
     return b;
 }
 Buffer FinishLoop(Buffer b) {
+    Circular(b, Air());
     RemoveDc(b);
     return b;
 }

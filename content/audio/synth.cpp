@@ -70,9 +70,11 @@ Buffer Pluck(double hz, double seconds, float brightness, float sustain, Rng& rn
     const float d = static_cast<float>(std::clamp(period - 0.5 - static_cast<double>(len), 0.0, 0.999));
     std::vector<float> line(len);
     // A soft, low-passed burst: a plucked nylon string rather than a harpsichord.
-    OnePole lp;
+    // Two poles: with one, the burst's hiss rang out as a click at every pluck.
+    OnePole lp, lp2;
     lp.SetCutoff(hz * (1.5 + 6.0 * brightness));
-    for (size_t i = 0; i < len; ++i) line[i] = lp.Lp(rng.Bi());
+    lp2.a = lp.a;
+    for (size_t i = 0; i < len; ++i) line[i] = lp2.Lp(lp.Lp(rng.Bi()));
     const size_t n = Frames(seconds);
     Buffer out(n);
     // Per-period loss chosen so the note decays by ~60 dB over `sustain` seconds.
@@ -88,10 +90,10 @@ Buffer Pluck(double hz, double seconds, float brightness, float sustain, Rng& rn
         prevAvg = avg;
         if (++idx == len) idx = 0;
     }
-    // Remove the burst's DC and fade the attack over 1.5 ms so it never clicks.
+    // Remove the burst's DC and fade the attack over 3 ms so it never clicks.
     OnePole dc;
     dc.SetCutoff(20.0);
-    for (size_t i = 0; i < n; ++i) out[i] = dc.Hp(out[i]) * Rise(static_cast<double>(i) / kRate, 0.0015);
+    for (size_t i = 0; i < n; ++i) out[i] = dc.Hp(out[i]) * Rise(static_cast<double>(i) / kRate, 0.003);
     return out;
 }
 
