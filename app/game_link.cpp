@@ -26,9 +26,9 @@ namespace {
 // and SetDefaulVolume set volumes at every switch, so a volume would not hold:
 // the sources' mute flags do.
 void ApplySoundChoice(engine::World& world, const SoundManager& snd, const Options& o) {
-    engine::AudioSystem::Of(world).muted = o.mute;
+    if (o.mute) engine::AudioSystem::Of(world).muted = true;
     for (engine::AudioSource* s : world.FindComponents<engine::AudioSource>(true))
-        s->mute = s == snd.m_Music ? o.noMusic : o.noSound;
+        if (s == snd.m_Music ? o.noMusic : o.noSound) s->mute = true;
 }
 
 }  // namespace
