@@ -111,6 +111,19 @@ TEST_F(AudioMixTest, OneClipStartedTwiceInAFrameIsHeardOnceOthersAdd) {
     EXPECT_EQ(s.OneShotCount(), 0);  // all ended with their clips
 }
 
+TEST_F(AudioMixTest, CopiesOfAOneShotFadeOutAsOneWhenStopped) {
+    auto& s = Source(nullptr);
+    for (int k = 0; k < 4; ++k) s.PlayOneShot(Dc(44100, 0.1f), 1.0f);  // four clips: four sounds
+    auto one = Dc(44100, 0.1f);
+    for (int k = 0; k < 4; ++k) s.PlayOneShot(one, k == 1 ? 1.0f : 0.5f);  // one clip four times: one sound
+    Frames(1);
+    EXPECT_FLOAT_EQ(L(734), 0.5f);
+    s.Stop();
+    Frames(1);
+    EXPECT_NEAR(L(735), 0.5f, 0.01f);  // the fade starts where the sound was, not above it
+    EXPECT_EQ(L(735 + AudioSystem::kDeclickFrames), 0.0f);
+}
+
 TEST_F(AudioMixTest, StereoAndInt16ClipsMixLikeFloatMono) {
     auto stereo = AudioClip::FromFloat("st", 2, {0.5f, -0.25f, 0.5f, -0.25f});
     auto i16 = AudioClip::FromFloatAsInt16("i16", 1, std::vector<float>(4, 0.25f));

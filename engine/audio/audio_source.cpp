@@ -124,7 +124,17 @@ void AudioSource::CutMain() {
 
 void AudioSource::CutOneShots() {
     if (!system_ || paused_ || !wasSounding_ || mixGain_ <= 0.0f) return;
-    for (const OneShot& o : oneShots_) system_->AddTail(o.clip, o.pos, mixGain_ * o.scale, false);
+    // Copies of one one-shot were heard as one (see the mixer); so is their fade.
+    for (size_t i = 0; i < oneShots_.size(); ++i) {
+        const OneShot& o = oneShots_[i];
+        auto same = [&o](const OneShot& p) { return p.clip == o.clip && p.pos == o.pos; };
+        if (std::any_of(oneShots_.begin(), oneShots_.begin() + static_cast<std::ptrdiff_t>(i), same))
+            continue;
+        float scale = o.scale;
+        for (size_t j = i + 1; j < oneShots_.size(); ++j)
+            if (same(oneShots_[j])) scale = std::max(scale, oneShots_[j].scale);
+        system_->AddTail(o.clip, o.pos, mixGain_ * scale, false);
+    }
 }
 
 }  // namespace engine
