@@ -13,9 +13,11 @@
 namespace synth {
 
 // Loudness targets (gated RMS, dBFS). Music sits 6 dB under the effects so
-// the effects carry over it without either being loud.
-inline constexpr double kEffectLevelDb = -15.0;
-inline constexpr double kMusicLevelDb = -21.0;
+// the effects carry over it without either being loud; both leave room for a
+// busy screen (music, a loop and an effect a second, as in 1-1) to sum
+// without reaching the mixer's limiter.
+inline constexpr double kEffectLevelDb = -17.0;
+inline constexpr double kMusicLevelDb = -23.0;
 inline constexpr double kPeakCeilingDb = -1.2;  // under -1 dBFS after int16 rounding
 
 struct EffectDef {
