@@ -105,7 +105,7 @@ float G12_Lapa::CurrentZ() const {
 }
 
 void G12_Lapa::ShowRender(bool on) {
-    if (m_render) m_render->gameObject().SetActive(on);
+    if (m_render) m_render->SetEnabled(on);
 }
 
 void G12_Lapa::NextItem() {

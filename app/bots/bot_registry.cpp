@@ -53,6 +53,7 @@ void RegisterBuiltInBots() {
     RegisterBot_MainMenu();
     RegisterBot_Choose_Section();
     RegisterBot_Game_1_1();
+    RegisterBot_Game_1_2();
 }
 
 bool ButtonOnScreen(Driver& d, std::string_view ref) {

@@ -7,5 +7,6 @@ namespace app {
 void RegisterBot_MainMenu();
 void RegisterBot_Choose_Section();
 void RegisterBot_Game_1_1();
+void RegisterBot_Game_1_2();
 
 }  // namespace app

@@ -1010,6 +1010,46 @@ Buffer Flap() {
     return Finish(b);
 }
 
+// Chops in the blade's rhythm while a tool cuts along a line: one on
+// touching down and one each time the blade comes back onto the wood.
+Buffer AxeChops() {
+    Buffer b = Silence(1.2);
+    Rng r(441);
+    for (int i = 0; i < 3; ++i) {
+        const double at = 0.376 * i;
+        AddTone(b, at, Thud(150, 0.06, 0.9f));
+        AddTone(b, at, Knock(420 - 25 * i, 0.035, 0.55f));
+        Noise crack = Click(1300, 0.03, 0.55f);
+        crack.mode = Noise::Low;
+        AddNoise(b, at + 0.004, crack, r);
+    }
+    return Finish(b);
+}
+
+// Quick snips in the rhythm of the scissors' blade.
+Buffer Snips() {
+    Buffer b = Silence(1.2);
+    Rng r(442);
+    for (int i = 0; i < 4; ++i) {
+        const double at = 0.05 + 0.28 * i;
+        AddNoise(b, at, Click(3000 + 150 * i, 0.012, 0.6f), r);
+        AddTone(b, at, Knock(1500, 0.015, 0.45f));
+        AddTone(b, at + 0.05, Knock(1700, 0.012, 0.3f));
+    }
+    return Finish(b);
+}
+
+// A cut trunk top tips over: a short creak, a swish and a soft thud on the grass.
+Buffer TimberFall() {
+    Buffer b = Silence(1.3);
+    Rng r(443);
+    AddTone(b, 0.0, Glide(210, 150, 0.35, 0.18, 0.25f));
+    AddNoise(b, 0.2, Swoosh(0.6, 900, 400, 0.4f), r);
+    AddTone(b, 0.85, Thud(95, 0.12, 1.0f));
+    AddNoise(b, 0.86, Click(700, 0.03, 0.3f), r);
+    return Finish(b);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- tables
@@ -1079,6 +1119,9 @@ const std::vector<EffectDef>& EffectDefs() {
         {"roll", true, -3, [] { return Roll(300, 421); }},
         {"roll_back", true, -3, [] { return Roll(240, 422); }},
         {"flap", false, -2, Flap},
+        {"axe_chops", false, 0, AxeChops},
+        {"snips", false, -1, Snips},
+        {"timber_fall", false, -1, TimberFall},
     };
     return defs;
 }

@@ -25,10 +25,6 @@ float PingPong(float t, float len) {
 
 }  // namespace
 
-void G12_Axe::RegisterMethods(engine::MethodBuilder<G12_Axe>& m) {
-    m.Routine("IFollowToHand", &G12_Axe::IFollowToHand);
-}
-
 void G12_Axe::Init() {
     if (baseActivatedSpeed_ < 0)
         baseActivatedSpeed_ = f_Activated_speed;

@@ -35,8 +35,6 @@ public:
     // Length of the flight into the paw's hand.
     static constexpr float kToHandTime = 0.2f;
 
-    static void RegisterMethods(engine::MethodBuilder<G12_Axe>& m);
-
     void Init() override;
     void Init_AtStart() override;
     void ItemCarriedOn() override;
