@@ -57,26 +57,31 @@ void Blade(Canvas& c, Vec2 o, float deg, float len, float droop, float width, Co
 
 const engine::Sprite& Treeline(Vec2 size) {
     return engine::Art::Compose(Sized("jungle:treeline", size), size, {0.5f, 0}, [size](Canvas& c) {
-        // Three rows of round crowns, the far ones paler.
-        const Color rows[3] = {Color::Hex(0x7DBB7A), Color::Hex(0x4E9E52), Color::Hex(0x2F7D3B)};
+        // Three rows of round crowns, the far ones paler and higher, each row
+        // a bumpy top edge with the crowns standing on a filled band.
+        const Color rows[3] = {Color::Hex(0x8CC487), Color::Hex(0x5AA85C), Color::Hex(0x3A8A44)};
         for (int row = 0; row < 3; ++row) {
-            const float base = 0.0f;
-            const float top = size.y * (0.95f - 0.22f * static_cast<float>(row));
-            for (float x = -0.6f + 0.45f * static_cast<float>(row); x < size.x + 0.8f;
-                 x += 1.3f + 0.2f * static_cast<float>(row)) {
-                const float k = std::fmod(x * 0.73f + static_cast<float>(row) * 0.31f, 1.0f);
-                const float r = 0.8f + 0.45f * k;
-                const float cy = top - r * 0.6f - 0.4f * std::fmod(x * 0.37f, 1.0f);
+            const float k = static_cast<float>(row);
+            const float band = size.y * (0.62f - 0.2f * k);
+            // The left end slopes down to the shore, so the far sea shows beside it.
+            const float slope = 3.5f;
+            c.Polygon({{0, 0}, {0, band * 0.15f}, {slope, band}, {size.x, band}, {size.x, 0}},
+                      Paint::Solid(rows[row]));
+            for (float x = 0.6f + 0.55f * k; x < size.x + 0.8f; x += 1.05f + 0.25f * k) {
+                const float v = std::fmod(x * 0.73f + k * 0.31f, 1.0f);
+                const float taper = std::fmin(1.0f, 0.15f + 0.85f * x / slope);
+                const float r = (0.55f + 0.35f * v) * taper;
+                const float cy = band * taper - 0.1f + 0.35f * taper * std::fmod(x * 0.37f + k * 0.5f, 1.0f);
+                if (cy + r > size.y - 0.05f) continue;
                 c.Circle({x, cy}, r, Paint::Solid(rows[row]));
-                c.Rectangle({x - r, base, 2 * r, std::fmax(0.0f, cy - base)}, Paint::Solid(rows[row]));
             }
         }
         // A few far palms above the bushes.
         for (int i = 0; i < 4; ++i) {
             const float x = size.x * (0.12f + 0.25f * static_cast<float>(i));
-            const float h = size.y * (0.9f + 0.15f * static_cast<float>(i % 2));
+            const float h = size.y * (0.72f + 0.12f * static_cast<float>(i % 2));
             const Color col = Color::Hex(0x5FA862);
-            c.Line({x, size.y * 0.5f}, {x + 0.15f, h}, 0.12f, Color::Hex(0x7A6A4A));
+            c.Line({x, size.y * 0.4f}, {x + 0.15f, h}, 0.12f, Color::Hex(0x7A6A4A));
             for (int k = 0; k < 5; ++k) {
                 const float deg = 20.0f + 35.0f * static_cast<float>(k);
                 Blade(c, {x + 0.15f, h}, deg, 0.9f, -0.35f, 0.16f, col, Color::Hex(0x4A8F4E));
@@ -187,11 +192,11 @@ const engine::Sprite& BambooStump(float height) {
 const engine::Sprite& CutLine(float length) {
     char name[48];
     std::snprintf(name, sizeof name, "jungle:cut_line@%.2f", static_cast<double>(length));
-    return engine::Art::Compose(name, {length, 0.3f}, {0.5f, 0.5f}, [=](Canvas& c) {
-        const float dash = 0.22f, gap = 0.12f;
-        for (float x = 0.06f; x + dash <= length - 0.05f; x += dash + gap) {
-            c.RoundRect({x, 0.08f, dash, 0.14f}, 0.07f, Paint::Solid(Color::Hex(0xE0611A)));
-            c.RoundRect({x + 0.02f, 0.1f, dash - 0.04f, 0.1f}, 0.05f, Paint::Solid(Color::Hex(0xFFF3B0)));
+    return engine::Art::Compose(name, {length, 0.36f}, {0.5f, 0.5f}, [=](Canvas& c) {
+        const float dash = 0.3f, gap = 0.1f;
+        for (float x = 0.04f; x + dash <= length - 0.03f; x += dash + gap) {
+            c.RoundRect({x, 0.09f, dash, 0.18f}, 0.09f, Paint::Solid(Color::Hex(0xF06A10)));
+            c.RoundRect({x + 0.04f, 0.13f, dash - 0.08f, 0.1f}, 0.05f, Paint::Solid(Color::Hex(0xFFFBE0)));
         }
     });
 }
@@ -203,8 +208,19 @@ const engine::Sprite& CutGlow(float length) {
         for (int i = 0; i < 4; ++i) {
             const float k = static_cast<float>(i);
             c.RoundRect({0.05f + 0.05f * k, 0.05f + 0.08f * k, length + 0.4f - 0.1f * k, 0.7f - 0.16f * k},
-                        0.35f - 0.08f * k, Paint::Solid(Color(1, 0.95f, 0.55f, 0.18f)));
+                        0.35f - 0.08f * k, Paint::Solid(Color(1, 0.93f, 0.45f, 0.26f)));
         }
+    });
+}
+
+const engine::Sprite& BananaBunch() {
+    return engine::Art::Compose("jungle:banana_bunch", {1.5f, 1.6f}, {0.5f, 0.85f}, [](Canvas& c) {
+        c.Line({0.75f, 1.6f}, {0.75f, 0.5f}, 0.1f, Color::Hex(0x6B8E23));
+        const struct {
+            float x, y, deg;
+        } hands[] = {{0.45f, 1.05f, 25}, {1.05f, 1.05f, -25}, {0.5f, 0.65f, 15},
+                     {1.0f, 0.62f, -15}, {0.75f, 0.85f, 0},   {0.75f, 0.4f, 5}};
+        for (const auto& h : hands) c.Emoji("🍌", {h.x, h.y}, 0.62f, h.deg);
     });
 }
 

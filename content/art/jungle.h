@@ -24,5 +24,7 @@ const engine::Sprite& BambooStump(float height);
 const engine::Sprite& CutLine(float length);
 const engine::Sprite& CutGlow(float length);
 const engine::Sprite& Bush(int variant);
+// A bunch of bananas on its stalk; pivot near the top, where it hangs.
+const engine::Sprite& BananaBunch();
 
 }  // namespace jungle_art

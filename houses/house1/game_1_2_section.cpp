@@ -184,12 +184,12 @@ engine::GameObject& BuildSection_Game_1_2(SectionBuild& b) {
             const Vec2 dir{side * std::cos(a), side * std::sin(a)};
             const Vec3 at{dir.x * 0.75f, 0.05f + dir.y * 0.75f, -0.3f};
             const float across = std::atan2(dir.y, dir.x) * 180 / kPi + 90;
-            m.m_Lines_Leaf.push_back(&Line(b, crown, "m_Lines_Leaf_" + ln, at, across, 1.3f, leaf));
+            m.m_Lines_Leaf.push_back(&Line(b, crown, "m_Lines_Leaf_" + ln, at, across, 1.6f, leaf));
             ++leafIndex;
         }
         if (ps.bananas) {
-            GameObject& bunch = b.Object(crown, "m_Bananas", {-0.05f, -0.5f, -0.15f});
-            Draw(bunch, engine::Art::Emoji("🍌", 1.0f), kBanana);
+            GameObject& bunch = b.Object(crown, "m_Bananas", {-0.05f, -0.25f, -0.15f});
+            Draw(bunch, jungle_art::BananaBunch(), kBanana);
             auto& leaf = bunch.AddComponent<G12_Leaf>();
             leaf.m_Offset = {0.4f, -(ps.height - 0.5f + 0.2f), -0.2f};
             leaf.f_Fall_Time = 0.9f;
@@ -221,7 +221,7 @@ engine::GameObject& BuildSection_Game_1_2(SectionBuild& b) {
         top.v_Fall_Z_Angle = s.fallsLeft ? Vec2{84, 88} : Vec2{-88, -84};
         top.a_Fall_sound = Clip("timber_fall");
         m.m_Lines_Timbers.push_back(
-            &Line(b, stand, "m_Lines_Timbers_" + n, {0, stumpH, -0.3f}, 180, 1.1f, top));
+            &Line(b, stand, "m_Lines_Timbers_" + n, {0, stumpH, -0.3f}, 180, 1.3f, top));
     }
 
     // The monkey watches, and the front bushes frame the clearing.
@@ -232,8 +232,8 @@ engine::GameObject& BuildSection_Game_1_2(SectionBuild& b) {
     Draw(b.Object(map, "bush_front_1", {7.9f, -4.35f, 1}), jungle_art::Bush(2), kBushFront);
 
     // The near sea with drifting wave crests, as on the beach.
-    Draw(b.Object(map, "front_sea", {0, -5.2f, -1}), beach_art::FrontSea({mapW, 1.3f}), kFrontSea);
-    GameObject& seaRoot = b.Object(map, "sea_line", {0, -4.25f, -1.1f});
+    Draw(b.Object(map, "front_sea", {0, -5.0f, -1}), beach_art::FrontSea({mapW, 1.3f}), kFrontSea);
+    GameObject& seaRoot = b.Object(map, "sea_line", {0, -3.45f, -1.1f});
     GameObject& sea = b.Object(seaRoot, "m_Sea", {0, -1, 0});
     m.m_Sea = &sea.transform();
     m.v_Sea_move_speed = {0.3f, 0, 0};
