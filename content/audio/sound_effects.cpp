@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "content/audio/sound_synth.h"
+#include "sound/sound_manager.h"
 
 namespace synth {
 
@@ -1127,28 +1128,11 @@ const std::vector<EffectDef>& EffectDefs() {
 }
 
 const std::vector<std::string>& SoundNames() {
-    static const std::vector<std::string> names = {"s_None",
-                                                   "s_FingerHelp",
-                                                   "s_SideButton_On",
-                                                   "s_SideButton_Off",
-                                                   "Panel_On_Screen",
-                                                   "Panel_Off_Screen",
-                                                   "s_Collision",
-                                                   "s_Fail",
-                                                   "s_Think_Cloud",
-                                                   "s_Item_OnScreen",
-                                                   "s_Item_OffScreen",
-                                                   "s_Magic_1",
-                                                   "s_Magic_2_banan",
-                                                   "s_Pers_Trebble",
-                                                   "s_Item_To_Resp",
-                                                   "s_Item_Taken",
-                                                   "s_Busket_OnScreen",
-                                                   "s_Bidon_OnScreen",
-                                                   "s_Bidon_OffScreen",
-                                                   "s_Seno_OnScreen",
-                                                   "s_HoneyBucket_OnScreen",
-                                                   "s_Busket_OffScreen"};
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n;
+        for (int i = 0; i < kESoundCount; ++i) n.emplace_back(ToString(static_cast<ESound>(i)));
+        return n;
+    }();
     return names;
 }
 
