@@ -1,5 +1,6 @@
 #include "content/art/paw.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace paw_art {
@@ -26,9 +27,9 @@ const engine::Sprite& Paw(float length, Color fur, Color palm) {
     char name[96];
     std::snprintf(name, sizeof name, "paw:arm@%.2f/%08x/%08x", static_cast<double>(length), Hex(fur),
                   Hex(palm));
-    const float h = 1.9f;
-    const float w = length + 1.2f;
-    const Vec2 c{1.0f, h * 0.5f};  // palm centre
+    const float h = 2.3f;
+    const float w = length + 1.3f;
+    const Vec2 c{1.15f, h * 0.5f};  // palm centre
     return engine::Art::Compose(name, {w, h}, {c.x / w, c.y / h}, [=](Canvas& cv) {
         const Color edge = Darker(fur, 0.7f);
         // The arm, a little wider towards the shoulder, with tufts of fur along it.
@@ -41,17 +42,20 @@ const engine::Sprite& Paw(float length, Color fur, Color palm) {
         // A cuff of lighter fur at the wrist.
         cv.Ellipse({c.x + 0.55f, c.y}, {0.22f, 0.52f},
                    Paint::Solid(Darker(fur, 1.15f)).WithOutline(edge, 0.04f));
-        // Four fingers fanning to the left, then the palm over their roots.
-        const Vec2 tips[4] = {{-0.85f, 0.5f}, {-0.98f, 0.15f}, {-0.95f, -0.2f}, {-0.75f, -0.52f}};
-        for (const Vec2& t : tips) {
-            const Vec2 p = c + t;
-            cv.Line(c + t * 0.35f, p, 0.3f, edge);
-            cv.Line(c + t * 0.35f, p, 0.22f, fur);
-            cv.Circle(p, 0.1f, Paint::Solid(palm));
+        // Four fingers fanning to the left and a thumb below, then the palm over their roots.
+        const float degs[5] = {148, 168, 188, 208, 250};
+        const float lens[5] = {0.95f, 1.05f, 1.02f, 0.9f, 0.75f};
+        for (int i = 0; i < 5; ++i) {
+            const float a = degs[i] * 3.14159265f / 180;
+            const Vec2 d{std::cos(a), std::sin(a)};
+            const Vec2 root = c + d * 0.3f, tip = c + d * lens[i];
+            cv.Line(root, tip, 0.34f, edge);
+            cv.Line(root, tip, 0.26f, fur);
+            cv.Circle(tip - d * 0.04f, 0.09f, Paint::Solid(palm));
         }
-        cv.Ellipse(c, {0.62f, 0.6f}, Paint::Solid(fur).WithOutline(edge, 0.05f));
-        cv.Ellipse({c.x - 0.08f, c.y - 0.02f}, {0.4f, 0.38f}, Paint::Solid(palm));
-        cv.Circle({c.x - 0.12f, c.y + 0.08f}, 0.1f, Paint::Solid(Darker(palm, 0.9f)));
+        cv.Ellipse(c, {0.6f, 0.58f}, Paint::Solid(fur).WithOutline(edge, 0.05f));
+        cv.Ellipse({c.x - 0.1f, c.y - 0.02f}, {0.38f, 0.36f}, Paint::Solid(palm));
+        cv.Circle({c.x - 0.14f, c.y + 0.06f}, 0.1f, Paint::Solid(Darker(palm, 0.9f)));
     });
 }
 
