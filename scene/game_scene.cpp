@@ -109,10 +109,10 @@ void BuildShared(SectionBuild& b, engine::GameObject& smObj, Scene_Manager& sm) 
     sm.m_Fingers_manager = &BuildFingersManager(smObj);
 
     engine::GameObject& salut = b.Object(smObj, "m_FinalSalut");
-    sm.m_FinalSalut = &salut.AddComponent<Game_LevelEndSalut>();
+    sm.m_FinalSalut = &BuildLevelEndSalut(b, salut);
 
     engine::GameObject& panel = b.Object(smObj, "m_SidePanel", {hw - 1, 0, -0.5f});
-    sm.m_SidePanel = &panel.AddComponent<G13_Panel_RightSide>();
+    sm.m_SidePanel = &BuildSidePanel(b, panel);
 
     engine::GameObject& full = b.Object(smObj, "m_Stars_PS_Fullscreen", {0, 0, -2});
     SectionBuild::SetSortingLayer(b.Sprite(full, "stars", ArtRef::Emoji("✨"), {0, 0, 0}, {6, 6}, 0),

@@ -54,6 +54,7 @@ void RegisterBuiltInBots() {
     RegisterBot_Choose_Section();
     RegisterBot_Game_1_1();
     RegisterBot_Game_1_2();
+    RegisterBot_Game_1_3();
 }
 
 bool ButtonOnScreen(Driver& d, std::string_view ref) {

@@ -8,5 +8,6 @@ void RegisterBot_MainMenu();
 void RegisterBot_Choose_Section();
 void RegisterBot_Game_1_1();
 void RegisterBot_Game_1_2();
+void RegisterBot_Game_1_3();
 
 }  // namespace app

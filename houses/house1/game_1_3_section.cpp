@@ -1,7 +1,188 @@
+// The monkey's building site of screen 1-3: a jungle clearing where a hut
+// goes up on trodden earth. Every part has a glowing outline where it
+// belongs (its drop target, shown while the part is carried) and a faint
+// outline while its place is still empty; the side panel brings the parts,
+// then paint pots, windows and doors.
+#include <cmath>
+#include <string>
+
+#include "content/art/building_site.h"
+#include "content/art/monkey.h"
+#include "content/audio/sound_bank.h"
+#include "effects/move_point_to_point.h"
+#include "effects/sin_color_blinker.h"
+#include "effects/time_scale.h"
+#include "engine/anim/animator.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/render/sorting_layer.h"
+#include "engine/render/sprite_renderer.h"
+#include "houses/house1/game_1_3_house_item.h"
 #include "houses/house1/game_1_3_manager.h"
+#include "houses/house1/game_1_3_monkey.h"
+#include "input/g_helper.h"
+#include "input/scr_target_marker.h"
+#include "scene/button_base.h"
 #include "scene/scene_manager.h"
 #include "scene/section_build.h"
 #include "scene/section_builders.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+namespace art = building_site_art;
+
+// Sorting orders on the site, back to front.
+enum Order : int {
+    kSky = -100,
+    kHills = -95,
+    kJungle = -90,
+    kGround = -85,
+    kGhost = 1,
+    kWall = 4,
+    kOpening = 6,
+    kFrameBack = 7,
+    kFrame = 8,
+    kLeaf = 10,
+    kRope = 16,
+    kGlow = 18,
+    kMonkey = 30,
+    kBubble = 40,
+};
+
+// The hut: walls between x0 and x1 from the floor y0 to the top beam y1, roof up to the apex.
+constexpr float kHx = -1.4f;
+constexpr float kX0 = kHx - 2.5f, kX1 = kHx + 2.5f;
+constexpr float kY0 = -2.55f, kY1 = 0.85f;
+constexpr float kApex = 3.7f;
+
+engine::SpriteRenderer& Draw(GameObject& o, const engine::Sprite& s, int order,
+                             int layer = engine::SortingLayer::Default) {
+    auto& r = o.AddComponent<engine::SpriteRenderer>(s);
+    r.sortingOrder = order;
+    r.sortingLayer = order <= -50 ? engine::SortingLayer::Background : layer;
+    return r;
+}
+
+const engine::AudioClip* Clip(const char* name) {
+    return SoundBank::Effect(name).get();
+}
+
+struct PartShape {
+    Vec2 size;
+    bool round = false;
+};
+
+// Where a part goes: its glowing target and its faint outline.
+struct Place {
+    Vec3 pos;
+    float degrees = 0;
+};
+
+class SiteBuilder {
+public:
+    SiteBuilder(SectionBuild& b, GameObject& root, Game_1_3_manager& m) : b_(b), root_(root), m_(m) {
+        parts_ = &b.Object(root, "parts", {0, 0, -0.5f});
+        targets_ = &b.Object(root, "targets", {0, 0, -0.2f});
+    }
+
+    // A draggable part: icon on the panel, full picture when carried and placed, its outline on the site.
+    G13_HouseItem& Part(const std::string& name, const engine::Sprite& work, const engine::Sprite& icon, int order,
+                        PartShape shape, Place place, ETarget kind, GameObject& ghosts) {
+        GameObject& o = b_.Object(*parts_, name);
+        o.layer = engine::Layers::NameToLayer("Item");
+        auto& col = o.AddComponent<engine::BoxCollider2D>();
+        col.size = {1.75f, 0.9f};
+        o.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
+        auto& item = o.AddComponent<G13_HouseItem>();
+        GameObject& iconObj = b_.Object(o, "m_Icon");
+        Draw(iconObj, icon, 2, engine::SortingLayer::Front);
+        GameObject& workObj = b_.Object(o, "m_Work");
+        Draw(workObj, work, order);
+        item.m_Icon = &iconObj;
+        item.m_Work = &workObj;
+        item.m_Panel = b_.sm.m_SidePanel;
+        item.e_NeedTarget = kind;
+        item.m_ItemOffset = {0, 0.7f, 0};
+        item.m_Item_ScaleOffset = {0.08f, 0.08f, 0};
+        item.f_Activated_speed = 0.09f;
+        item.f_follow_ToResp_speed = 0.06f;
+        item.a_Take = ESound::s_Item_Taken;
+        item.a_Work_Sound_2 = Clip("hammer");
+
+        // The target: the glow, on the place, carrying the collider the drop test looks for.
+        GameObject& t = b_.Object(*targets_, name + "_Help", place.pos);
+        t.transform().SetRotation(engine::Quat::Euler(0, 0, place.degrees));
+        t.tag = "Target";
+        t.layer = engine::Layers::NameToLayer("Target");
+        auto& tc = t.AddComponent<engine::BoxCollider2D>();
+        tc.size = {std::fmax(shape.size.x, 1.2f), std::fmax(shape.size.y, 1.2f)};
+        tc.isTrigger = true;
+        t.AddComponent<scr_Target_Marker>().e_Target = kind;
+        auto& glow = Draw(t, art::Glow(shape.size, shape.round), kGlow);
+        auto& helper = t.AddComponent<G_Helper>();
+        auto& pop = t.AddComponent<TimeScale>();
+        pop.m_curve = engine::AnimationCurve({{0, 0, 0, 0}, {0.7f, 1.08f, 0, 0}, {1, 1, 0, 0}});
+        pop.m_TimeScale = 0.3f;
+        helper.m_TimeScale = &pop;
+        auto& blink = t.AddComponent<SinColorBlinker>();
+        blink.m_render = &glow;
+        blink.m_Color1 = Color(1, 1, 1, 0.5f);
+        blink.m_Color2 = Color(1, 1, 1, 1);
+        blink.f_ColorSpeed = 240;
+        helper.m_Blinker = &blink;
+        t.SetActive(false);
+        item.m_Help_Obj.push_back(&helper);
+
+        GameObject& g = b_.Object(ghosts, name + "_Outline", place.pos + Vec3{0, 0, 0.3f});
+        g.transform().SetRotation(engine::Quat::Euler(0, 0, place.degrees));
+        Draw(g, art::Ghost(shape.size, shape.round), kGhost);
+        o.SetActive(false);
+        return item;
+    }
+
+    // A finishing choice: a button on the panel that calls the manager with its record.
+    G13_HouseItem& Choice(const std::string& name, const engine::Sprite& icon, const char* function,
+                          CButton_Prm prm) {
+        GameObject& o = b_.Object(*parts_, name);
+        o.layer = engine::Layers::NameToLayer("Item");
+        auto& col = o.AddComponent<engine::BoxCollider2D>();
+        col.size = {1.6f, 0.9f};
+        o.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
+        auto& item = o.AddComponent<G13_HouseItem>();
+        item.b_Button = true;
+        item.m_Panel = b_.sm.m_SidePanel;
+        GameObject& iconObj = b_.Object(o, "m_Icon");
+        Draw(iconObj, icon, 2, engine::SortingLayer::Front);
+        item.m_Icon = &iconObj;
+        auto& button = o.AddComponent<ButtonBase>();
+        button.m_receiver = &m_;
+        button.m_function = function;
+        button.m_send_params = true;
+        button.m_params = prm;
+        button.m_receiveAtEnd = false;  // the choice shows at once; the press animation plays on
+        button.a_Sound = Clip("swipe");
+        o.SetActive(false);
+        return item;
+    }
+
+private:
+    SectionBuild& b_;
+    GameObject& root_;
+    Game_1_3_manager& m_;
+    GameObject* parts_;
+    GameObject* targets_;
+};
+
+float Degrees(Vec2 a, Vec2 b) {
+    return std::atan2(b.y - a.y, b.x - a.x) * 57.29578f;
+}
+
+}  // namespace
 
 engine::GameObject& BuildSection_Game_1_3(SectionBuild& b) {
     engine::GameObject& root = b.BeginSection("m_Game_1_3");
@@ -9,10 +190,172 @@ engine::GameObject& BuildSection_Game_1_3(SectionBuild& b) {
         b.AddManager<Game_1_3_manager>(root, &Scene_Manager::m_Game_1_3, &Scene_Manager::m_Game_1_3_manager);
     m.m_BackButton_Scene = b.sm.m_Choose_Section;
     m.b_NextButton = true;
-    b.PlaceholderScene(
-        root, {engine::Color::Hex(0x9ED8F5),
-               engine::Color::Hex(0x6FB34E),
-               "🐒",
-               {{"🛖", {2.0f, -1.0f}, 3.0f}, {"🪵", {5.5f, -2.8f}, 1.2f}, {"🍃", {6.5f, 1.0f}, 1.0f}}});
+    m.m_Panel = b.sm.m_SidePanel;
+    // Next sits just left of the panel, low on the screen.
+    m.v_NextOffset = {1.5f, -2.75f, 0};
+    const float hw = b.HalfWidth() * 1.25f;
+    const float hh = b.HalfHeight();
+
+    // The clearing.
+    Draw(b.Object(root, "sky", {0, 0, 20}), art::Sky({hw * 2, hh * 2}), kSky);
+    Draw(b.Object(root, "hills", {0, -2.4f, 19}), art::Hills({hw * 2, 3.2f}), kHills);
+    Draw(b.Object(root, "jungle", {0, -2.7f, 18.5f}), art::JungleEdge({hw * 2, 2.6f}), kJungle);
+    Draw(b.Object(root, "ground", {0, -2.55f, 18}), art::Ground({hw * 2, hh - 2.5f}), kGround);
+
+    SiteBuilder site(b, root, m);
+    engine::GameObject& ghosts = b.Object(root, "m_Outlines", {0, 0, 0.5f});
+    engine::GameObject* groups[3];
+    for (int i = 0; i < 3; ++i) {
+        groups[i] = &b.Object(ghosts, "m_Outlines_" + std::to_string(i));
+        groups[i]->SetActive(false);
+        m.m_Outlines.push_back(groups[i]);
+    }
+
+    // Phase 1: the frame. The first four always come first on the panel.
+    struct StickSpec {
+        Vec2 a, b;
+        int order;
+    };
+    const float postFoot = kY0 - 0.55f, postTop = kY1 + 0.25f;
+    const Vec2 eaveL{kX0 - 0.55f, kY1 - 0.35f}, eaveR{kX1 + 0.55f, kY1 - 0.35f}, apex{kHx, kApex + 0.1f};
+    const StickSpec sticks[8] = {
+        {{kX0, postFoot}, {kX0, postTop}, kFrame},                 // left post
+        {{kX1, postFoot}, {kX1, postTop}, kFrame},                 // right post
+        {{kX0 - 0.35f, kY0}, {kX1 + 0.35f, kY0}, kFrame},          // floor beam
+        {{kX0 - 0.35f, kY1}, {kX1 + 0.35f, kY1}, kFrame},          // top beam
+        {eaveL, apex, kFrameBack},                                 // left rafter
+        {eaveR, apex, kFrameBack},                                 // right rafter
+        {{kHx, kY0}, {kHx, kY1}, kFrameBack},                      // middle post
+        {{kHx, kY1}, {kHx, kApex - 0.1f}, kFrameBack},             // king post
+    };
+    const float thick = 0.3f;
+    for (int i = 0; i < 8; ++i) {
+        const StickSpec& s = sticks[i];
+        const Vec2 d = s.b - s.a;
+        const float len = d.Magnitude() + (i >= 4 && i <= 5 ? 0.3f : 0);
+        const Vec3 mid{(s.a.x + s.b.x) * 0.5f, (s.a.y + s.b.y) * 0.5f, 0};
+        const float iconLen = std::fmin(1.55f, 0.3f + len * 0.26f);
+        auto& stick = site.Part("m_Items_Sticks_" + std::to_string(i), art::Stick(len, thick),
+                                art::Stick(iconLen, 0.2f), s.order, {{len, thick}}, {mid, Degrees(s.a, s.b)},
+                                ETarget::t1, *groups[0]);
+        m.m_Items_Sticks.push_back(&stick);
+    }
+
+    // Phase 2: nine woven mats fill the wall between the posts.
+    const Vec2 cell{(kX1 - kX0) / 3, (kY1 - kY0) / 3};
+    for (int i = 0; i < 9; ++i) {
+        const int col = i % 3, row = i / 3;
+        const Vec3 pos{kX0 + cell.x * (static_cast<float>(col) + 0.5f), kY0 + cell.y * (static_cast<float>(row) + 0.5f),
+                       0};
+        auto& piece = site.Part("m_Items_Puzzles_" + std::to_string(i), art::WallPiece(cell, i),
+                                art::WallPiece({cell.x * 0.62f, cell.y * 0.62f}, i), kWall, {cell}, {pos, 0},
+                                ETarget::t2, *groups[1]);
+        piece.b_SetHelpRotation = false;
+        m.m_Items_Puzzles.push_back(&piece);
+    }
+    // The finished wall that replaces the mats, tinted by the colour choice.
+    engine::GameObject& wallObj = b.Object(root, "m_Puzzles_Walls_0", {kHx, (kY0 + kY1) * 0.5f, 0.1f});
+    m.m_Puzzles_Walls.push_back(&Draw(wallObj, art::Wall({kX1 - kX0, kY1 - kY0}), kWall));
+    wallObj.SetActive(false);
+
+    // Phase 3: five leaves thatch the roof, and the rope ties them at the top.
+    struct LeafSpec {
+        Vec3 pos;
+        Vec2 size;
+        float degrees;
+    };
+    const LeafSpec leaves[5] = {
+        {{kHx - 1.75f, kY1 + 0.95f, 0}, {3.3f, 1.35f}, 38},
+        {{kHx + 1.75f, kY1 + 0.95f, 0}, {3.3f, 1.35f}, -38},
+        {{kHx - 0.85f, kY1 + 1.95f, 0}, {2.5f, 1.2f}, 45},
+        {{kHx + 0.85f, kY1 + 1.95f, 0}, {2.5f, 1.2f}, -45},
+        {{kHx, kY1 + 0.7f, 0}, {3.6f, 1.3f}, 0},
+    };
+    for (int i = 0; i < 5; ++i) {
+        const LeafSpec& l = leaves[i];
+        const Vec2 icon{1.6f, 1.6f * l.size.y / l.size.x};
+        auto& leaf = site.Part("m_Items_Leafs_" + std::to_string(i), art::Leaf(l.size, i), art::Leaf(icon, i),
+                               kLeaf + i, {l.size, true}, {l.pos, l.degrees}, ETarget::t3, *groups[2]);
+        m.m_Items_Leafs.push_back(&leaf);
+    }
+    auto& rope = site.Part("m_Rope", art::Rope(), art::Rope(), kRope, {{1.3f, 0.9f}, true},
+                           {{kHx, kApex - 0.45f, 0}, 0}, ETarget::t4, *groups[2]);
+    rope.b_SetHelpRotation = false;
+    rope.gameObject().layer = 2;
+    m.m_Items_Leafs.push_back(&rope);
+    m.m_Rope = &rope;
+    engine::GameObject& pulse = b.Object(rope.gameObject(), "m_RopeScale", {0, 0, 0.05f});
+    Draw(pulse, art::RopePulse(), 1, engine::SortingLayer::Front);
+    auto& ropeScale = pulse.AddComponent<TimeScale>();
+    ropeScale.m_curve = engine::AnimationCurve({{0, 1, 0, 0}, {0.5f, 1.25f, 0, 0}, {1, 1, 0, 0}});
+    ropeScale.m_TimeScale = 0.8f;
+    ropeScale.m_Loop = true;
+    ropeScale.m_From_One = true;
+    pulse.SetActive(false);
+    m.m_RopeScale = &ropeScale;
+
+    // The finishing choices and what they show on the house.
+    const Color paints[5] = {Color::Hex(0xFFB74D), Color::Hex(0x64B5F6), Color::Hex(0xF48FB1), Color::Hex(0xAED581),
+                             Color::Hex(0xCE93D8)};
+    for (int i = 0; i < 5; ++i) {
+        CButton_Prm p;
+        p._color = paints[i];
+        m.m_Items_Colors.push_back(
+            &site.Choice("m_Items_Colors_" + std::to_string(i), art::PaintPot(paints[i]), "SetColor", p));
+    }
+    const Vec3 windowPos{kHx - 1.25f, (kY0 + kY1) * 0.5f + 0.35f, -0.05f};
+    const Vec3 doorPos{kHx + 1.25f, kY0 + 0.12f, -0.05f};
+    const Vec2 doorSize{1.35f, 2.15f};
+    std::vector<engine::GameObject*>* windowSets[4] = {&m.m_Windows_1, &m.m_Windows_2, &m.m_Windows_3,
+                                                       &m.m_Windows_4};
+    for (int k = 1; k <= 4; ++k) {
+        engine::GameObject& w = b.Object(root, "m_Windows_" + std::to_string(k) + "_0", windowPos);
+        Draw(w, art::Window(k, 1.45f), kOpening);
+        w.SetActive(false);
+        windowSets[k - 1]->push_back(&w);
+        engine::GameObject& d = b.Object(root, "m_Doors_" + std::to_string(k - 1), doorPos);
+        Draw(d, art::Door(k, doorSize), kOpening);
+        d.SetActive(false);
+        m.m_Doors.push_back(&d);
+        CButton_Prm p;
+        p._int = k;
+        m.m_Items_Windows.push_back(
+            &site.Choice("m_Items_Windows_" + std::to_string(k - 1), art::Window(k, 0.85f), "SetWindow", p));
+        m.m_Items_Doors.push_back(&site.Choice("m_Items_Doors_" + std::to_string(k - 1),
+                                               art::Door(k, {0.52f, 0.83f}), "SetDoor", p));
+    }
+
+    // The monkey: in from the left to a place beside the site, and at the end through its door.
+    engine::GameObject& points = b.Object(root, "m_points");
+    const float feet = -3.35f;
+    auto& p0 = b.Object(points, "m_points_0", {-b.HalfWidth() - 1.6f, feet, -1}).transform();
+    auto& p1 = b.Object(points, "m_points_1", {-6.6f, feet, -1}).transform();
+    auto& p2 = b.Object(points, "m_points_2", {doorPos.x, kY0 - 0.05f, -1}).transform();
+    engine::GameObject& monkeyObj = b.Object(root, "m_Monkey", p0.Position());
+    auto& monkey = monkeyObj.AddComponent<G13_Monkey>();
+    m.m_Monkey = &monkey;
+    monkey.m_points = {&p0, &p1, &p2};
+    monkey.f_EntryOutside = 1.6f;
+    monkey.a_Move_Sound = Clip("steps");
+    auto& mover = monkeyObj.AddComponent<MovePointToPoint>();
+    mover.f_move_time = 1.6f;
+    mover.m_script_at_end = &monkey;
+    monkey.m_Mover = &mover;
+    engine::GameObject& body = b.Object(monkeyObj, "m_Monkey_Body");
+    body.transform().SetLocalScale({-1, 1, 1});  // the glyph looks left; this monkey looks at its house
+    Draw(b.Object(body, "body"), monkey_art::Idle(), kMonkey);
+    auto& anim = monkeyObj.AddComponent<engine::Animator>();
+    anim.SetController(art::MonkeyController());
+    anim.motionTarget = "m_Monkey_Body";
+    monkey.m_Animator = &anim;
+    engine::GameObject& thinkObj = b.Object(monkeyObj, "m_Think_Bubble", {0.45f, 2.2f, -0.5f});
+    Draw(thinkObj, art::ThoughtBubble(), kBubble);
+    auto& think = thinkObj.AddComponent<TimeScale>();
+    think.m_curve = engine::AnimationCurve({{0, 0, 0, 4}, {0.7f, 1.12f, 0, 0}, {1, 1, 0, 0}});
+    think.m_curve2 = engine::AnimationCurve({{0, 1, 0, 0}, {0.3f, 1.1f, 0, 0}, {1, 0, 0, 0}});
+    think.m_TimeScale = 0.5f;
+    thinkObj.SetActive(false);
+    monkey.m_Think_Bubble = &think;
+    monkeyObj.SetActive(false);
     return root;
 }

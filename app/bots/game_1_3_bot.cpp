@@ -1,0 +1,116 @@
+#include "app/bots/game_1_3_bot.h"
+
+#include "app/bots/bot_registry.h"
+#include "app/driver.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/layers.h"
+#include "houses/house1/game_1_3_house_item.h"
+#include "houses/house1/game_1_3_manager.h"
+#include "input/g_helper.h"
+#include "input/touch_item_control.h"
+#include "pieces/g13_panel_right_side.h"
+#include "scene/game_level_end_salut.h"
+#include "scene/scene_manager.h"
+
+namespace app {
+namespace {
+
+Game_1_3_manager* Manager() {
+    Scene_Manager* sm = Scene_Manager::insta;
+    return sm ? dynamic_cast<Game_1_3_manager*>(sm->m_Game_1_3_manager) : nullptr;
+}
+
+std::optional<engine::Vec2> Screen(Driver& d, engine::Vec3 w) {
+    return d.hooks().worldToScreen ? d.hooks().worldToScreen(w) : std::nullopt;
+}
+
+bool PanelShown(const G13_Panel_RightSide& p) {
+    return p.gameObject().ActiveInHierarchy() && !p.Moving() && !p.Sliding() &&
+           p.transform().Position().x == p.movePoints.x;
+}
+
+// The choice made at each finishing step: a colour, a window style, a door.
+constexpr int kChoice[3] = {1, 2, 0};
+
+}  // namespace
+
+void Game_1_3_Bot::Start(Driver& d) {
+    (void)d;
+    choiceStep_ = nextStep_ = -1;
+    popped_ = 0;
+    salutAt_ = -1;
+}
+
+BotStatus Game_1_3_Bot::Step(Driver& d) {
+    Game_1_3_manager* m = Manager();
+    Scene_Manager* sm = Scene_Manager::insta;
+    if (!m || !m->m_Panel || !sm) {
+        failure = "screen 1-3 has no manager or panel";
+        return BotStatus::Failed;
+    }
+    const double now = d.world().time().time;
+
+    // The celebration: pop a few balloons, then let the game go back by itself.
+    if (Game_LevelEndSalut* salut = sm->m_FinalSalut; salut && salut->gameObject().ActiveInHierarchy() &&
+                                                       m->b_Color == 3) {
+        if (salutAt_ < 0) salutAt_ = now;
+        if (popped_ >= 3 || now - salutAt_ > 1.6) return BotStatus::Completed;
+        for (Baloon_Final* b : salut->m_Baloons) {
+            if (!b || !b->gameObject().ActiveInHierarchy()) continue;
+            const engine::Vec3 p = b->transform().Position();
+            if (p.y < -4.2f) continue;  // still below the edge of the screen
+            if (auto s = Screen(d, p)) {
+                d.Tap(*s);
+                ++popped_;
+            }
+            break;
+        }
+        return BotStatus::Running;
+    }
+    if (m->b_Color == 3 && nextStep_ == 3) return BotStatus::Running;  // the monkey runs home
+
+    // A finishing step chosen: Next once it has slid in.
+    if (m->b_Color > 0 && choiceStep_ == m->b_Color - 1 && nextStep_ < m->b_Color) {
+        if (TapButtonWhenOn(d, "m_Next_Button")) nextStep_ = m->b_Color;
+        return BotStatus::Running;
+    }
+    if (sm->m_itemController && sm->m_itemController->m_follow_Target) return BotStatus::Running;
+    G13_Panel_RightSide& panel = *m->m_Panel;
+    if (!PanelShown(panel) || panel.m_Items.empty()) return BotStatus::Running;
+
+    auto* first = dynamic_cast<G13_HouseItem*>(panel.m_Items.front());
+    if (first && first->b_Button) {
+        const int step = m->b_Color;
+        if (choiceStep_ >= step || step > 2) return BotStatus::Running;
+        const size_t pick = static_cast<size_t>(kChoice[step]) % panel.m_Items.size();
+        if (auto s = Screen(d, panel.m_Items[pick]->transform().Position())) {
+            d.Tap(*s);
+            choiceStep_ = step;
+        }
+        return BotStatus::Running;
+    }
+
+    const int itemLayer = engine::Layers::NameToLayer("Item");
+    for (G_Following_Item* item : panel.m_Items) {
+        if (!item || !item->b_mayTaken || item->b_followed || item->gameObject().layer != itemLayer) continue;
+        if (item->m_Help_Obj.empty() || !item->m_Help_Obj[0]) continue;
+        const engine::Vec3 from = item->transform().Position();
+        const engine::Vec3 to = item->m_Help_Obj[0]->transform().Position() - item->m_ItemOffset;
+        auto a = Screen(d, from);
+        auto b = Screen(d, to);
+        if (!a || !b) {
+            failure = "no camera to place the finger";
+            return BotStatus::Failed;
+        }
+        d.Drag(*a, *b, 0.45);
+        return BotStatus::Running;
+    }
+    return BotStatus::Running;
+}
+
+void RegisterBot_Game_1_3() {
+    RegisterBot("m_Game_1_3", [](const BotContext&) { return std::make_unique<Game_1_3_Bot>(); });
+}
+
+}  // namespace app

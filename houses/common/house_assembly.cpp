@@ -1,0 +1,76 @@
+#include "houses/common/house_assembly.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "input/g_following_item.h"
+#include "pieces/g13_panel_right_side.h"
+#include "scene/ui_button_move.h"
+#include "scene/ui_manager.h"
+
+void House_Assembly_manager::ShuffleItems(std::vector<G_Following_Item*>& _items, int _swaps, int _first,
+                                          int _last, engine::Random& _random) {
+    _last = std::min(_last, static_cast<int>(_items.size()) - 1);
+    if (_first < 0 || _last <= _first) return;
+    const float span = static_cast<float>(_last - _first);
+    for (int i = 0; i < _swaps; ++i) {
+        const int a = _first + static_cast<int>(std::lround(_random.Value() * span));
+        const int b = _first + static_cast<int>(std::lround(_random.Value() * span));
+        std::swap(_items[static_cast<size_t>(a)], _items[static_cast<size_t>(b)]);
+    }
+}
+
+void House_Assembly_manager::HideParts(const std::vector<G_Following_Item*>& _items) {
+    for (G_Following_Item* item : _items) {
+        if (!item) continue;
+        item->gameObject().SetActive(false);
+        item->Helps_Off();
+    }
+}
+
+void House_Assembly_manager::ResetChoices(const std::vector<G_Following_Item*>& _items) {
+    for (G_Following_Item* item : _items) {
+        if (!item) continue;
+        item->Init_AtStart();
+        item->gameObject().SetActive(false);
+    }
+}
+
+void House_Assembly_manager::AssemblyEnter() {
+    if (m_Panel) {
+        m_Panel->m_GameManager = this;
+        m_Panel->Init_AtStart();
+    }
+    if (UI_Manager::insta && UI_Manager::insta->but_Next) UI_Manager::insta->but_Next->NewOffset(v_NextOffset);
+}
+
+void House_Assembly_manager::ShowOutlines(int _index) {
+    for (size_t i = 0; i < m_Outlines.size(); ++i)
+        if (m_Outlines[i]) m_Outlines[i]->SetActive(static_cast<int>(i) == _index);
+}
+
+engine::Routine House_Assembly_manager::IChangePanelList(const std::vector<G_Following_Item*>* _next,
+                                                         float _beforeIn) {
+    if (!m_Panel) co_return;
+    m_Panel->StartMove(false);
+    co_await engine::WaitSeconds(m_Panel->f_MoveTime + 0.05f);
+    m_Panel->SetItems(_next);
+    co_await engine::WaitSeconds(_beforeIn);
+    m_Panel->StartMove(true);
+}
+
+void House_Assembly_manager::ItemTaken() {
+    if (m_Panel) m_Panel->UnBlockItems(false);
+}
+
+void House_Assembly_manager::ItemFree() {
+    if (m_Panel) m_Panel->UnBlockItems(true);
+}
+
+void House_Assembly_manager::DisableManager() {
+    if (!m_Panel) return;
+    m_Panel->Init_AtStart();
+    m_Panel->gameObject().SetActive(false);
+}
