@@ -77,7 +77,9 @@ protected:
     }
     void Place(G_Following_Item& item) {
         DropAt(item, TargetOf(item));
-        ASSERT_TRUE(Until([&] { return !Panel().Sliding() && !item.IsRoutineRunning("I_Item_Move_To_Target_Position"); }, 3));
+        ASSERT_TRUE(Until(
+            [&] { return !Panel().Sliding() && !item.IsRoutineRunning("I_Item_Move_To_Target_Position"); },
+            3));
     }
     int Jobs() const { return static_cast<int>(trace.OfKind("job").size()); }
     void Shot(const char* name) {
@@ -100,13 +102,17 @@ TEST_F(Game13Test, TheBotBuildsTheHouseAndTheGameReturnsToTheHouseChoice) {
         const uint64_t f = world.time().frameCount;
         s = bot->Step(driver);
         if (world.time().frameCount == f) Frames(1);
-        const int phase = m->m_JobCounter >= 23 ? 3 + m->b_Color : m->m_JobCounter >= 17 ? 2 : m->m_JobCounter >= 8 ? 1 : 0;
+        const int phase = m->m_JobCounter >= 23   ? 3 + m->b_Color
+                          : m->m_JobCounter >= 17 ? 2
+                          : m->m_JobCounter >= 8  ? 1
+                                                  : 0;
         if (phase >= shots) {
             Shot(("phase" + std::to_string(phase)).c_str());
             shots = phase + 1;
         }
     }
-    ASSERT_EQ(s, app::BotStatus::Completed) << bot->failure << " jobs " << m->m_JobCounter << " color " << m->b_Color << " t " << world.time().time - t0;
+    ASSERT_EQ(s, app::BotStatus::Completed) << bot->failure << " jobs " << m->m_JobCounter << " color "
+                                            << m->b_Color << " t " << world.time().time - t0;
     EXPECT_EQ(m->m_JobCounter, 23);
     EXPECT_EQ(m->b_Color, 3);
     Shot("salut");

@@ -1,5 +1,7 @@
 #include "app/bots/game_1_3_bot.h"
 
+#include <algorithm>
+
 #include "app/bots/bot_registry.h"
 #include "app/driver.h"
 #include "engine/core/game_object.h"
@@ -52,8 +54,8 @@ BotStatus Game_1_3_Bot::Step(Driver& d) {
     const double now = d.world().time().time;
 
     // The celebration: pop a few balloons, then let the game go back by itself.
-    if (Game_LevelEndSalut* salut = sm->m_FinalSalut; salut && salut->gameObject().ActiveInHierarchy() &&
-                                                       m->b_Color == 3) {
+    if (Game_LevelEndSalut* salut = sm->m_FinalSalut;
+        salut && salut->gameObject().ActiveInHierarchy() && m->b_Color == 3) {
         if (salutAt_ < 0) salutAt_ = now;
         if (popped_ >= 3 || now - salutAt_ > 1.6) return BotStatus::Completed;
         for (Baloon_Final* b : salut->m_Baloons) {
@@ -83,6 +85,11 @@ BotStatus Game_1_3_Bot::Step(Driver& d) {
     if (first && first->b_Button) {
         const int step = m->b_Color;
         if (choiceStep_ >= step || step > 2) return BotStatus::Running;
+        // Next is pressed with a short press animation: until the step's own list is on the panel, wait.
+        const std::vector<G_Following_Item*>* lists[3] = {&m->m_Items_Colors, &m->m_Items_Windows,
+                                                          &m->m_Items_Doors};
+        if (std::find(lists[step]->begin(), lists[step]->end(), first) == lists[step]->end())
+            return BotStatus::Running;
         const size_t pick = static_cast<size_t>(kChoice[step]) % panel.m_Items.size();
         if (auto s = Screen(d, panel.m_Items[pick]->transform().Position())) {
             d.Tap(*s);

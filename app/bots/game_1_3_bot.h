@@ -14,8 +14,8 @@ public:
     BotStatus Step(Driver& d) override;
 
 private:
-    int choiceStep_ = -1;     // the finishing step whose choice was tapped
-    int nextStep_ = -1;       // the finishing step whose Next was tapped
+    int choiceStep_ = -1;  // the finishing step whose choice was tapped
+    int nextStep_ = -1;    // the finishing step whose Next was tapped
     int popped_ = 0;
     double salutAt_ = -1;
 };

@@ -20,8 +20,8 @@ constexpr float kPi = 3.14159265f;
 
 std::string Sized(const char* base, Vec2 s, int extra = 0) {
     char buf[96];
-    std::snprintf(buf, sizeof buf, "%s@%.2fx%.2f/%d", base, static_cast<double>(s.x), static_cast<double>(s.y),
-                  extra);
+    std::snprintf(buf, sizeof buf, "%s@%.2fx%.2f/%d", base, static_cast<double>(s.x),
+                  static_cast<double>(s.y), extra);
     return buf;
 }
 
@@ -33,7 +33,8 @@ float Hash(int i) {
 
 const engine::Sprite& Sky(Vec2 size) {
     return engine::Art::Compose(Sized("site:sky", size), size, {0.5f, 0.5f}, [size](Canvas& c) {
-        c.Rectangle({0, 0, size.x, size.y}, Paint::VerticalGradient(Color::Hex(0x63C2F2), Color::Hex(0xDDF4FF)));
+        c.Rectangle({0, 0, size.x, size.y},
+                    Paint::VerticalGradient(Color::Hex(0x63C2F2), Color::Hex(0xDDF4FF)));
         // A low sun and a few soft clouds.
         c.Circle({size.x * 0.16f, size.y * 0.82f}, 1.1f, Paint::Solid(Color(1, 0.96f, 0.6f, 0.35f)));
         c.Circle({size.x * 0.16f, size.y * 0.82f}, 0.7f,
@@ -87,9 +88,11 @@ const engine::Sprite& JungleEdge(Vec2 size) {
 
 const engine::Sprite& Ground(Vec2 size) {
     return engine::Art::Compose(Sized("site:ground", size), size, {0.5f, 1}, [size](Canvas& c) {
-        c.Rectangle({0, 0, size.x, size.y}, Paint::VerticalGradient(Color::Hex(0x8ED36A), Color::Hex(0x62A845)));
+        c.Rectangle({0, 0, size.x, size.y},
+                    Paint::VerticalGradient(Color::Hex(0x8ED36A), Color::Hex(0x62A845)));
         // A patch of trodden earth where the house stands.
-        c.Ellipse({size.x * 0.45f, size.y - 0.55f}, {3.6f, 0.45f}, Paint::Solid(Color(0.72f, 0.55f, 0.33f, 0.55f)));
+        c.Ellipse({size.x * 0.45f, size.y - 0.55f}, {3.6f, 0.45f},
+                  Paint::Solid(Color(0.72f, 0.55f, 0.33f, 0.55f)));
         for (int i = 0; i < 90; ++i) {
             const float x = size.x * Hash(i);
             const float y = size.y * (0.1f + 0.85f * Hash(i + 101));
@@ -131,26 +134,29 @@ const engine::Sprite& Stick(float length, float thickness) {
 }
 
 const engine::Sprite& WallPiece(Vec2 size, int variant) {
-    return engine::Art::Compose(Sized("site:wallpiece", size, variant), size, {0.5f, 0.5f}, [size, variant](Canvas& c) {
-        c.RoundRect({0, 0, size.x, size.y}, 0.08f,
-                    Paint::Solid(Color::Hex(0xF3E2BC)).WithOutline(Color::Hex(0xC2A06A), 0.04f));
-        // Basket weave: alternating strips.
-        const float s = 0.28f;
-        for (int row = 0; row * s < size.y; ++row)
-            for (int col = 0; col * s < size.x; ++col) {
-                const bool across = (row + col + variant) % 2 == 0;
-                const Rect r{col * s + 0.03f, row * s + 0.03f, s - 0.06f, s - 0.06f};
-                if (r.x + r.width > size.x - 0.02f || r.y + r.height > size.y - 0.02f) continue;
-                const Color shade = across ? Color::Hex(0xE8CF98) : Color::Hex(0xD9BB7E);
-                c.RoundRect(r, 0.04f, Paint::Solid(shade));
-                if (across)
-                    c.Line({r.x + 0.03f, r.y + r.height * 0.5f}, {r.x + r.width - 0.03f, r.y + r.height * 0.5f}, 0.02f,
-                           Color(0.6f, 0.45f, 0.2f, 0.5f));
-                else
-                    c.Line({r.x + r.width * 0.5f, r.y + 0.03f}, {r.x + r.width * 0.5f, r.y + r.height - 0.03f}, 0.02f,
-                           Color(0.6f, 0.45f, 0.2f, 0.5f));
-            }
-    });
+    return engine::Art::Compose(
+        Sized("site:wallpiece", size, variant), size, {0.5f, 0.5f}, [size, variant](Canvas& c) {
+            c.RoundRect({0, 0, size.x, size.y}, 0.08f,
+                        Paint::Solid(Color::Hex(0xF3E2BC)).WithOutline(Color::Hex(0xC2A06A), 0.04f));
+            // Basket weave: alternating strips.
+            const float s = 0.28f;
+            for (int row = 0; row * s < size.y; ++row)
+                for (int col = 0; col * s < size.x; ++col) {
+                    const bool across = (row + col + variant) % 2 == 0;
+                    const Rect r{col * s + 0.03f, row * s + 0.03f, s - 0.06f, s - 0.06f};
+                    if (r.x + r.width > size.x - 0.02f || r.y + r.height > size.y - 0.02f) continue;
+                    const Color shade = across ? Color::Hex(0xE8CF98) : Color::Hex(0xD9BB7E);
+                    c.RoundRect(r, 0.04f, Paint::Solid(shade));
+                    if (across)
+                        c.Line({r.x + 0.03f, r.y + r.height * 0.5f},
+                               {r.x + r.width - 0.03f, r.y + r.height * 0.5f}, 0.02f,
+                               Color(0.6f, 0.45f, 0.2f, 0.5f));
+                    else
+                        c.Line({r.x + r.width * 0.5f, r.y + 0.03f},
+                               {r.x + r.width * 0.5f, r.y + r.height - 0.03f}, 0.02f,
+                               Color(0.6f, 0.45f, 0.2f, 0.5f));
+                }
+        });
 }
 
 const engine::Sprite& Wall(Vec2 size) {
@@ -169,28 +175,33 @@ const engine::Sprite& Wall(Vec2 size) {
 }
 
 const engine::Sprite& Leaf(Vec2 size, int variant) {
-    return engine::Art::Compose(Sized("site:leaf", size, variant), size, {0.5f, 0.5f}, [size, variant](Canvas& c) {
-        const Color dark = variant % 2 ? Color::Hex(0x2F8F3A) : Color::Hex(0x3A9E3F);
-        const Color light = variant % 2 ? Color::Hex(0x6CCB4F) : Color::Hex(0x7FD65A);
-        std::vector<Vec2> pts;
-        const int n = 32;
-        for (int i = 0; i <= n; ++i) {
-            const float t = static_cast<float>(i) / n;
-            pts.push_back({size.x * t, size.y * 0.5f + size.y * 0.48f * std::pow(std::sin(t * kPi), 0.7f)});
-        }
-        for (int i = n; i >= 0; --i) {
-            const float t = static_cast<float>(i) / n;
-            pts.push_back({size.x * t, size.y * 0.5f - size.y * 0.48f * std::pow(std::sin(t * kPi), 0.7f)});
-        }
-        c.Polygon(pts, Paint::VerticalGradient(light, dark).WithOutline(Color::Hex(0x256F2C), 0.04f));
-        // Midrib and side veins.
-        c.Line({0.05f, size.y * 0.5f}, {size.x - 0.05f, size.y * 0.5f}, 0.06f, Color::Hex(0xB9E58A));
-        for (float x = size.x * 0.12f; x < size.x * 0.9f; x += size.x * 0.09f) {
-            const float h = size.y * 0.42f * std::pow(std::sin(x / size.x * kPi), 0.7f);
-            c.Line({x, size.y * 0.5f}, {x + 0.2f, size.y * 0.5f + h * 0.85f}, 0.03f, Color(0.8f, 1, 0.6f, 0.6f));
-            c.Line({x, size.y * 0.5f}, {x + 0.2f, size.y * 0.5f - h * 0.85f}, 0.03f, Color(0.8f, 1, 0.6f, 0.6f));
-        }
-    });
+    return engine::Art::Compose(
+        Sized("site:leaf", size, variant), size, {0.5f, 0.5f}, [size, variant](Canvas& c) {
+            const Color dark = variant % 2 ? Color::Hex(0x2F8F3A) : Color::Hex(0x3A9E3F);
+            const Color light = variant % 2 ? Color::Hex(0x6CCB4F) : Color::Hex(0x7FD65A);
+            std::vector<Vec2> pts;
+            const int n = 32;
+            for (int i = 0; i <= n; ++i) {
+                const float t = static_cast<float>(i) / n;
+                pts.push_back(
+                    {size.x * t, size.y * 0.5f + size.y * 0.48f * std::pow(std::sin(t * kPi), 0.7f)});
+            }
+            for (int i = n; i >= 0; --i) {
+                const float t = static_cast<float>(i) / n;
+                pts.push_back(
+                    {size.x * t, size.y * 0.5f - size.y * 0.48f * std::pow(std::sin(t * kPi), 0.7f)});
+            }
+            c.Polygon(pts, Paint::VerticalGradient(light, dark).WithOutline(Color::Hex(0x256F2C), 0.04f));
+            // Midrib and side veins.
+            c.Line({0.05f, size.y * 0.5f}, {size.x - 0.05f, size.y * 0.5f}, 0.06f, Color::Hex(0xB9E58A));
+            for (float x = size.x * 0.12f; x < size.x * 0.9f; x += size.x * 0.09f) {
+                const float h = size.y * 0.42f * std::pow(std::sin(x / size.x * kPi), 0.7f);
+                c.Line({x, size.y * 0.5f}, {x + 0.2f, size.y * 0.5f + h * 0.85f}, 0.03f,
+                       Color(0.8f, 1, 0.6f, 0.6f));
+                c.Line({x, size.y * 0.5f}, {x + 0.2f, size.y * 0.5f - h * 0.85f}, 0.03f,
+                       Color(0.8f, 1, 0.6f, 0.6f));
+            }
+        });
 }
 
 const engine::Sprite& Rope() {
@@ -211,34 +222,33 @@ const engine::Sprite& Rope() {
 }
 
 const engine::Sprite& Glow(Vec2 size, bool round) {
-    return engine::Art::Compose(Sized(round ? "site:glow_round" : "site:glow", size), {size.x + 0.4f, size.y + 0.4f},
-                                {0.5f, 0.5f}, [size, round](Canvas& c) {
-                                    const Rect outer{0, 0, size.x + 0.4f, size.y + 0.4f};
-                                    const Rect inner{0.15f, 0.15f, size.x + 0.1f, size.y + 0.1f};
-                                    const Color soft = Color::Hex(0xFFF59D, 0.35f);
-                                    const Color edge = Color::Hex(0xFFFDE7, 0.95f);
-                                    if (round) {
-                                        const Vec2 m{outer.width * 0.5f, outer.height * 0.5f};
-                                        c.Ellipse(m, {outer.width * 0.5f, outer.height * 0.5f}, Paint::Solid(soft));
-                                        c.Ellipse(m, {inner.width * 0.5f, inner.height * 0.5f},
-                                                  Paint::Stroke(edge, 0.07f));
-                                    } else {
-                                        c.RoundRect(outer, 0.3f, Paint::Solid(soft));
-                                        c.RoundRect(inner, 0.18f, Paint::Stroke(edge, 0.07f));
-                                    }
-                                });
+    return engine::Art::Compose(
+        Sized(round ? "site:glow_round" : "site:glow", size), {size.x + 0.4f, size.y + 0.4f}, {0.5f, 0.5f},
+        [size, round](Canvas& c) {
+            const Rect outer{0, 0, size.x + 0.4f, size.y + 0.4f};
+            const Rect inner{0.15f, 0.15f, size.x + 0.1f, size.y + 0.1f};
+            const Color soft = Color::Hex(0xFFF59D, 0.35f);
+            const Color edge = Color::Hex(0xFFFDE7, 0.95f);
+            if (round) {
+                const Vec2 m{outer.width * 0.5f, outer.height * 0.5f};
+                c.Ellipse(m, {outer.width * 0.5f, outer.height * 0.5f}, Paint::Solid(soft));
+                c.Ellipse(m, {inner.width * 0.5f, inner.height * 0.5f}, Paint::Stroke(edge, 0.07f));
+            } else {
+                c.RoundRect(outer, 0.3f, Paint::Solid(soft));
+                c.RoundRect(inner, 0.18f, Paint::Stroke(edge, 0.07f));
+            }
+        });
 }
 
 const engine::Sprite& Ghost(Vec2 size, bool round) {
-    return engine::Art::Compose(Sized(round ? "site:ghost_round" : "site:ghost", size), size, {0.5f, 0.5f},
-                                [size, round](Canvas& c) {
-                                    const Paint p = Paint::Solid(Color(1, 1, 1, 0.18f))
-                                                        .WithOutline(Color(1, 1, 1, 0.75f), 0.05f);
-                                    if (round)
-                                        c.Ellipse({size.x * 0.5f, size.y * 0.5f}, {size.x * 0.5f, size.y * 0.5f}, p);
-                                    else
-                                        c.RoundRect({0, 0, size.x, size.y}, std::fmin(0.12f, size.y * 0.5f), p);
-                                });
+    return engine::Art::Compose(
+        Sized(round ? "site:ghost_round" : "site:ghost", size), size, {0.5f, 0.5f}, [size, round](Canvas& c) {
+            const Paint p = Paint::Solid(Color(1, 1, 1, 0.18f)).WithOutline(Color(1, 1, 1, 0.75f), 0.05f);
+            if (round)
+                c.Ellipse({size.x * 0.5f, size.y * 0.5f}, {size.x * 0.5f, size.y * 0.5f}, p);
+            else
+                c.RoundRect({0, 0, size.x, size.y}, std::fmin(0.12f, size.y * 0.5f), p);
+        });
 }
 
 const engine::Sprite& RopePulse() {
@@ -280,8 +290,10 @@ const engine::Sprite& Window(int style, float size) {
                 c.Line({m.x, m.y - r}, {m.x, m.y + r}, size * 0.05f, frame);
                 break;
             case 2:  // square with shutters
-                c.Rectangle({size * 0.22f, size * 0.12f, size * 0.56f, size * 0.76f}, glass.WithOutline(frame, size * 0.06f));
-                c.RoundRect({0, size * 0.12f, size * 0.2f, size * 0.76f}, 0.04f, Paint::Solid(Color::Hex(0xE57373)));
+                c.Rectangle({size * 0.22f, size * 0.12f, size * 0.56f, size * 0.76f},
+                            glass.WithOutline(frame, size * 0.06f));
+                c.RoundRect({0, size * 0.12f, size * 0.2f, size * 0.76f}, 0.04f,
+                            Paint::Solid(Color::Hex(0xE57373)));
                 c.RoundRect({size * 0.8f, size * 0.12f, size * 0.2f, size * 0.76f}, 0.04f,
                             Paint::Solid(Color::Hex(0xE57373)));
                 c.Line({m.x, size * 0.12f}, {m.x, size * 0.88f}, size * 0.04f, frame);
@@ -332,7 +344,8 @@ const engine::Sprite& Door(int style, Vec2 size) {
                 const float r = size.x * 0.5f;
                 c.Rectangle({0, 0, size.x, size.y - r}, Paint::Solid(Color::Hex(0x66BB6A)));
                 c.Circle({r, size.y - r}, r, Paint::Solid(Color::Hex(0x66BB6A)));
-                c.Circle({r, size.y - r}, r * 0.45f, Paint::Solid(Color::Hex(0xBDE9FF)).WithOutline(frame, 0.04f));
+                c.Circle({r, size.y - r}, r * 0.45f,
+                         Paint::Solid(Color::Hex(0xBDE9FF)).WithOutline(frame, 0.04f));
                 c.Circle({size.x * 0.8f, size.y * 0.42f}, 0.07f, Paint::Solid(Color::Hex(0xFFD54F)));
                 break;
             }
@@ -349,7 +362,8 @@ const engine::Sprite& Door(int style, Vec2 size) {
             }
             default: {  // red with a heart
                 c.RoundRect({0, 0, size.x, size.y}, 0.15f,
-                            Paint::VerticalGradient(Color::Hex(0xEF5350), Color::Hex(0xC62828)).WithOutline(frame, 0.05f));
+                            Paint::VerticalGradient(Color::Hex(0xEF5350), Color::Hex(0xC62828))
+                                .WithOutline(frame, 0.05f));
                 c.Emoji("❤️", {size.x * 0.5f, size.y * 0.7f}, size.x * 0.45f);
                 c.Circle({size.x * 0.8f, size.y * 0.42f}, 0.07f, Paint::Solid(Color::Hex(0xFFD54F)));
                 break;

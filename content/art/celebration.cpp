@@ -48,7 +48,8 @@ const engine::Sprite& Balloon(Color c) {
             prev = p;
         }
         // The knot.
-        k.Polygon({{centre.x - 0.09f, centre.y - 0.66f}, {centre.x + 0.09f, centre.y - 0.66f},
+        k.Polygon({{centre.x - 0.09f, centre.y - 0.66f},
+                   {centre.x + 0.09f, centre.y - 0.66f},
                    {centre.x, centre.y - 0.55f}},
                   Paint::Solid(Mix(c, Color::Black(), 0.25f)));
         // The body: a darker rim, a lighter middle, and a shine.
@@ -71,7 +72,8 @@ const engine::Sprite& PopBurst(int frame) {
     const float grow = 0.45f + 0.3f * static_cast<float>(frame);
     const float alpha = 1.0f - 0.2f * static_cast<float>(frame);
     return engine::Art::Compose(
-        "celebration:pop" + std::to_string(frame), {2.4f, 2.4f}, {0.5f, 0.5f}, [grow, alpha, frame](Canvas& k) {
+        "celebration:pop" + std::to_string(frame), {2.4f, 2.4f}, {0.5f, 0.5f},
+        [grow, alpha, frame](Canvas& k) {
             const Vec2 c{1.2f, 1.2f};
             // Eight shreds fly out, and a ring of air widens and thins.
             for (int i = 0; i < 8; ++i) {

@@ -43,7 +43,8 @@ void House_Assembly_manager::AssemblyEnter() {
         m_Panel->m_GameManager = this;
         m_Panel->Init_AtStart();
     }
-    if (UI_Manager::insta && UI_Manager::insta->but_Next) UI_Manager::insta->but_Next->NewOffset(v_NextOffset);
+    if (UI_Manager::insta && UI_Manager::insta->but_Next)
+        UI_Manager::insta->but_Next->NewOffset(v_NextOffset);
 }
 
 void House_Assembly_manager::ShowOutlines(int _index) {

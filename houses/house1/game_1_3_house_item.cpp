@@ -54,7 +54,8 @@ void G13_HouseItem::Taken() {
 void G13_HouseItem::On_Resp() {
     // The hand let it go under the screen's own parts; back in its slot it
     // rides with the panel again (slides out, closes gaps).
-    if (m_Panel && m_Panel->gameObject().ActiveInHierarchy()) transform().SetParent(&m_Panel->transform(), true);
+    if (m_Panel && m_Panel->gameObject().ActiveInHierarchy())
+        transform().SetParent(&m_Panel->transform(), true);
     if (Game_Manager* gm = Manager()) gm->ItemFree();
 }
 

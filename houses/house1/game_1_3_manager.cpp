@@ -161,7 +161,8 @@ void Game_1_3_manager::SetColor(CButton_Prm _prm) {
 }
 
 void Game_1_3_manager::SetWindow(CButton_Prm _prm) {
-    const std::vector<engine::GameObject*>* sets[4] = {&m_Windows_1, &m_Windows_2, &m_Windows_3, &m_Windows_4};
+    const std::vector<engine::GameObject*>* sets[4] = {&m_Windows_1, &m_Windows_2, &m_Windows_3,
+                                                       &m_Windows_4};
     for (int k = 1; k <= 4; ++k)
         for (engine::GameObject* w : *sets[k - 1])
             if (w) w->SetActive(_prm._int == k);

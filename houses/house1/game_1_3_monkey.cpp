@@ -66,7 +66,8 @@ void G13_Monkey::Thinking(bool _value) {
 void G13_Monkey::GoHome() {
     if (SoundManager::insta && a_Move_Sound) SoundManager::insta->PlaySoundLoop(a_Move_Sound, this);
     i_state = 1;
-    if (m_Mover) m_Mover->Play(m_points.size() > 1 ? m_points[1] : nullptr,
-                               m_points.size() > 2 ? m_points[2] : nullptr, true, false);
+    if (m_Mover)
+        m_Mover->Play(m_points.size() > 1 ? m_points[1] : nullptr,
+                      m_points.size() > 2 ? m_points[2] : nullptr, true, false);
     if (m_Animator) m_Animator->SetTrigger("_run_B");
 }

@@ -20,7 +20,7 @@ public:
     engine::Animator* m_Animator = nullptr;
     MovePointToPoint* m_Mover = nullptr;
     std::vector<engine::Transform*> m_points;  // entry, waiting place, the house door
-    int i_state = 0;                            // 0 arriving or waiting, 1 going home
+    int i_state = 0;                           // 0 arriving or waiting, 1 going home
     TimeScale* m_Think_Bubble = nullptr;
     const engine::AudioClip* a_Move_Sound = nullptr;
     // How far beyond the left edge it starts, so it runs in from off screen.

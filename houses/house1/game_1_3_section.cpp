@@ -91,8 +91,8 @@ public:
     }
 
     // A draggable part: icon on the panel, full picture when carried and placed, its outline on the site.
-    G13_HouseItem& Part(const std::string& name, const engine::Sprite& work, const engine::Sprite& icon, int order,
-                        PartShape shape, Place place, ETarget kind, GameObject& ghosts) {
+    G13_HouseItem& Part(const std::string& name, const engine::Sprite& work, const engine::Sprite& icon,
+                        int order, PartShape shape, Place place, ETarget kind, GameObject& ghosts) {
         GameObject& o = b_.Object(*parts_, name);
         o.layer = engine::Layers::NameToLayer("Item");
         auto& col = o.AddComponent<engine::BoxCollider2D>();
@@ -219,14 +219,14 @@ engine::GameObject& BuildSection_Game_1_3(SectionBuild& b) {
     const float postFoot = kY0 - 0.55f, postTop = kY1 + 0.25f;
     const Vec2 eaveL{kX0 - 0.55f, kY1 - 0.35f}, eaveR{kX1 + 0.55f, kY1 - 0.35f}, apex{kHx, kApex + 0.1f};
     const StickSpec sticks[8] = {
-        {{kX0, postFoot}, {kX0, postTop}, kFrame},                 // left post
-        {{kX1, postFoot}, {kX1, postTop}, kFrame},                 // right post
-        {{kX0 - 0.35f, kY0}, {kX1 + 0.35f, kY0}, kFrame},          // floor beam
-        {{kX0 - 0.35f, kY1}, {kX1 + 0.35f, kY1}, kFrame},          // top beam
-        {eaveL, apex, kFrameBack},                                 // left rafter
-        {eaveR, apex, kFrameBack},                                 // right rafter
-        {{kHx, kY0}, {kHx, kY1}, kFrameBack},                      // middle post
-        {{kHx, kY1}, {kHx, kApex - 0.1f}, kFrameBack},             // king post
+        {{kX0, postFoot}, {kX0, postTop}, kFrame},         // left post
+        {{kX1, postFoot}, {kX1, postTop}, kFrame},         // right post
+        {{kX0 - 0.35f, kY0}, {kX1 + 0.35f, kY0}, kFrame},  // floor beam
+        {{kX0 - 0.35f, kY1}, {kX1 + 0.35f, kY1}, kFrame},  // top beam
+        {eaveL, apex, kFrameBack},                         // left rafter
+        {eaveR, apex, kFrameBack},                         // right rafter
+        {{kHx, kY0}, {kHx, kY1}, kFrameBack},              // middle post
+        {{kHx, kY1}, {kHx, kApex - 0.1f}, kFrameBack},     // king post
     };
     const float thick = 0.3f;
     for (int i = 0; i < 8; ++i) {
@@ -245,8 +245,8 @@ engine::GameObject& BuildSection_Game_1_3(SectionBuild& b) {
     const Vec2 cell{(kX1 - kX0) / 3, (kY1 - kY0) / 3};
     for (int i = 0; i < 9; ++i) {
         const int col = i % 3, row = i / 3;
-        const Vec3 pos{kX0 + cell.x * (static_cast<float>(col) + 0.5f), kY0 + cell.y * (static_cast<float>(row) + 0.5f),
-                       0};
+        const Vec3 pos{kX0 + cell.x * (static_cast<float>(col) + 0.5f),
+                       kY0 + cell.y * (static_cast<float>(row) + 0.5f), 0};
         auto& piece = site.Part("m_Items_Puzzles_" + std::to_string(i), art::WallPiece(cell, i),
                                 art::WallPiece({cell.x * 0.62f, cell.y * 0.62f}, i), kWall, {cell}, {pos, 0},
                                 ETarget::t2, *groups[1]);
@@ -295,8 +295,8 @@ engine::GameObject& BuildSection_Game_1_3(SectionBuild& b) {
     m.m_RopeScale = &ropeScale;
 
     // The finishing choices and what they show on the house.
-    const Color paints[5] = {Color::Hex(0xFFB74D), Color::Hex(0x64B5F6), Color::Hex(0xF48FB1), Color::Hex(0xAED581),
-                             Color::Hex(0xCE93D8)};
+    const Color paints[5] = {Color::Hex(0xFFB74D), Color::Hex(0x64B5F6), Color::Hex(0xF48FB1),
+                             Color::Hex(0xAED581), Color::Hex(0xCE93D8)};
     for (int i = 0; i < 5; ++i) {
         CButton_Prm p;
         p._color = paints[i];
