@@ -107,7 +107,7 @@ G12_Line& Line(SectionBuild& b, GameObject& parent, const std::string& name, Vec
     return line;
 }
 
-struct FrondSpec {
+struct Frond {
     bool left;
     float rot;  // degrees
     int variant;
@@ -144,24 +144,24 @@ engine::GameObject& BuildSection_Game_1_2(SectionBuild& b) {
         Draw(b.Object(map, "bush_" + std::to_string(i), bushes[i]), jungle_art::Bush(i), kBushBack);
 
     // Two tall palms. Their fronds and the bunch hang in the crown and fall when cut.
-    struct PalmSpec {
+    struct Palm {
         float x, foot, height, lean;
-        std::vector<FrondSpec> fronds;
+        std::vector<Frond> fronds;
         bool bananas;
     };
-    const PalmSpec palms[2] = {
+    const Palm palms[2] = {
         {-3.3f, -2.5f, 8.0f, 0.45f, {{false, -14, 0}, {true, 12, 1}, {true, -32, 2}}, false},
         {2.6f, -2.9f, 7.7f, -0.5f, {{false, -8, 1}, {true, 16, 0}}, true},
     };
     int leafIndex = 0;
     for (int p = 0; p < 2; ++p) {
-        const PalmSpec& ps = palms[p];
+        const Palm& ps = palms[p];
         const std::string n = std::to_string(p);
         GameObject& palm = b.Object(map, "palm_" + n, {ps.x, ps.foot, 10});
         Draw(b.Object(palm, "trunk"), beach_art::PalmTrunk(ps.height, ps.lean), kTrunk);
         GameObject& crown = b.Object(palm, "crown_" + n, {ps.lean, ps.height - 0.1f, -0.1f});
         Draw(b.Object(crown, "heart", {0, 0, -0.05f}), jungle_art::CrownHeart(), kCrown);
-        for (const FrondSpec& f : ps.fronds) {
+        for (const Frond& f : ps.fronds) {
             const std::string ln = std::to_string(leafIndex);
             GameObject& leafObj = b.Object(crown, "m_Leaf_" + ln, {0, 0.05f, 0});
             leafObj.transform().SetLocalEulerZ(f.rot);
@@ -200,15 +200,15 @@ engine::GameObject& BuildSection_Game_1_2(SectionBuild& b) {
     }
 
     // Four bamboo trunks for timber; each top tips over onto the grass when cut.
-    struct BambooSpec {
+    struct BambooStand {
         float x, foot;
         bool fallsLeft;
     };
-    const BambooSpec bamboo[4] = {
+    const BambooStand bamboo[4] = {
         {-6.4f, -3.2f, true}, {-5.2f, -3.45f, false}, {-0.5f, -3.3f, false}, {3.5f, -3.55f, false}};
     const float stumpH = 0.55f;
     for (int i = 0; i < 4; ++i) {
-        const BambooSpec& s = bamboo[i];
+        const BambooStand& s = bamboo[i];
         const std::string n = std::to_string(i);
         GameObject& stand = b.Object(map, "bamboo_" + n, {s.x, s.foot, 8 - 0.1f * static_cast<float>(i)});
         Draw(b.Object(stand, "stump"), jungle_art::BambooStump(stumpH), kBamboo + i);
