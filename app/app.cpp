@@ -12,6 +12,7 @@
 #include "app/demo.h"
 #include "app/driver.h"
 #include "app/game_link.h"
+#include "app/monkey.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/wav_writer.h"
 #include "engine/core/log.h"
@@ -75,6 +76,12 @@ int RunHeadless(const Options& o, std::istream& in, std::ostream& out, std::ostr
     int status = kExitOk;
     if (o.autoplay) {
         status = AutoplayMain(driver, *o.autoplay, out);
+    } else if (o.monkey) {
+        MonkeyOptions m;
+        m.events = *o.monkey;
+        m.seed = o.seed.value_or(1);
+        m.start = o.start;
+        status = MonkeyMain(driver, m, out);
     } else if (fromStdin) {
         status = RunScriptStreaming(driver, in, "-", out, err);
     } else if (file.is_open()) {

@@ -71,6 +71,17 @@ bool SetScript(Options& o, const std::string& v, std::string&) {
     return true;
 }
 
+bool SetMonkey(Options& o, const std::string& v, std::string& why) {
+    uint64_t n = 0;
+    if (!ParseU64(v, n)) {
+        why = "expected a whole number of events";
+        return false;
+    }
+    o.monkey = n;
+    o.headless = true;
+    return true;
+}
+
 bool SetAutoplay(Options& o, const std::string& v, std::string& why) {
     int house = 0;
     if (!ParseAutoplayHouse(v, house)) {
@@ -110,6 +121,7 @@ const std::vector<OptionRow>& Rows() {
         Flag("--no-music", "sound effects without the music", &Options::noMusic),
         Flag("--no-sound", "music without the sound effects", &Options::noSound),
         {"--audio-out", "FILE.wav", "write the whole mix as 16-bit WAV (implies --headless)", SetAudioOut},
+        {"--monkey", "EVENTS", "send that many random presses, drags and swipes (implies --headless)", SetMonkey},
     };
     return rows;
 }

@@ -25,6 +25,7 @@ struct Options {
     bool noMusic = false;  // effects only
     bool noSound = false;  // music only
     std::string audioOut;  // the headless mix as a 16-bit WAV (implies --headless)
+    std::optional<uint64_t> monkey;  // random events to send
 };
 
 struct ParseResult {
