@@ -81,6 +81,7 @@ int RunHeadless(const Options& o, std::istream& in, std::ostream& out, std::ostr
         m.events = *o.monkey;
         m.seed = o.seed.value_or(1);
         m.start = o.start;
+        m.stay = o.start;
         status = MonkeyMain(driver, m, out);
     } else if (fromStdin) {
         status = RunScriptStreaming(driver, in, "-", out, err);

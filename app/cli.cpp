@@ -121,7 +121,8 @@ const std::vector<OptionRow>& Rows() {
         Flag("--no-music", "sound effects without the music", &Options::noMusic),
         Flag("--no-sound", "music without the sound effects", &Options::noSound),
         {"--audio-out", "FILE.wav", "write the whole mix as 16-bit WAV (implies --headless)", SetAudioOut},
-        {"--monkey", "EVENTS", "send that many random presses, drags and swipes (implies --headless)", SetMonkey},
+        {"--monkey", "EVENTS", "send that many random presses, drags and swipes (implies --headless)",
+         SetMonkey},
     };
     return rows;
 }

@@ -1,12 +1,13 @@
 #include "app/monkey.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <ostream>
-#include <unistd.h>
 
 #include "app/bots/bot.h"
 #include "app/driver.h"
@@ -136,9 +137,11 @@ public:
             index_ = i;
             g_event = i;
             NoteSection();
+            ++result_.eventsIn[sectionIndex_];
             if (i % 20 == 0) RefreshTargets();
             Gesture(PickGesture());
             AfterEvent();
+            if (!stop_) KeepOnStay();
             if (o_.sampleEvery > 0 && i % static_cast<uint64_t>(o_.sampleEvery) == 0) Sample();
         }
         result_.eventsRun = stop_ ? index_ + 1 : o_.events;
@@ -172,6 +175,8 @@ private:
     double switchSince_ = -1;     // when the running switch was first seen
     double noControlSince_ = -1;  // when control was last seen lost outside a switch
     std::string lastSection_;
+    size_t sectionIndex_ = 0;  // of lastSection_ in sectionsSeen
+    int awayEvents_ = 0;       // events since the run left the section it stays on
 
     double Clock() const { return d_.world().time().realTime; }
     float W() const { return static_cast<float>(d_.platform().services().width); }
@@ -180,18 +185,22 @@ private:
     void Fail(const std::string& what) {
         MonkeyFailure f{index_, d_.CurrentSection(), what};
         ++result_.failureCount;
-        out_ << "monkey: FAILED seed " << o_.seed << " event " << f.event << " (" << f.section << "): " << what
-             << '\n';
+        out_ << "monkey: FAILED seed " << o_.seed << " event " << f.event << " (" << f.section
+             << "): " << what << '\n';
         if (result_.failures.size() < o_.maxFailures) result_.failures.push_back(std::move(f));
     }
 
     void NoteSection() {
         const std::string s = d_.CurrentSection();
-        if (s == lastSection_) return;
+        if (s == lastSection_ && !result_.sectionsSeen.empty()) return;
         lastSection_ = s;
         std::snprintf(g_section, sizeof g_section, "%s", s.c_str());
-        if (std::find(result_.sectionsSeen.begin(), result_.sectionsSeen.end(), s) == result_.sectionsSeen.end())
-            result_.sectionsSeen.push_back(s);
+        auto& seen = result_.sectionsSeen;
+        sectionIndex_ = static_cast<size_t>(std::find(seen.begin(), seen.end(), s) - seen.begin());
+        if (sectionIndex_ == seen.size()) {
+            seen.push_back(s);
+            result_.eventsIn.push_back(0);
+        }
         RefreshTargets();
     }
 
@@ -329,7 +338,8 @@ private:
         std::string text;
         const auto& lines = log_.Lines();
         for (; logSeen_ < lines.size(); ++logSeen_)
-            if (lines[logSeen_].level == engine::LogLevel::Error) text += (text.empty() ? "" : " | ") + lines[logSeen_].text;
+            if (lines[logSeen_].level == engine::LogLevel::Error)
+                text += (text.empty() ? "" : " | ") + lines[logSeen_].text;
         Fail("engine error logged: " + (text.empty() ? std::string("(not captured)") : text));
     }
 
@@ -381,12 +391,60 @@ private:
         }
     }
 
+    engine::GameObject* StaySection() const {
+        const Scene_Manager* sm = Scene_Manager::insta;
+        return sm && !o_.stay.empty() ? sm->SectionByName(o_.stay) : nullptr;
+    }
+
+    // Back to the screen under test, the way the game's own buttons switch.
+    bool SwitchToStay() {
+        Scene_Manager* sm = Scene_Manager::insta;
+        engine::GameObject* stay = StaySection();
+        if (!sm || !stay || sm->SwitchRunning() || !d_.HasControl()) return false;
+        engine::GameObject* here = sm->SectionByName(d_.CurrentSection());
+        if (here == stay) return false;
+        sm->SwitchScene(here, stay);
+        return true;
+    }
+
+    void KeepOnStay() {
+        if (!StaySection()) return;
+        if (d_.CurrentSection() == o_.stay) {
+            awayEvents_ = 0;
+            return;
+        }
+        if (++awayEvents_ >= o_.returnAfter && SwitchToStay()) awayEvents_ = 0;
+    }
+
+    // Control held on one screen for the settle time, no switch running: a
+    // button pressed by the last events has had its time to start its switch.
+    bool Settle() {
+        std::string section;
+        double since = -1;
+        return bool(d_.WaitUntil(
+            [&] {
+                const Scene_Manager* sm = Scene_Manager::insta;
+                const bool calm = d_.HasControl() && !(sm && sm->SwitchRunning());
+                const std::string now = d_.CurrentSection();
+                if (!calm || now != section) {
+                    section = now;
+                    since = calm ? Clock() : -1;
+                    return false;
+                }
+                return Clock() - since >= o_.settle;
+            },
+            o_.switchTimeout + o_.controlTimeout + o_.settle, [] { return std::string(); }));
+    }
+
     // The screen the events left behind must still be playable: its bot,
     // started now, completes it.
     void BotCheck() {
-        if (!d_.WaitUntil([this] { return d_.HasControl(); }, o_.switchTimeout + o_.controlTimeout,
-                          [] { return std::string(); })) {
+        if (!Settle()) {
             Fail("no control after the events");
+            return;
+        }
+        if (SwitchToStay() && !Settle()) {
+            Fail("no control after the switch back to " + o_.stay);
             return;
         }
         const std::string section = d_.CurrentSection();
@@ -438,15 +496,24 @@ private:
 
 const char* MonkeyGestureName(MonkeyGesture g) {
     switch (g) {
-        case MonkeyGesture::Tap: return "tap";
-        case MonkeyGesture::DoubleTap: return "double-tap";
-        case MonkeyGesture::Drag: return "drag";
-        case MonkeyGesture::Swipe: return "swipe";
-        case MonkeyGesture::Hold: return "hold";
-        case MonkeyGesture::Burst: return "burst";
-        case MonkeyGesture::Jump: return "jump";
-        case MonkeyGesture::Scribble: return "scribble";
-        case MonkeyGesture::Wait: return "wait";
+        case MonkeyGesture::Tap:
+            return "tap";
+        case MonkeyGesture::DoubleTap:
+            return "double-tap";
+        case MonkeyGesture::Drag:
+            return "drag";
+        case MonkeyGesture::Swipe:
+            return "swipe";
+        case MonkeyGesture::Hold:
+            return "hold";
+        case MonkeyGesture::Burst:
+            return "burst";
+        case MonkeyGesture::Jump:
+            return "jump";
+        case MonkeyGesture::Scribble:
+            return "scribble";
+        case MonkeyGesture::Wait:
+            return "wait";
     }
     return "?";
 }
@@ -473,11 +540,12 @@ std::string FindGrowth(const std::vector<MonkeyCounts>& samples) {
             for (size_t i = n - n / 4; i < n; ++i) lateMin = std::min(lateMin, list[i]->*f.f);
             const size_t slack = std::max(f.slack, earlyMax / 4);
             if (lateMin > earlyMax + slack)
-                return "growth on " + (section.empty() ? std::string("no section") : section) + ": " + f.name +
-                       " rose from at most " + std::to_string(earlyMax) + " (events " +
+                return "growth on " + (section.empty() ? std::string("no section") : section) + ": " +
+                       f.name + " rose from at most " + std::to_string(earlyMax) + " (events " +
                        std::to_string(list.front()->event) + ".." + std::to_string(list[n / 2 - 1]->event) +
                        ") to at least " + std::to_string(lateMin) + " (events " +
-                       std::to_string(list[n - n / 4]->event) + ".." + std::to_string(list.back()->event) + ")";
+                       std::to_string(list[n - n / 4]->event) + ".." + std::to_string(list.back()->event) +
+                       ")";
         }
     }
     return {};
@@ -491,8 +559,9 @@ MonkeyResult RunMonkey(Driver& d, const MonkeyOptions& options, std::ostream& ou
 int MonkeyMain(Driver& d, const MonkeyOptions& options, std::ostream& out) {
     const MonkeyResult r = RunMonkey(d, options, out);
     out << "monkey: " << r.eventsRun << " events, " << r.frames << " frames, " << Seconds(r.gameSeconds)
-        << " s of play, sections:";
-    for (const std::string& s : r.sectionsSeen) out << ' ' << (s.empty() ? "-" : s);
+        << " s of play; events by section:";
+    for (size_t i = 0; i < r.sectionsSeen.size(); ++i)
+        out << ' ' << (r.sectionsSeen[i].empty() ? "-" : r.sectionsSeen[i]) << ' ' << r.eventsIn[i];
     out << '\n';
     if (r.ok) {
         out << "monkey: ok (seed " << options.seed << ")\n";

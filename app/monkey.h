@@ -20,13 +20,20 @@ class Driver;
 struct MonkeyOptions {
     uint64_t events = 1000;
     uint64_t seed = 1;
-    std::string start;          // the section the run started in, for the reproduce line
-    double switchTimeout = 20;  // seconds a switch may run
-    double controlTimeout = 90; // seconds without control and without a switch
-    double botTimeout = 240;    // seconds the bot may take on the screen left behind
-    int sampleEvery = 100;      // events between two samples of the counts
+    std::string start;  // the section the run started in, for the reproduce line
+    // A section to keep the run on: once the events have led elsewhere and
+    // the child has control there, the run switches back after a few events,
+    // so a short run spends its events on the screen under test. Empty: go
+    // wherever the events lead.
+    std::string stay;
+    int returnAfter = 8;         // events spent elsewhere before going back
+    double settle = 2;           // seconds of control on one screen before the bot starts
+    double switchTimeout = 20;   // seconds a switch may run
+    double controlTimeout = 90;  // seconds without control and without a switch
+    double botTimeout = 240;     // seconds the bot may take on the screen left behind
+    int sampleEvery = 100;       // events between two samples of the counts
     bool finalBotCheck = true;
-    size_t maxFailures = 20;    // reported in full; the rest are only counted
+    size_t maxFailures = 20;  // reported in full; the rest are only counted
 };
 
 // What the monkey watches for growth.
@@ -48,6 +55,7 @@ struct MonkeyResult {
     size_t failureCount = 0;
     std::vector<MonkeyFailure> failures;  // the first maxFailures
     std::vector<std::string> sectionsSeen;
+    std::vector<uint64_t> eventsIn;  // events begun in each of sectionsSeen
     std::vector<MonkeyCounts> samples;
     uint64_t frames = 0;
     double gameSeconds = 0;
