@@ -21,10 +21,11 @@ struct Options {
     bool demo = false;
     std::optional<int> autoplay;  // a house 1..6, or 0 for every house
     // Sound: the game plays the same either way; only what is heard changes.
-    bool mute = false;               // nothing at all
-    bool noMusic = false;            // effects only
-    bool noSound = false;            // music only
-    std::string audioOut;            // the headless mix as a 16-bit WAV (implies --headless)
+    bool mute = false;     // nothing at all
+    bool noMusic = false;  // effects only
+    bool noSound = false;  // music only
+    std::string audioOut;  // the headless mix as a 16-bit WAV (implies --headless)
+
     std::optional<uint64_t> monkey;  // random events to send
 };
 
