@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <ostream>
@@ -22,6 +23,8 @@
 #include "engine/physics/physics_2d.h"
 #include "scene/game_scene.h"
 #include "scene/scene_manager.h"
+#include "scene/ui_manager.h"
+#include "sound/sound_manager.h"
 
 // Sanitizer reports end the process their own way; the death callback still runs.
 #if defined(__SANITIZE_ADDRESS__)
@@ -139,7 +142,14 @@ public:
             NoteSection();
             ++result_.eventsIn[sectionIndex_];
             if (i % 20 == 0) RefreshTargets();
-            Gesture(PickGesture());
+            const MonkeyGesture g = PickGesture();
+            const double t = d_.world().time().time;
+            points_.clear();
+            Gesture(g);
+            if (o_.eventLog)
+                *o_.eventLog << "monkey: event " << i << " t=" << Seconds(t) << ' '
+                             << (lastSection_.empty() ? "-" : lastSection_) << ' ' << MonkeyGestureName(g)
+                             << points_ << '\n';
             AfterEvent();
             if (!stop_) KeepOnStay();
             if (o_.sampleEvery > 0 && i % static_cast<uint64_t>(o_.sampleEvery) == 0) Sample();
@@ -176,7 +186,9 @@ private:
     double noControlSince_ = -1;  // when control was last seen lost outside a switch
     std::string lastSection_;
     size_t sectionIndex_ = 0;  // of lastSection_ in sectionsSeen
-    int awayEvents_ = 0;       // events since the run left the section it stays on
+    int awayEvents_ = 0;
+    std::string points_;  // the event's points, for the event log       // events since the run left the
+                          // section it stays on
 
     double Clock() const { return d_.world().time().realTime; }
     float W() const { return static_cast<float>(d_.platform().services().width); }
@@ -223,6 +235,15 @@ private:
     bool Chance(float p) { return rng_.Value() < p; }
 
     engine::Vec2 Point() {
+        const engine::Vec2 p = PickPoint();
+        if (o_.eventLog) {
+            char buf[48];
+            std::snprintf(buf, sizeof buf, " %.0f,%.0f", p.x, p.y);
+            points_ += buf;
+        }
+        return p;
+    }
+    engine::Vec2 PickPoint() {
         const float w = W(), h = H();
         const float r = rng_.Value();
         if (r < 0.4f && !targets_.empty()) {
@@ -403,6 +424,16 @@ private:
         if (!sm || !stay || sm->SwitchRunning() || !d_.HasControl()) return false;
         engine::GameObject* here = sm->SectionByName(d_.CurrentSection());
         if (here == stay) return false;
+        // Leave as the screen's own exit does: the main menu's side buttons
+        // slide away as Play sends them, a mini-game's loops stop as its back
+        // button stops them.
+        if (here == sm->m_MainMenu) {
+            if (UI_Manager::insta) UI_Manager::insta->UI_GetAway();
+        } else if (SoundManager* snd = SoundManager::insta) {
+            snd->StopSoundLoop();
+            snd->StopSoundLoop_2();
+            snd->StopSoundLoop_3();
+        }
         sm->SwitchScene(here, stay);
         return true;
     }
@@ -556,7 +587,10 @@ MonkeyResult RunMonkey(Driver& d, const MonkeyOptions& options, std::ostream& ou
     return m.Run();
 }
 
-int MonkeyMain(Driver& d, const MonkeyOptions& options, std::ostream& out) {
+int MonkeyMain(Driver& d, const MonkeyOptions& given, std::ostream& out) {
+    MonkeyOptions options = given;
+    if (const char* log = std::getenv("LH_MONKEY_LOG"); log && *log && std::strcmp(log, "0") != 0)
+        options.eventLog = &out;
     const MonkeyResult r = RunMonkey(d, options, out);
     out << "monkey: " << r.eventsRun << " events, " << r.frames << " frames, " << Seconds(r.gameSeconds)
         << " s of play; events by section:";

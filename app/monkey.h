@@ -33,6 +33,7 @@ struct MonkeyOptions {
     double botTimeout = 240;     // seconds the bot may take on the screen left behind
     int sampleEvery = 100;       // events between two samples of the counts
     bool finalBotCheck = true;
+    std::ostream* eventLog = nullptr;  // one line per event, when set
     size_t maxFailures = 20;  // reported in full; the rest are only counted
 };
 
@@ -67,6 +68,7 @@ const char* MonkeyGestureName(MonkeyGesture g);
 
 MonkeyResult RunMonkey(Driver& d, const MonkeyOptions& options, std::ostream& out);
 // The command line's `--monkey`: 0 when the run found nothing, 1 otherwise.
+// LH_MONKEY_LOG=1 in the environment logs every event to `out`.
 int MonkeyMain(Driver& d, const MonkeyOptions& options, std::ostream& out);
 
 // The growth test on samples: for each count, within each section, the

@@ -20,6 +20,13 @@ void ButtonBase::Init() {
     m_col2d = m_col ? nullptr : gameObject().GetComponent<engine::Collider2D>();
 }
 
+void ButtonBase::OnDisable() {
+    if (!pressing_) return;
+    pressing_ = false;
+    transform().SetLocalScale(v_defaultScale);
+    SetColliderEnabled(true);
+}
+
 void ButtonBase::ButtonEnable(bool value) {
     gameObject().SetActive(value);
 }
@@ -63,6 +70,7 @@ engine::Routine ButtonBase::IScaleAnimation(engine::AnimationCurve _curve, float
     if (_withCall) {
         if (m_blockControl && Scene_Manager::insta) Scene_Manager::insta->BlockControlCollider(true);
         SetColliderEnabled(false);
+        pressing_ = true;
         if (!m_receiveAtEnd) MakeCall();
     }
     const double start = world().time().time;
@@ -77,5 +85,6 @@ engine::Routine ButtonBase::IScaleAnimation(engine::AnimationCurve _curve, float
     co_await engine::WaitSeconds(m_AfterScaleDelay);
     transform().SetLocalScale(v_defaultScale);
     SetColliderEnabled(true);
+    if (_withCall) pressing_ = false;
     if (_withCall && m_receiveAtEnd) MakeCall();
 }

@@ -47,6 +47,9 @@ public:
     const engine::AudioClip* a_Sound_2 = nullptr;
 
     void Init() override;
+    // A press cut short by the object going off (its section left in the
+    // middle of the animation) would leave the collider off for good.
+    void OnDisable() override;
     virtual void ButtonEnable(bool value);
     virtual void ButtonActivated();
     virtual void ButtonPressed();
@@ -58,4 +61,7 @@ protected:
     engine::Routine IScaleAnimation(engine::AnimationCurve _curve, float _time, bool _withCall);
     void MakeCall();
     void SetColliderEnabled(bool on);
+
+private:
+    bool pressing_ = false;  // from the press until the collider is back on
 };

@@ -95,3 +95,25 @@ TEST_F(GameSceneTest, TapsThroughThePointerWalkFromTheMenuIntoAHouse) {
     EXPECT_EQ(CurrentSectionName(), "m_Game_2_1");
     EXPECT_TRUE(ChildHasControl());
 }
+
+// A house pressed just before its section goes off: its press is cut short,
+// and on the next visit the house still takes a tap.
+TEST_F(GameSceneTest, ButtonWhosePressWasCutShortTakesTapsAgain) {
+    StartGame("m_Choose_Section");
+    RunUntilControl();
+    auto* house = sm->m_Choose_Section->transform()
+                      .Find("m_Slider/m_Minigames_0")
+                      ->gameObject()
+                      .GetComponent<ButtonBase>();
+    ASSERT_NE(house, nullptr);
+    ASSERT_NE(house->m_col, nullptr);
+    house->ButtonPressed();
+    Frames(2);
+    EXPECT_FALSE(house->m_col->Enabled());  // no second press meanwhile
+    sm->m_Choose_Section->SetActive(false);
+    Frames(1);
+    sm->m_Choose_Section->SetActive(true);
+    Frames(1);
+    EXPECT_TRUE(house->m_col->Enabled());
+    EXPECT_EQ(house->transform().LocalScale(), house->v_defaultScale);
+}
