@@ -237,8 +237,8 @@ void Scene_Manager::MiddleScene() {
 }
 
 void Scene_Manager::NewEnableControl() {
-    BlockControlCollider(false);
     m_switching = false;
+    BlockControlCollider(false);
     m_controlGiven = true;
     if (!m_new_Scene) return;
     if (Game_Manager* gm = m_new_Scene->GetComponent<Game_Manager>()) {
@@ -261,6 +261,9 @@ void Scene_Manager::SetNewTrack(engine::GameObject* _new) {
 }
 
 void Scene_Manager::BlockControlCollider(bool value) {
+    // While a switch runs the fader holds every button (a strip's slide that
+    // ends under it must not let go); it lets go when it hands control over.
+    if (!value && m_switching) return;
     m_blocked = value;
     if (m_fader && m_fader->m_collider) m_fader->m_collider->SetEnabled(value);
 }

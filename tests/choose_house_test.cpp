@@ -96,6 +96,28 @@ TEST_F(ChooseTest, ButtonsAreBlockedWhileTheStripSlides) {
     EXPECT_TRUE(ChildHasControl());
 }
 
+// A slide that ends while a switch covers the screen leaves the buttons to
+// the switch: a house under the fader cannot be chosen, and the switch ends
+// where it was going.
+TEST_F(ChooseTest, SlideEndingDuringASwitchKeepsTheButtonsBlocked) {
+    Open();
+    driver.Drag({W() * 0.7f, 200}, {W() * 0.3f, 200}, 0.2);
+    ASSERT_TRUE(strip->Sliding());
+    sm->SwitchScene(sm->m_Choose_Section, sm->m_MainMenu);
+    Seconds(0.4);
+    ASSERT_FALSE(strip->Sliding());
+    ASSERT_TRUE(sm->SwitchRunning());
+    EXPECT_FALSE(ChildHasControl());
+    trace.Clear();
+    for (const char* house : {"@m_Minigames_0", "@m_Minigames_1", "@m_Minigames_2", "@m_Minigames_3"})
+        driver.Tap(house);
+    EXPECT_TRUE(trace.OfKind("button").empty());
+    ASSERT_TRUE(driver.WaitSection("m_MainMenu", 5));
+    ASSERT_TRUE(driver.WaitControl(5));
+    Seconds(2);
+    EXPECT_EQ(CurrentSectionName(), "m_MainMenu");
+}
+
 TEST_F(ChooseTest, HelpFingerShowsOnlyUntilItHasBeenAnswered) {
     Open();
     C_FingerSlide* finger = Fingers_Manager::insta->m_Finger_Slide;
