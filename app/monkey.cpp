@@ -23,6 +23,7 @@
 #include "engine/physics/physics_2d.h"
 #include "scene/game_scene.h"
 #include "scene/scene_manager.h"
+#include "scene/ui_button_move.h"
 #include "scene/ui_manager.h"
 #include "sound/sound_manager.h"
 
@@ -428,7 +429,10 @@ private:
         // slide away as Play sends them, a mini-game's loops stop as its back
         // button stops them.
         if (here == sm->m_MainMenu) {
-            if (UI_Manager::insta) UI_Manager::insta->UI_GetAway();
+            // Play arrives last of the side buttons: the child's way out.
+            UI_Manager* ui = UI_Manager::insta;
+            if (ui && ui->but_Play && !ui->but_Play->OnScreen()) return false;
+            if (ui) ui->UI_GetAway();
         } else if (SoundManager* snd = SoundManager::insta) {
             snd->StopSoundLoop();
             snd->StopSoundLoop_2();
@@ -474,9 +478,13 @@ private:
             Fail("no control after the events");
             return;
         }
-        if (SwitchToStay() && !Settle()) {
-            Fail("no control after the switch back to " + o_.stay);
-            return;
+        if (StaySection() && d_.CurrentSection() != o_.stay) {
+            const Check back = d_.WaitUntil([this] { return SwitchToStay(); }, o_.controlTimeout,
+                                            [] { return std::string(); });
+            if (!back || !Settle()) {
+                Fail("no control after the switch back to " + o_.stay);
+                return;
+            }
         }
         const std::string section = d_.CurrentSection();
         RegisterBuiltInBots();
