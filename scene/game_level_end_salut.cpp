@@ -161,7 +161,7 @@ engine::Routine Game_LevelEndSalut::IBaloonsMove(float _delay, int _baloons) {
         const engine::Vec3 start{x0, camY + v_Yrange.x, z};
         free->transform().SetPosition(start);
         const float x1 = rnd.Range(1.25f * v_Xrange.x, 1.25f * v_Xrange.y);
-        free->StartMove({x1, start.y + 3, z});
+        free->StartMove({x1, start.y + f_Rise, z});
         co_await engine::WaitSeconds(_delay);
     }
 }
@@ -216,7 +216,7 @@ const engine::AudioClip* Clip(const char* name) {
     return SoundBank::Effect(name).get();
 }
 
-constexpr int kBaloons = 12;
+constexpr int kBaloons = 15;
 constexpr int kFireworks = 4;
 constexpr int kBursts = 6;
 
@@ -226,12 +226,15 @@ Game_LevelEndSalut& BuildLevelEndSalut(SectionBuild& b, engine::GameObject& salu
     auto& s = salut.AddComponent<Game_LevelEndSalut>();
     const int layer = engine::Layers::NameToLayer("UI");
     s.m_BaloonMask = engine::Layers::MaskOf(layer);
-    // Balloons start just below the bottom edge and rise three units a flight.
+    // Balloons start just below the bottom edge and rise past the top one.
     s.v_Yrange = {-b.HalfHeight() - 1.2f, 1.25f, 0.15f};
+    s.f_Rise = b.HalfHeight() * 2 + 2.6f;
     s.a_spawnSound = Clip("balloon_spawn");
     s.a_fireWork_1 = Clip("firework");
     s.a_fireWork_2 = Clip("celebrate");
-    s.a_hit_Baloon0 = s.a_hit_Baloon1 = s.a_hit_Baloon2 = Clip("pop");
+    s.a_hit_Baloon0 = Clip("balloon_pop_1");
+    s.a_hit_Baloon1 = Clip("balloon_pop_2");
+    s.a_hit_Baloon2 = Clip("balloon_pop_3");
 
     const auto& colors = celebration_art::BalloonColors();
     engine::GameObject& pool = b.Object(salut, "m_Baloons", {0, 0, -3});
@@ -241,7 +244,7 @@ Game_LevelEndSalut& BuildLevelEndSalut(SectionBuild& b, engine::GameObject& salu
         o.layer = layer;
         auto& bal = o.AddComponent<Baloon_Final>();
         bal.c_Color = colors[static_cast<size_t>(i) % colors.size()];
-        bal.f_time_move = 2.6f;
+        bal.f_time_move = 3.6f;
         // The picture sways on a child, so the flight stays a straight line.
         engine::GameObject& pic = b.Object(o, "picture");
         auto& r = pic.AddComponent<engine::SpriteRenderer>(celebration_art::Balloon(bal.c_Color));

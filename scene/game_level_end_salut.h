@@ -60,6 +60,9 @@ public:
     int m_BaloonMask = 1 << 0;
     engine::Vec3 v_Xrange{-1, 1, 0.1f};
     engine::Vec3 v_Yrange{-1.25f, 1.25f, 0.15f};
+    // How far a balloon rises in one flight: 3 units suits a small world; a
+    // scene sets it so a balloon crosses its whole screen.
+    float f_Rise = 3;
     const engine::AudioClip* a_spawnSound = nullptr;
     const engine::AudioClip* a_fireWork_1 = nullptr;
     const engine::AudioClip* a_fireWork_2 = nullptr;

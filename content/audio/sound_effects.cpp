@@ -708,6 +708,20 @@ Buffer Pop() {
     return Finish(b);
 }
 
+// A balloon bursting: a short bright snap, a softer body of air and a little
+// squeak of the skin; the variants differ in pitch so a run of pops is lively.
+Buffer BalloonPop(int variant) {
+    Buffer b = Silence(0.32);
+    Rng r(271 + static_cast<uint32_t>(variant));
+    const double k = 1 + 0.12 * variant;
+    AddNoise(b, 0.0, Click(2400 * k, 0.012, 0.9f), r);
+    Noise air = Click(900 * k, 0.05, 0.55f);
+    air.mode = Noise::Low;
+    AddNoise(b, 0.004, air, r);
+    AddTone(b, 0.0, Glide(780 * k, 360 * k, 0.05, 0.03, 0.25f));
+    return Finish(b);
+}
+
 Buffer Firework() {
     Buffer b = Silence(1.8);
     Rng r(251);
@@ -1096,6 +1110,9 @@ const std::vector<EffectDef>& EffectDefs() {
         {"brush", true, -3, Brush},
         {"plane", true, -3, Plane},
         {"pop", false, -1, Pop},
+        {"balloon_pop_1", false, -1, [] { return BalloonPop(0); }},
+        {"balloon_pop_2", false, -1, [] { return BalloonPop(1); }},
+        {"balloon_pop_3", false, -1, [] { return BalloonPop(2); }},
         {"firework", false, 0, Firework},
         {"balloon_spawn", false, -2, BalloonSpawn},
         {"celebrate", false, 0, Celebrate},

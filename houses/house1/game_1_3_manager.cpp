@@ -47,6 +47,8 @@ void Game_1_3_manager::Init_AtStart() {
         wall->gameObject().SetActive(false);
     }
     if (m_RopeScale) m_RopeScale->gameObject().SetActive(false);
+    // An earlier visit may have freed the rope; it waits for the leaves again.
+    if (m_Rope) m_Rope->gameObject().layer = 2;
     b_Color = 0;
     CButton_Prm none;
     SetWindow(none);
@@ -104,6 +106,8 @@ void Game_1_3_manager::JobComplite() {
             if (m_Rope) m_Rope->gameObject().layer = engine::Layers::NameToLayer("Item");
             break;
         case kLeafsDone:
+            // The rope is tied: nothing left to point at.
+            if (m_RopeScale) m_RopeScale->gameObject().SetActive(false);
             StartRoutine("IDealyedLeafsComplited");
             if (m_Monkey) m_Monkey->Touched();
             break;

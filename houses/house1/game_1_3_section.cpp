@@ -191,6 +191,8 @@ engine::GameObject& BuildSection_Game_1_3(SectionBuild& b) {
     m.m_BackButton_Scene = b.sm.m_Choose_Section;
     m.b_NextButton = true;
     m.m_Panel = b.sm.m_SidePanel;
+    // Long enough for the balloons to cross the screen and be popped before the house choice.
+    m.time_finish = 3.5f;
     // Next sits just left of the panel, low on the screen.
     m.v_NextOffset = {1.5f, -2.75f, 0};
     const float hw = b.HalfWidth() * 1.25f;
