@@ -270,13 +270,14 @@ Game_LevelEndSalut& BuildLevelEndSalut(SectionBuild& b, engine::GameObject& salu
         e.playOnEnable = true;
         e.duration = 1.6f;
         e.rateOverTime = 0;
-        e.bursts = {{0, engine::RandomRange(46, 56), 1, 0.1f}, {0.18f, engine::RandomRange(20, 26), 1, 0.1f}};
+        e.bursts = {{0, engine::RandomRange(64, 76), 1, 0.1f}, {0.2f, engine::RandomRange(28, 34), 1, 0.1f}};
         e.spread = 360;
-        e.startSpeed = {2.2f, 4.4f};
-        e.lifetime = {0.9f, 1.4f};
-        e.startSize = {0.7f, 1.1f};
-        e.gravity = {0, -2.2f};
-        e.drag = 1.3f;
+        // Sparks of nearly one speed open as a ring, the way a rocket bursts.
+        e.startSpeed = {4.2f, 5.4f};
+        e.lifetime = {1.0f, 1.5f};
+        e.startSize = {0.6f, 0.9f};
+        e.gravity = {0, -1.6f};
+        e.drag = 1.6f;
         e.startColor = colors[static_cast<size_t>(i * 2) % colors.size()];
         e.startColorAlt = colors[static_cast<size_t>(i * 2 + 3) % colors.size()];
         e.colorOverLife = engine::ColorGradient::FadeOut();

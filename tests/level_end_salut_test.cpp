@@ -3,6 +3,8 @@
 // burst, and a second celebration that starts from an empty sky.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "app/driver.h"
@@ -61,6 +63,10 @@ protected:
         return best;
     }
     engine::Vec2 ScreenOf(engine::Vec3 w) { return *driver.hooks().worldToScreen(w); }
+    void Shot(const char* name) {
+        if (const char* dir = std::getenv("LH_SHOTS"))
+            driver.Screenshot(std::string(dir) + "/" + name + ".png");
+    }
 };
 
 TEST_F(SalutTest, BalloonsRiseOneByOneAndFireworksBurstAndEndThemselves) {
@@ -72,12 +78,15 @@ TEST_F(SalutTest, BalloonsRiseOneByOneAndFireworksBurstAndEndThemselves) {
     Baloon_Final& first = *HighestBalloon();
     const engine::Vec3 start = first.transform().Position();
     Seconds(1.0);
+    Shot("salut_1s");
     EXPECT_EQ(Balloons(), 5);
     EXPECT_EQ(Fireworks(), 2);
     EXPECT_EQ(Sounds("firework") + Sounds("celebrate"), 2);
     // A flight goes straight up and ends at its end point, where the balloon switches off.
     EXPECT_GT(first.transform().Position().y, start.y + 1);
-    Seconds(first.f_time_move - 1.0 + 0.05);
+    Seconds(1.0);
+    Shot("salut_2s");
+    Seconds(first.f_time_move - 2.0 + 0.05);
     EXPECT_FALSE(first.gameObject().ActiveSelf());
     EXPECT_EQ(first.transform().Position(), first.end_Pos);
     EXPECT_FLOAT_EQ(first.end_Pos.y, start.y + salut->f_Rise);

@@ -63,8 +63,8 @@ const engine::Sprite& Balloon(Color c) {
 
 const engine::Sprite& Spark() {
     return engine::Art::Compose("celebration:spark", {0.32f, 0.32f}, {0.5f, 0.5f}, [](Canvas& k) {
-        k.Circle({0.16f, 0.16f}, 0.15f, Paint::Solid(Color(1, 1, 1, 0.25f)));
-        k.Circle({0.16f, 0.16f}, 0.08f, Paint::Solid(Color(1, 1, 1, 0.9f)));
+        k.Circle({0.16f, 0.16f}, 0.16f, Paint::Solid(Color(1, 1, 1, 0.35f)));
+        k.Circle({0.16f, 0.16f}, 0.11f, Paint::Solid(Color(1, 1, 1, 1)));
     });
 }
 
