@@ -197,6 +197,7 @@ TEST_F(Game13Test, AWrongDropFliesBackShowsItsIconAndOnlyThenFreesTheOtherParts)
         EXPECT_FALSE(other->b_mayTaken);
         driver.Move(ScreenOf(c.at - item->m_ItemOffset));
         Frames(10);
+        Shot("carried");
         driver.Up();
         Frames(2);
         EXPECT_NE(item->transform().Position(), rest);
@@ -221,6 +222,8 @@ TEST_F(Game13Test, PhasesFollowOneAnotherAndTheRopeWaitsForEveryLeaf) {
     ASSERT_NO_FATAL_FAILURE(PlacePanel());
     EXPECT_EQ(m->m_JobCounter, 8);
     ASSERT_TRUE(Shows(m->m_Items_Puzzles));
+    for (int i = 0; i < 4; ++i) ASSERT_NO_FATAL_FAILURE(Place(*Panel().m_Items.front()));
+    Shot("mid_walls");
     ASSERT_NO_FATAL_FAILURE(PlacePanel());
     EXPECT_EQ(m->m_JobCounter, 17);
     // The mats give way to the finished wall.
@@ -239,6 +242,7 @@ TEST_F(Game13Test, PhasesFollowOneAnotherAndTheRopeWaitsForEveryLeaf) {
     EXPECT_EQ(m->m_JobCounter, 17);
     EXPECT_FALSE(m->m_RopeScale->gameObject().ActiveSelf());
     for (int i = 0; i < 5; ++i) ASSERT_NO_FATAL_FAILURE(Place(*Panel().m_Items.front()));
+    Shot("rope_free");
     EXPECT_EQ(m->m_JobCounter, 22);
     EXPECT_EQ(rope.gameObject().layer, engine::Layers::NameToLayer("Item"));
     EXPECT_TRUE(m->m_RopeScale->gameObject().ActiveSelf());

@@ -1,5 +1,6 @@
 #include "content/art/building_site.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -206,18 +207,39 @@ const engine::Sprite& Leaf(Vec2 size, int variant) {
 
 const engine::Sprite& Rope() {
     return engine::Art::Compose("site:rope", {1.3f, 0.9f}, {0.5f, 0.5f}, [](Canvas& c) {
-        const Color rope = Color::Hex(0xC8A064);
-        const Color dark = Color::Hex(0x8C6A35);
-        // A binding of three turns and a bow with two hanging ends.
+        const Color rope = Color::Hex(0xD9B57A);
+        const Color light = Color::Hex(0xF0D8A8);
+        const Color dark = Color::Hex(0x7A5628);
+        // A twisted strand: a dark edge, the body, a light ridge and the twist marks.
+        const auto strand = [&](Vec2 a, Vec2 b, float w) {
+            c.Line(a, b, w + 0.05f, dark);
+            c.Line(a, b, w, rope);
+            const Vec2 d{b.x - a.x, b.y - a.y};
+            const Vec2 n{-d.y, d.x};
+            const float len = std::sqrt(d.x * d.x + d.y * d.y);
+            const Vec2 u{n.x / len * w * 0.32f, n.y / len * w * 0.32f};
+            c.Line({a.x + u.x, a.y + u.y}, {b.x + u.x, b.y + u.y}, w * 0.22f, light);
+            const int marks = std::max(2, static_cast<int>(len / 0.09f));
+            for (int i = 1; i < marks; ++i) {
+                const float t = static_cast<float>(i) / static_cast<float>(marks);
+                const Vec2 m{a.x + d.x * t, a.y + d.y * t};
+                const Vec2 o{n.x / len * w * 0.45f, n.y / len * w * 0.45f};
+                c.Line({m.x - o.x - d.x / len * 0.03f, m.y - o.y - d.y / len * 0.03f},
+                       {m.x + o.x + d.x / len * 0.03f, m.y + o.y + d.y / len * 0.03f}, 0.018f, dark);
+            }
+        };
+        // Three turns wound round the ridge, then the knot and two hanging ends.
         for (int i = 0; i < 3; ++i) {
-            const float y = 0.35f + 0.13f * static_cast<float>(i);
-            c.RoundRect({0.25f, y, 0.8f, 0.11f}, 0.055f, Paint::Solid(rope).WithOutline(dark, 0.02f));
+            const float y = 0.5f + 0.12f * static_cast<float>(i);
+            strand({0.38f, y - 0.05f}, {0.92f, y + 0.05f}, 0.1f);
         }
-        c.Ellipse({0.42f, 0.72f}, {0.2f, 0.12f}, Paint::Stroke(rope, 0.07f));
-        c.Ellipse({0.88f, 0.72f}, {0.2f, 0.12f}, Paint::Stroke(rope, 0.07f));
-        c.Circle({0.65f, 0.7f}, 0.08f, Paint::Solid(dark));
-        c.Line({0.6f, 0.66f}, {0.48f, 0.12f}, 0.06f, rope);
-        c.Line({0.7f, 0.66f}, {0.85f, 0.1f}, 0.06f, rope);
+        strand({0.6f, 0.5f}, {0.4f, 0.12f}, 0.09f);
+        strand({0.7f, 0.5f}, {0.9f, 0.16f}, 0.09f);
+        for (const Vec2 tip : {Vec2{0.4f, 0.12f}, Vec2{0.9f, 0.16f}})
+            for (int k = -1; k <= 1; ++k)
+                c.Line(tip, {tip.x + 0.035f * static_cast<float>(k), tip.y - 0.08f}, 0.025f, rope);
+        c.Circle({0.65f, 0.52f}, 0.1f, Paint::Solid(rope).WithOutline(dark, 0.03f));
+        c.Circle({0.62f, 0.55f}, 0.03f, Paint::Solid(light));
     });
 }
 

@@ -52,16 +52,6 @@ void House_Assembly_manager::ShowOutlines(int _index) {
         if (m_Outlines[i]) m_Outlines[i]->SetActive(static_cast<int>(i) == _index);
 }
 
-engine::Routine House_Assembly_manager::IChangePanelList(const std::vector<G_Following_Item*>* _next,
-                                                         float _beforeIn) {
-    if (!m_Panel) co_return;
-    m_Panel->StartMove(false);
-    co_await engine::WaitSeconds(m_Panel->f_MoveTime + 0.05f);
-    m_Panel->SetItems(_next);
-    co_await engine::WaitSeconds(_beforeIn);
-    m_Panel->StartMove(true);
-}
-
 void House_Assembly_manager::ItemTaken() {
     if (m_Panel) m_Panel->UnBlockItems(false);
 }

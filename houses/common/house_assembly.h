@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/core/routine.h"
 #include "scene/game_manager.h"
 
 namespace engine {
@@ -43,9 +42,6 @@ public:
     void AssemblyEnter();
     // Shows the outline group of one list (index into m_Outlines) and hides the others; -1 hides all.
     void ShowOutlines(int _index);
-
-    // The panel slides out, gets the next list and slides back in.
-    engine::Routine IChangePanelList(const std::vector<G_Following_Item*>* _next, float _beforeIn);
 
     void ItemTaken() override;
     void ItemFree() override;

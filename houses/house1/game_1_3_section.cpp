@@ -10,20 +10,14 @@
 #include "content/art/monkey.h"
 #include "content/audio/sound_bank.h"
 #include "effects/move_point_to_point.h"
-#include "effects/sin_color_blinker.h"
 #include "effects/time_scale.h"
 #include "engine/anim/animator.h"
-#include "engine/physics/collider_2d.h"
-#include "engine/physics/layers.h"
-#include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/render/sprite_renderer.h"
+#include "houses/common/assembly_site.h"
 #include "houses/house1/game_1_3_house_item.h"
 #include "houses/house1/game_1_3_manager.h"
 #include "houses/house1/game_1_3_monkey.h"
-#include "input/g_helper.h"
-#include "input/scr_target_marker.h"
-#include "scene/button_base.h"
 #include "scene/scene_manager.h"
 #include "scene/section_build.h"
 #include "scene/section_builders.h"
@@ -72,112 +66,6 @@ const engine::AudioClip* Clip(const char* name) {
     return SoundBank::Effect(name).get();
 }
 
-struct PartShape {
-    Vec2 size;
-    bool round = false;
-};
-
-// Where a part goes: its glowing target and its faint outline.
-struct Place {
-    Vec3 pos;
-    float degrees = 0;
-};
-
-class SiteBuilder {
-public:
-    SiteBuilder(SectionBuild& b, GameObject& root, Game_1_3_manager& m) : b_(b), root_(root), m_(m) {
-        parts_ = &b.Object(root, "parts", {0, 0, -0.5f});
-        targets_ = &b.Object(root, "targets", {0, 0, -0.2f});
-    }
-
-    // A draggable part: icon on the panel, full picture when carried and placed, its outline on the site.
-    G13_HouseItem& Part(const std::string& name, const engine::Sprite& work, const engine::Sprite& icon,
-                        int order, PartShape shape, Place place, ETarget kind, GameObject& ghosts) {
-        GameObject& o = b_.Object(*parts_, name);
-        o.layer = engine::Layers::NameToLayer("Item");
-        auto& col = o.AddComponent<engine::BoxCollider2D>();
-        col.size = {1.75f, 0.9f};
-        o.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
-        auto& item = o.AddComponent<G13_HouseItem>();
-        GameObject& iconObj = b_.Object(o, "m_Icon");
-        Draw(iconObj, icon, 2, engine::SortingLayer::Front);
-        GameObject& workObj = b_.Object(o, "m_Work");
-        Draw(workObj, work, order);
-        item.m_Icon = &iconObj;
-        item.m_Work = &workObj;
-        item.m_Panel = b_.sm.m_SidePanel;
-        item.e_NeedTarget = kind;
-        item.m_ItemOffset = {0, 0.7f, 0};
-        item.m_Item_ScaleOffset = {0.08f, 0.08f, 0};
-        item.f_Activated_speed = 0.09f;
-        item.f_follow_ToResp_speed = 0.06f;
-        item.a_Take = ESound::s_Item_Taken;
-        item.a_Work_Sound_2 = Clip("hammer");
-
-        // The target: the glow, on the place, carrying the collider the drop test looks for.
-        GameObject& t = b_.Object(*targets_, name + "_Help", place.pos);
-        t.transform().SetRotation(engine::Quat::Euler(0, 0, place.degrees));
-        t.tag = "Target";
-        t.layer = engine::Layers::NameToLayer("Target");
-        auto& tc = t.AddComponent<engine::BoxCollider2D>();
-        tc.size = {std::fmax(shape.size.x, 1.2f), std::fmax(shape.size.y, 1.2f)};
-        tc.isTrigger = true;
-        t.AddComponent<scr_Target_Marker>().e_Target = kind;
-        auto& glow = Draw(t, art::Glow(shape.size, shape.round), kGlow);
-        auto& helper = t.AddComponent<G_Helper>();
-        auto& pop = t.AddComponent<TimeScale>();
-        pop.m_curve = engine::AnimationCurve({{0, 0, 0, 0}, {0.7f, 1.08f, 0, 0}, {1, 1, 0, 0}});
-        pop.m_TimeScale = 0.3f;
-        helper.m_TimeScale = &pop;
-        auto& blink = t.AddComponent<SinColorBlinker>();
-        blink.m_render = &glow;
-        blink.m_Color1 = Color(1, 1, 1, 0.5f);
-        blink.m_Color2 = Color(1, 1, 1, 1);
-        blink.f_ColorSpeed = 240;
-        helper.m_Blinker = &blink;
-        t.SetActive(false);
-        item.m_Help_Obj.push_back(&helper);
-
-        GameObject& g = b_.Object(ghosts, name + "_Outline", place.pos + Vec3{0, 0, 0.3f});
-        g.transform().SetRotation(engine::Quat::Euler(0, 0, place.degrees));
-        Draw(g, art::Ghost(shape.size, shape.round), kGhost);
-        o.SetActive(false);
-        return item;
-    }
-
-    // A finishing choice: a button on the panel that calls the manager with its record.
-    G13_HouseItem& Choice(const std::string& name, const engine::Sprite& icon, const char* function,
-                          CButton_Prm prm) {
-        GameObject& o = b_.Object(*parts_, name);
-        o.layer = engine::Layers::NameToLayer("Item");
-        auto& col = o.AddComponent<engine::BoxCollider2D>();
-        col.size = {1.6f, 0.9f};
-        o.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
-        auto& item = o.AddComponent<G13_HouseItem>();
-        item.b_Button = true;
-        item.m_Panel = b_.sm.m_SidePanel;
-        GameObject& iconObj = b_.Object(o, "m_Icon");
-        Draw(iconObj, icon, 2, engine::SortingLayer::Front);
-        item.m_Icon = &iconObj;
-        auto& button = o.AddComponent<ButtonBase>();
-        button.m_receiver = &m_;
-        button.m_function = function;
-        button.m_send_params = true;
-        button.m_params = prm;
-        button.m_receiveAtEnd = false;  // the choice shows at once; the press animation plays on
-        button.a_Sound = Clip("swipe");
-        o.SetActive(false);
-        return item;
-    }
-
-private:
-    SectionBuild& b_;
-    GameObject& root_;
-    Game_1_3_manager& m_;
-    GameObject* parts_;
-    GameObject* targets_;
-};
-
 float Degrees(Vec2 a, Vec2 b) {
     return std::atan2(b.y - a.y, b.x - a.x) * 57.29578f;
 }
@@ -204,7 +92,11 @@ engine::GameObject& BuildSection_Game_1_3(SectionBuild& b) {
     Draw(b.Object(root, "jungle", {0, -2.7f, 18.5f}), art::JungleEdge({hw * 2, 2.6f}), kJungle);
     Draw(b.Object(root, "ground", {0, -2.55f, 18}), art::Ground({hw * 2, hh - 2.5f}), kGround);
 
-    SiteBuilder site(b, root, m);
+    AssemblySiteBuilder site(b, root, m);
+    site.placeSound = Clip("hammer");
+    site.choiceSound = Clip("swipe");
+    site.glowOrder = kGlow;
+    site.ghostOrder = kGhost;
     engine::GameObject& ghosts = b.Object(root, "m_Outlines", {0, 0, 0.5f});
     engine::GameObject* groups[3];
     for (int i = 0; i < 3; ++i) {
