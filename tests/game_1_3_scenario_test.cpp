@@ -357,6 +357,8 @@ TEST_F(Game13Test, AfterTheDoorTheMonkeyMovesInBalloonsPopOnTapAndTheGameReturns
     // The monkey runs to its door and goes in; then the celebration.
     G13_Monkey& monkey = *m->m_Monkey;
     ASSERT_TRUE(Until([&] { return monkey.i_state == 1; }, 3));
+    Seconds(0.8);
+    Shot("going_home");
     ASSERT_TRUE(Until([this] { return !trace.OfKind("salut").empty(); }, 6));
     EXPECT_FALSE(monkey.gameObject().ActiveSelf());
     EXPECT_EQ(trace.OfKind("finish").size(), 1u);
