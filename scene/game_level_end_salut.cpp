@@ -278,9 +278,18 @@ Game_LevelEndSalut& BuildLevelEndSalut(SectionBuild& b, engine::GameObject& salu
         e.startSize = {0.6f, 0.9f};
         e.gravity = {0, -1.6f};
         e.drag = 1.6f;
-        e.startColor = colors[static_cast<size_t>(i * 2) % colors.size()];
-        e.startColorAlt = colors[static_cast<size_t>(i * 2 + 3) % colors.size()];
-        e.colorOverLife = engine::ColorGradient::FadeOut();
+        // Vivid pairs that stand out against the sky; sparks stay bright and fade late.
+        static const engine::Color kSparks[][2] = {
+            {engine::Color::Hex(0xFFD54F), engine::Color::Hex(0xFF4081)},
+            {engine::Color::Hex(0xFF6E40), engine::Color::Hex(0xFFEB3B)},
+            {engine::Color::Hex(0xE040FB), engine::Color::Hex(0xFFFFFF)},
+            {engine::Color::Hex(0xFF1744), engine::Color::Hex(0xFFC400)},
+        };
+        e.startColor = kSparks[i % 4][0];
+        e.startColorAlt = kSparks[i % 4][1];
+        e.colorOverLife = engine::ColorGradient({{0, engine::Color::White()},
+                                                 {0.6f, engine::Color::White()},
+                                                 {1, engine::Color::White().WithAlpha(0)}});
         e.sprite = &celebration_art::Spark();
         e.sortingLayer = engine::SortingLayer::Front;
         e.order = 5;

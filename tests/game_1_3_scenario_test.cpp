@@ -251,6 +251,8 @@ TEST_F(Game13Test, PhasesFollowOneAnotherAndTheRopeWaitsForEveryLeaf) {
     EXPECT_FALSE(m->m_RopeScale->gameObject().ActiveSelf());
     // The monkey thinks about its house while the paint pots come.
     ASSERT_TRUE(Until([this] { return m->m_Monkey->m_Think_Bubble->gameObject().ActiveSelf(); }, 2));
+    Seconds(0.6);
+    Shot("thinking");
     EXPECT_TRUE(Shows(m->m_Items_Colors));
     EXPECT_EQ(SoundsNamed("s_Think_Cloud"), 2);
 }
