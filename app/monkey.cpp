@@ -22,6 +22,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "scene/game_scene.h"
+#include "scene/game_trace.h"
 #include "scene/scene_manager.h"
 #include "scene/ui_button_move.h"
 #include "scene/ui_manager.h"
@@ -130,7 +131,14 @@ constexpr Weighted kGestures[] = {
 class Monkey {
 public:
     Monkey(Driver& d, const MonkeyOptions& o, std::ostream& out)
-        : d_(d), o_(o), out_(out), rng_(o.seed * 0x9E3779B97F4A7C15ull + 0x4D4F4E4Bull) {}
+        : d_(d), o_(o), out_(out), rng_(o.seed * 0x9E3779B97F4A7C15ull + 0x4D4F4E4Bull) {
+        buttonListener_ = GameTrace::AddListener([this](const TraceEvent& e) {
+            if (e.ev == "button") lastButton_ = Clock();
+        });
+    }
+    ~Monkey() { GameTrace::RemoveListener(buttonListener_); }
+    Monkey(const Monkey&) = delete;
+    Monkey& operator=(const Monkey&) = delete;
 
     MonkeyResult Run() {
         CrashReporter crash(o_.seed);
@@ -188,8 +196,10 @@ private:
     std::string lastSection_;
     size_t sectionIndex_ = 0;  // of lastSection_ in sectionsSeen
     int awayEvents_ = 0;
-    std::string points_;  // the event's points, for the event log       // events since the run left the
-                          // section it stays on
+    std::string points_;  // the event's points, for the event log
+    int buttonListener_ = 0;
+    double lastButton_ = -1e9;  // when a button last made its call       // events since the run left the
+                                // section it stays on
 
     double Clock() const { return d_.world().time().realTime; }
     float W() const { return static_cast<float>(d_.platform().services().width); }
@@ -472,21 +482,41 @@ private:
     }
 
     // The screen the events left behind must still be playable: its bot,
-    // started now, completes it.
+    // started now, completes it. A press the events made just before (Next,
+    // a house) may still move the game on while the bot plays; then the
+    // screen was done by the events, and the bot gets it once more.
     void BotCheck() {
+        for (int attempt = 0;; ++attempt) {
+            std::string section;
+            const BotOutcome r = PlayOnce(section);
+            if (r == BotOutcome::Done) return;
+            if (r == BotOutcome::MovedOnByEvents && attempt < 2) {
+                out_ << "monkey: a press of the events moved " << section << " on; its bot plays it again\n";
+                continue;
+            }
+            if (r == BotOutcome::MovedOnByEvents)
+                Fail("after the events the game kept leaving " + section + " for '" + d_.CurrentSection() +
+                     "' while its bot played it");
+            return;
+        }
+    }
+
+    enum class BotOutcome { Done, Failed, MovedOnByEvents };
+
+    BotOutcome PlayOnce(std::string& section) {
         if (!Settle()) {
             Fail("no control after the events");
-            return;
+            return BotOutcome::Failed;
         }
         if (StaySection() && d_.CurrentSection() != o_.stay) {
             const Check back = d_.WaitUntil([this] { return SwitchToStay(); }, o_.controlTimeout,
                                             [] { return std::string(); });
             if (!back || !Settle()) {
                 Fail("no control after the switch back to " + o_.stay);
-                return;
+                return BotOutcome::Failed;
             }
         }
-        const std::string section = d_.CurrentSection();
+        section = d_.CurrentSection();
         RegisterBuiltInBots();
         BotContext ctx;
         if (const Scene_Manager* sm = Scene_Manager::insta)
@@ -495,9 +525,10 @@ private:
         std::unique_ptr<Bot> bot = MakeBot(section, ctx);
         if (!bot) {
             out_ << "monkey: no bot for " << section << "; its screen was not played after the events\n";
-            return;
+            return BotOutcome::Done;
         }
-        const double until = Clock() + o_.botTimeout;
+        const double start = Clock();
+        const double until = start + o_.botTimeout;
         bot->Start(d_);
         while (true) {
             const uint64_t frame = d_.world().time().frameCount;
@@ -506,18 +537,23 @@ private:
             if (s == BotStatus::Completed) break;
             if (s == BotStatus::Failed) {
                 Fail("after the events the bot cannot play " + section + ": " + bot->failure);
-                return;
+                return BotOutcome::Failed;
             }
             if (d_.world().time().frameCount == frame) d_.Frames(1);
             if (d_.CurrentSection() != section) {
+                // Moved on by a press made before the bot began, none of the bot's own.
+                if (lastButton_ < start && lastButton_ >= start - 10) {
+                    if (d_.platform().pointer().IsDown()) d_.Up();
+                    return BotOutcome::MovedOnByEvents;
+                }
                 Fail("after the events the game left " + section + " for '" + d_.CurrentSection() +
                      "' while its bot played it");
-                return;
+                return BotOutcome::Failed;
             }
             if (Clock() >= until) {
                 Fail("stuck: after the events the bot could not complete " + section + " within " +
                      Seconds(o_.botTimeout) + " s");
-                return;
+                return BotOutcome::Failed;
             }
         }
         if (d_.platform().pointer().IsDown()) d_.Up();
@@ -525,9 +561,10 @@ private:
                                          o_.switchTimeout, [] { return std::string(); });
         if (!moved) {
             Fail("after its bot's last press " + section + " did not move on");
-            return;
+            return BotOutcome::Failed;
         }
         out_ << "monkey: after the events the bot completed " << section << '\n';
+        return BotOutcome::Done;
     }
 };
 
