@@ -21,6 +21,7 @@
 #include "engine/physics/box_collider_3d.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
+#include "input/touch_item_control.h"
 #include "scene/game_scene.h"
 #include "scene/game_trace.h"
 #include "scene/scene_manager.h"
@@ -503,7 +504,18 @@ private:
 
     enum class BotOutcome { Done, Failed, MovedOnByEvents };
 
+    // A press and a release inside one frame report no release: the drag
+    // controller keeps what it took until the next touch. The child's next
+    // touch ends it; so does this one, where the hand is.
+    void LetGo() {
+        const Scene_Manager* sm = Scene_Manager::insta;
+        TouchItemControl* hand = sm ? sm->m_itemController : nullptr;
+        if (!hand || !hand->m_follow_Target || d_.platform().pointer().IsDown()) return;
+        if (auto p = d_.ScreenPointOf(hand->gameObject())) d_.Tap(*p);
+    }
+
     BotOutcome PlayOnce(std::string& section) {
+        LetGo();
         if (!Settle()) {
             Fail("no control after the events");
             return BotOutcome::Failed;
