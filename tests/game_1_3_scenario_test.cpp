@@ -13,6 +13,7 @@
 #include "app/driver.h"
 #include "app/game_link.h"
 #include "effects/time_scale.h"
+#include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/layers.h"
@@ -219,13 +220,27 @@ TEST_F(Game13Test, AWrongDropFliesBackShowsItsIconAndOnlyThenFreesTheOtherParts)
 
 TEST_F(Game13Test, PhasesFollowOneAnotherAndTheRopeWaitsForEveryLeaf) {
     Enter();
+    // The monkey ran in from beyond the left edge to its place, and waits happily.
+    G13_Monkey& monkey = *m->m_Monkey;
+    const auto cheers = [&] {
+        int n = 0;
+        for (const engine::TriggerEvent& e : monkey.m_Animator->TriggerHistory())
+            n += e.kind == engine::TriggerEvent::Kind::Set && e.trigger == "_happy2";
+        return n;
+    };
+    EXPECT_LT(monkey.m_points[0]->Position().x, sm->m_AnchorLeft->Position().x);
+    EXPECT_EQ(monkey.transform().Position(), monkey.m_points[1]->Position());
+    EXPECT_EQ(monkey.m_Animator->CurrentStateName(), "idle_Happy");
+    EXPECT_EQ(cheers(), 0);
     ASSERT_NO_FATAL_FAILURE(PlacePanel());
     EXPECT_EQ(m->m_JobCounter, 8);
+    EXPECT_EQ(cheers(), 1);
     ASSERT_TRUE(Shows(m->m_Items_Puzzles));
     for (int i = 0; i < 4; ++i) ASSERT_NO_FATAL_FAILURE(Place(*Panel().m_Items.front()));
     Shot("mid_walls");
     ASSERT_NO_FATAL_FAILURE(PlacePanel());
     EXPECT_EQ(m->m_JobCounter, 17);
+    EXPECT_EQ(cheers(), 2);
     // The mats give way to the finished wall.
     for (G_Following_Item* piece : m->m_Items_Puzzles) EXPECT_FALSE(piece->gameObject().ActiveSelf());
     for (engine::SpriteRenderer* wall : m->m_Puzzles_Walls) EXPECT_TRUE(wall->gameObject().ActiveSelf());
@@ -248,6 +263,7 @@ TEST_F(Game13Test, PhasesFollowOneAnotherAndTheRopeWaitsForEveryLeaf) {
     EXPECT_TRUE(m->m_RopeScale->gameObject().ActiveSelf());
     ASSERT_NO_FATAL_FAILURE(Place(rope));
     EXPECT_EQ(m->m_JobCounter, 23);
+    EXPECT_EQ(cheers(), 3);
     EXPECT_FALSE(m->m_RopeScale->gameObject().ActiveSelf());
     // The monkey thinks about its house while the paint pots come.
     ASSERT_TRUE(Until([this] { return m->m_Monkey->m_Think_Bubble->gameObject().ActiveSelf(); }, 2));
