@@ -319,6 +319,8 @@ TEST_F(Game13Test, ChoicesApplyAtOnceAndBackThenReEnteringStartsFresh) {
     ASSERT_TRUE(driver.WaitSection("m_Choose_Section", 5));
     ASSERT_TRUE(driver.WaitControl(5));
     EXPECT_FALSE(UI_Manager::insta->but_Next->OnScreen());
+    EXPECT_NE(UI_Manager::insta->but_Next->m_Offset, m->v_NextOffset)
+        << "the Next button keeps this screen's place";
     EXPECT_FALSE(Panel().gameObject().ActiveSelf());
 
     trace.Clear();

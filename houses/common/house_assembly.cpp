@@ -43,8 +43,13 @@ void House_Assembly_manager::AssemblyEnter() {
         m_Panel->m_GameManager = this;
         m_Panel->Init_AtStart();
     }
-    if (UI_Manager::insta && UI_Manager::insta->but_Next)
-        UI_Manager::insta->but_Next->NewOffset(v_NextOffset);
+    if (UI_Manager::insta && UI_Manager::insta->but_Next) {
+        UI_Button_Move& next = *UI_Manager::insta->but_Next;
+        // Screens that do not place the Next button themselves must not find it where this one put it.
+        if (!nextOffsetMoved_) nextOffsetBefore_ = next.m_Offset;
+        nextOffsetMoved_ = true;
+        next.NewOffset(v_NextOffset);
+    }
 }
 
 void House_Assembly_manager::ShowOutlines(int _index) {
@@ -61,6 +66,10 @@ void House_Assembly_manager::ItemFree() {
 }
 
 void House_Assembly_manager::DisableManager() {
+    if (nextOffsetMoved_ && UI_Manager::insta && UI_Manager::insta->but_Next) {
+        UI_Manager::insta->but_Next->NewOffset(nextOffsetBefore_);
+        nextOffsetMoved_ = false;
+    }
     if (!m_Panel) return;
     m_Panel->Init_AtStart();
     m_Panel->gameObject().SetActive(false);

@@ -45,5 +45,10 @@ public:
 
     void ItemTaken() override;
     void ItemFree() override;
+    // Empties and hides the panel, and gives the Next button back the place it had before this screen.
     void DisableManager() override;
+
+private:
+    engine::Vec3 nextOffsetBefore_{};
+    bool nextOffsetMoved_ = false;
 };
