@@ -293,6 +293,7 @@ TEST_F(Game13Test, ChoicesApplyAtOnceAndBackThenReEnteringStartsFresh) {
     EXPECT_EQ(m->b_Color, 1);
     ASSERT_TRUE(Until([this] { return app::ButtonOnScreen(driver, "m_Next_Button"); }, 3));
     const int slides = nextOn();
+    Shot("colour_next");
     Choose(*m->m_Items_Colors[3]);
     Seconds(1.5);
     EXPECT_EQ(walls[0]->color, Prm(*m->m_Items_Colors[3])._color);
