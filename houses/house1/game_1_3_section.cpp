@@ -93,7 +93,7 @@ engine::GameObject& BuildSection_Game_1_3(SectionBuild& b) {
     Draw(b.Object(root, "ground", {0, -2.55f, 18}), art::Ground({hw * 2, hh - 2.5f}), kGround);
 
     AssemblySiteBuilder site(b, root, m);
-    site.placeSound = Clip("hammer");
+    site.placeSound = Clip("hammer");  // the frame is knocked together; the other parts set their own sound
     site.choiceSound = Clip("swipe");
     site.glowOrder = kGlow;
     site.ghostOrder = kGhost;
@@ -136,6 +136,7 @@ engine::GameObject& BuildSection_Game_1_3(SectionBuild& b) {
     }
 
     // Phase 2: nine woven mats fill the wall between the posts.
+    site.placeSound = Clip("hay_on");
     const Vec2 cell{(kX1 - kX0) / 3, (kY1 - kY0) / 3};
     for (int i = 0; i < 9; ++i) {
         const int col = i % 3, row = i / 3;
@@ -165,6 +166,7 @@ engine::GameObject& BuildSection_Game_1_3(SectionBuild& b) {
         {{kHx + 0.85f, kY1 + 1.95f, 0}, {2.5f, 1.2f}, -45},
         {{kHx, kY1 + 0.7f, 0}, {3.6f, 1.3f}, 0},
     };
+    site.placeSound = Clip("leaf_fall");
     for (int i = 0; i < 5; ++i) {
         const LeafSpec& l = leaves[i];
         const Vec2 icon{1.6f, 1.6f * l.size.y / l.size.x};
@@ -172,6 +174,7 @@ engine::GameObject& BuildSection_Game_1_3(SectionBuild& b) {
                                kLeaf + i, {l.size, true}, {l.pos, l.degrees}, ETarget::t3, *groups[2]);
         m.m_Items_Leafs.push_back(&leaf);
     }
+    site.placeSound = Clip("swipe");
     auto& rope = site.Part("m_Rope", art::Rope(), art::Rope(), kRope, {{1.3f, 0.9f}, true},
                            {{kHx, kApex - 0.45f, 0}, 0}, ETarget::t4, *groups[2]);
     rope.b_SetHelpRotation = false;
