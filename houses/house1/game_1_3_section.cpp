@@ -106,13 +106,13 @@ engine::GameObject& BuildSection_Game_1_3(SectionBuild& b) {
     }
 
     // Phase 1: the frame. The first four always come first on the panel.
-    struct StickSpec {
+    struct StickLay {
         Vec2 a, b;
         int order;
     };
     const float postFoot = kY0 - 0.55f, postTop = kY1 + 0.25f;
     const Vec2 eaveL{kX0 - 0.55f, kY1 - 0.35f}, eaveR{kX1 + 0.55f, kY1 - 0.35f}, apex{kHx, kApex + 0.1f};
-    const StickSpec sticks[8] = {
+    const StickLay sticks[8] = {
         {{kX0, postFoot}, {kX0, postTop}, kFrame},         // left post
         {{kX1, postFoot}, {kX1, postTop}, kFrame},         // right post
         {{kX0 - 0.35f, kY0}, {kX1 + 0.35f, kY0}, kFrame},  // floor beam
@@ -124,7 +124,7 @@ engine::GameObject& BuildSection_Game_1_3(SectionBuild& b) {
     };
     const float thick = 0.3f;
     for (int i = 0; i < 8; ++i) {
-        const StickSpec& s = sticks[i];
+        const StickLay& s = sticks[i];
         const Vec2 d = s.b - s.a;
         const float len = d.Magnitude() + (i >= 4 && i <= 5 ? 0.3f : 0);
         const Vec3 mid{(s.a.x + s.b.x) * 0.5f, (s.a.y + s.b.y) * 0.5f, 0};
@@ -154,12 +154,12 @@ engine::GameObject& BuildSection_Game_1_3(SectionBuild& b) {
     wallObj.SetActive(false);
 
     // Phase 3: five leaves thatch the roof, and the rope ties them at the top.
-    struct LeafSpec {
+    struct LeafLay {
         Vec3 pos;
         Vec2 size;
         float degrees;
     };
-    const LeafSpec leaves[5] = {
+    const LeafLay leaves[5] = {
         {{kHx - 1.75f, kY1 + 0.95f, 0}, {3.3f, 1.35f}, 38},
         {{kHx + 1.75f, kY1 + 0.95f, 0}, {3.3f, 1.35f}, -38},
         {{kHx - 0.85f, kY1 + 1.95f, 0}, {2.5f, 1.2f}, 45},
@@ -168,7 +168,7 @@ engine::GameObject& BuildSection_Game_1_3(SectionBuild& b) {
     };
     site.placeSound = Clip("leaf_fall");
     for (int i = 0; i < 5; ++i) {
-        const LeafSpec& l = leaves[i];
+        const LeafLay& l = leaves[i];
         const Vec2 icon{1.6f, 1.6f * l.size.y / l.size.x};
         auto& leaf = site.Part("m_Items_Leafs_" + std::to_string(i), art::Leaf(l.size, i), art::Leaf(icon, i),
                                kLeaf + i, {l.size, true}, {l.pos, l.degrees}, ETarget::t3, *groups[2]);
