@@ -18,6 +18,7 @@
 #include "houses/house1/game_1_3_house_item.h"
 #include "houses/house1/game_1_3_manager.h"
 #include "houses/house1/game_1_3_monkey.h"
+#include "input/x_correction.h"
 #include "scene/scene_manager.h"
 #include "scene/section_build.h"
 #include "scene/section_builders.h"
@@ -226,7 +227,10 @@ engine::GameObject& BuildSection_Game_1_3(SectionBuild& b) {
     engine::GameObject& points = b.Object(root, "m_points");
     const float feet = -3.35f;
     auto& p0 = b.Object(points, "m_points_0", {-b.HalfWidth() - 1.6f, feet, -1}).transform();
-    auto& p1 = b.Object(points, "m_points_1", {-6.6f, feet, -1}).transform();
+    engine::GameObject& wait = b.Object(points, "m_points_1", {-6.6f, feet, -1});
+    // On a narrower screen the monkey waits nearer the middle, not cut by the left edge.
+    wait.AddComponent<xCorrection>();
+    auto& p1 = wait.transform();
     auto& p2 = b.Object(points, "m_points_2", {doorPos.x, kY0 - 0.05f, -1}).transform();
     engine::GameObject& monkeyObj = b.Object(root, "m_Monkey", p0.Position());
     auto& monkey = monkeyObj.AddComponent<G13_Monkey>();
