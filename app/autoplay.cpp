@@ -56,6 +56,12 @@ public:
         while (true) {
             std::string section;
             if (!WaitScreen(last, section)) return Fail(result_.message);
+            if (!startSeen_) {
+                // A run opened on a screen in the middle of a house builds the house from that screen on.
+                startSeen_ = true;
+                auto at = std::find(needed_.begin(), needed_.end(), section);
+                if (at != needed_.end()) needed_.erase(needed_.begin(), at);
+            }
             if (!PlayScreen(section)) return Fail(result_.message);
             last = section;
             if (!o_.stopAfter.empty() && section == o_.stopAfter) return Done("stopped after " + section);
@@ -80,6 +86,7 @@ private:
     size_t houseIndex_ = 0;
     std::vector<std::string> needed_;  // the current house's screens not yet completed
     bool salutSeen_ = false;
+    bool startSeen_ = false;
     int salutListener_ = 0;
 
     void StartHouse(size_t index) {

@@ -100,6 +100,20 @@ TEST_F(AutoplayGameTest, HouseIsBuiltAfterItsScreensTheCelebrationAndTheReturnTo
     EXPECT_NE(out.str().find("autoplay: house 1 built"), std::string::npos);
 }
 
+TEST_F(AutoplayGameTest, ARunOpenedOnTheLastScreenBuildsTheHouseFromThere) {
+    app::RegisterBuiltInBots();
+    if (!app::HasBot("m_Game_1_3")) GTEST_SKIP() << "no bot yet for m_Game_1_3";
+    TraceRecorder trace;
+    Build("m_Game_1_3");
+    app::AutoplayOptions o;
+    o.house = 1;
+    const app::AutoplayResult r = app::RunAutoplay(driver, o, out);
+    ASSERT_TRUE(r.ok) << r.message << "\n" << out.str();
+    EXPECT_EQ(r.completed, std::vector<std::string>{"m_Game_1_3"});
+    EXPECT_EQ(trace.OfKind("salut").size(), 1u);
+    EXPECT_EQ(CurrentSectionName(), "m_Choose_Section");
+}
+
 TEST(AutoplayCliRun, HouseOneFromTheMainMenuBackToTheHouseChoice) {
     app::RegisterBuiltInBots();
     for (const char* s : {"m_MainMenu", "m_Choose_Section", "m_Game_1_1", "m_Game_1_2", "m_Game_1_3"})
