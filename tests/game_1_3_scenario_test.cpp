@@ -128,36 +128,47 @@ protected:
     }
 };
 
-TEST_F(Game13Test, TheBotBuildsTheHouseAndTheGameReturnsToTheHouseChoice) {
+// A second visit matters: the celebration stays on once a house is built, so
+// the bot must wait for this visit's own.
+TEST_F(Game13Test, TheBotBuildsTheHouseAndTheGameReturnsToTheHouseChoiceOnEveryVisit) {
     Enter();
     app::RegisterBuiltInBots();
-    std::unique_ptr<app::Bot> bot = app::MakeBot("m_Game_1_3", {});
-    ASSERT_NE(bot, nullptr);
-    bot->Start(driver);
-    const double t0 = world.time().time;
-    int shots = 0;
-    app::BotStatus s = app::BotStatus::Running;
-    while (s == app::BotStatus::Running && world.time().time - t0 < 150) {
-        const uint64_t f = world.time().frameCount;
-        s = bot->Step(driver);
-        if (world.time().frameCount == f) Frames(1);
-        const int phase = m->m_JobCounter >= 23   ? 3 + m->b_Color
-                          : m->m_JobCounter >= 17 ? 2
-                          : m->m_JobCounter >= 8  ? 1
-                                                  : 0;
-        if (phase >= shots) {
-            Shot(("phase" + std::to_string(phase)).c_str());
-            shots = phase + 1;
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE("visit " + std::to_string(visit));
+        if (visit > 0) {
+            sm->SwitchScene(sm->m_Choose_Section, sm->m_Game_1_3);
+            ASSERT_TRUE(driver.WaitSection("m_Game_1_3", 5));
+            ASSERT_TRUE(driver.WaitControl(10));
+            ASSERT_TRUE(PanelArrived());
         }
+        std::unique_ptr<app::Bot> bot = app::MakeBot("m_Game_1_3", {});
+        ASSERT_NE(bot, nullptr);
+        bot->Start(driver);
+        const double t0 = world.time().time;
+        int shots = visit == 0 ? 0 : 99;
+        app::BotStatus s = app::BotStatus::Running;
+        while (s == app::BotStatus::Running && world.time().time - t0 < 150) {
+            const uint64_t f = world.time().frameCount;
+            s = bot->Step(driver);
+            if (world.time().frameCount == f) Frames(1);
+            const int phase = m->m_JobCounter >= 23   ? 3 + m->b_Color
+                              : m->m_JobCounter >= 17 ? 2
+                              : m->m_JobCounter >= 8  ? 1
+                                                      : 0;
+            if (phase >= shots) {
+                Shot(("phase" + std::to_string(phase)).c_str());
+                shots = phase + 1;
+            }
+        }
+        ASSERT_EQ(s, app::BotStatus::Completed) << bot->failure << " jobs " << m->m_JobCounter << " color "
+                                                << m->b_Color << " t " << world.time().time - t0;
+        EXPECT_EQ(m->m_JobCounter, 23);
+        EXPECT_EQ(m->b_Color, 3);
+        if (visit == 0) Shot("salut");
+        EXPECT_EQ(trace.OfKind("salut").size(), static_cast<size_t>(visit + 1));
+        EXPECT_TRUE(driver.WaitSection("m_Choose_Section", 10));
+        EXPECT_TRUE(driver.WaitControl(5));
     }
-    ASSERT_EQ(s, app::BotStatus::Completed) << bot->failure << " jobs " << m->m_JobCounter << " color "
-                                            << m->b_Color << " t " << world.time().time - t0;
-    EXPECT_EQ(m->m_JobCounter, 23);
-    EXPECT_EQ(m->b_Color, 3);
-    Shot("salut");
-    EXPECT_EQ(trace.OfKind("salut").size(), 1u);
-    EXPECT_TRUE(driver.WaitSection("m_Choose_Section", 10));
-    EXPECT_TRUE(driver.WaitControl(5));
 }
 
 TEST_F(Game13Test, ShufflesKeepTheFirstFourSticksAndTheRopeInTheirSlots) {

@@ -42,6 +42,8 @@ void Game_1_3_Bot::Start(Driver& d) {
     choiceStep_ = nextStep_ = -1;
     popped_ = 0;
     salutAt_ = -1;
+    Scene_Manager* sm = Scene_Manager::insta;
+    salutSpawnsAtStart_ = sm && sm->m_FinalSalut ? sm->m_FinalSalut->SpawnCount() : 0;
 }
 
 BotStatus Game_1_3_Bot::Step(Driver& d) {
@@ -54,8 +56,9 @@ BotStatus Game_1_3_Bot::Step(Driver& d) {
     const double now = d.world().time().time;
 
     // The celebration: pop a few balloons, then let the game go back by itself.
-    if (Game_LevelEndSalut* salut = sm->m_FinalSalut;
-        salut && salut->gameObject().ActiveInHierarchy() && m->b_Color == 3) {
+    if (Game_LevelEndSalut* salut = sm->m_FinalSalut; salut && salut->gameObject().ActiveInHierarchy() &&
+                                                      m->b_Color == 3 &&
+                                                      salut->SpawnCount() > salutSpawnsAtStart_) {
         if (salutAt_ < 0) salutAt_ = now;
         if (popped_ >= 3 || now - salutAt_ > 1.6) return BotStatus::Completed;
         for (Baloon_Final* b : salut->m_Baloons) {

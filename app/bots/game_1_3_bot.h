@@ -18,6 +18,8 @@ private:
     int nextStep_ = -1;    // the finishing step whose Next was tapped
     int popped_ = 0;
     double salutAt_ = -1;
+    // The celebration stays on once a house is built; only one spawned after the start is this visit's.
+    int salutSpawnsAtStart_ = 0;
 };
 
 }  // namespace app
