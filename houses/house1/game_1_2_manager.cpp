@@ -8,6 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"
+#include "houses/house1/drifting_sea.h"
 #include "houses/house1/game_1_2_leaf.h"
 #include "houses/house1/game_1_2_line.h"
 #include "input/find.h"
@@ -184,26 +185,10 @@ void Game_1_2_manager::BackButton() {
 }
 
 void Game_1_2_manager::LateUpdate() {
-    if (m_Sea) m_Sea->SetLocalPosition(m_Sea->LocalPosition() + v_Sea_move_speed * Find::dt);
-    if (++i_frame_count < i_frame_count_max) return;
-    i_frame_count = 0;
-    const float right = Scene_Manager::insta && Scene_Manager::insta->m_AnchorRight
-                            ? Scene_Manager::insta->m_AnchorRight->Position().x
-                            : 0;
-    for (engine::Transform* w : m_Waves) {
-        if (!w || !w->gameObject().ActiveSelf() || w->Position().x <= right) continue;
-        w->gameObject().SetActive(false);
-        NewWave();
-        break;
-    }
+    StepDriftingSea(m_Sea, v_Sea_move_speed, i_frame_count, i_frame_count_max, m_Waves, f_wave_x,
+                    f_wave_delta_x);
 }
 
 void Game_1_2_manager::NewWave() {
-    for (engine::Transform* w : m_Waves) {
-        if (!w || w->gameObject().ActiveSelf()) continue;
-        w->SetLocalPosition({f_wave_x, 0, 0});
-        w->gameObject().SetActive(true);
-        f_wave_x -= f_wave_delta_x;
-        return;
-    }
+    PlaceNextWave(m_Waves, f_wave_x, f_wave_delta_x);
 }

@@ -1,0 +1,18 @@
+// The monkey's sea on the beach and on the shore of the clearing: it drifts
+// by a constant speed, and every few frames a wave that has passed the right
+// edge of the screen is taken back and laid out again on the left.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+class Transform;
+}
+
+// The step after each frame's updates.
+void StepDriftingSea(engine::Transform* sea, engine::Vec3 speed, int& frameCount, int frameCountMax,
+                     std::vector<engine::Transform*>& waves, float& waveX, float waveDeltaX);
+// Lays the first inactive wave out at waveX and moves waveX one spacing on.
+void PlaceNextWave(std::vector<engine::Transform*>& waves, float& waveX, float waveDeltaX);
