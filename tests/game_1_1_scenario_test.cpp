@@ -21,6 +21,8 @@
 #include "houses/house1/game_1_1_busket.h"
 #include "houses/house1/game_1_1_manager.h"
 #include "houses/house1/game_1_1_monkey.h"
+#include "input/c_finger.h"
+#include "input/fingers_manager.h"
 #include "pieces/g_11_progress_bar.h"
 #include "scene/game_scene.h"
 #include "scene/game_trace.h"
@@ -243,6 +245,27 @@ TEST_F(Game11Test, HeldFingerSteersTheMonkeyAndLiftingIdlesIt) {
     Frames(20);
     EXPECT_NEAR(monkey.transform().Position().x, x0 + 3, 0.03f);
     driver.Up();
+}
+
+// A child steers by sliding a held finger, which ends as a swipe, not a tap:
+// the hand that shows holding beside the monkey must still go once obeyed.
+TEST_F(Game11Test, TheHelpHandGoesOnceTheChildRunsTheMonkeyBySlidingAHeldFinger) {
+    Enter();
+    const C_Finger& hand = *Fingers_Manager::insta->m_Finger_Touch;
+    ASSERT_TRUE(hand.gameObject().ActiveInHierarchy());
+    g_11_Monkey& monkey = *m->m_Monkey;
+    const float x0 = monkey.transform().Position().x;
+    driver.Down(ScreenOf({x0 - 1, -2.6f, 0}));
+    for (int i = 1; i <= 10; ++i) {
+        driver.Move(ScreenOf({x0 - 1 - 0.3f * static_cast<float>(i), -2.6f, 0}));
+        Frames(3);
+    }
+    Seconds(1);
+    EXPECT_LT(monkey.transform().Position().x, x0 - 1);
+    EXPECT_FALSE(hand.gameObject().ActiveInHierarchy()) << "the hand still pulses while the child plays";
+    driver.Up();
+    Seconds(2);
+    EXPECT_FALSE(hand.gameObject().ActiveInHierarchy());
 }
 
 TEST_F(Game11Test, CatchesBeyondTheNeedChangeNothingAndTheWeatherTurnsOnce) {

@@ -8,7 +8,9 @@
 #include "engine/render/camera.h"
 #include "houses/house1/game_1_1_banan.h"
 #include "houses/house1/game_1_1_busket.h"
+#include "input/c_finger.h"
 #include "input/find.h"
+#include "input/fingers_manager.h"
 #include "sound/sound_manager.h"
 
 void g_11_Monkey::RegisterMethods(engine::MethodBuilder<g_11_Monkey>& m) {
@@ -46,6 +48,7 @@ void g_11_Monkey::OnGesture(const CGesture& gesture) {
         const engine::Vec3 w = m_Camera->ScreenToWorldPoint({gesture.endPoint.x, gesture.endPoint.y, 0});
         const float fx = w.x;
         const float mx = transform().Position().x;
+        const bool wasStill = f_speed == 0;
         f_target_x = fx;
         b_has_target = true;
         if (fx < mx - 0.025f) {
@@ -65,6 +68,10 @@ void g_11_Monkey::OnGesture(const CGesture& gesture) {
         } else {
             f_speed = 0;
         }
+        // Steering slides the held finger, which ends as a swipe, never the tap
+        // that would answer the hand; running the monkey is the answer.
+        if (wasStill && f_speed != 0 && Fingers_Manager::insta && Fingers_Manager::insta->m_Finger_Touch)
+            Fingers_Manager::insta->m_Finger_Touch->gameObject().SetActive(false);
         if (f_speed != 0 && f_speed != f_dir) {
             f_dir = f_speed;
             if (m_Busket && m_Busket->m_Banan) m_Busket->m_Banan->BreakBusket();
