@@ -22,6 +22,8 @@
 #include "houses/house1/game_1_2_line.h"
 #include "houses/house1/game_1_2_manager.h"
 #include "houses/house1/game_1_2_tools.h"
+#include "input/c_finger_slide.h"
+#include "input/fingers_manager.h"
 #include "pieces/g12_lapa.h"
 #include "scene/game_scene.h"
 #include "scene/game_trace.h"
@@ -152,6 +154,29 @@ TEST_F(Game12Test, ThePawBringsTheToolLeavesOnceItIsTakenAndNotAgain) {
     EXPECT_EQ(CutCurrent(), 1);
     EXPECT_TRUE(trace.OfKind("lapa").empty());
     EXPECT_EQ(lapa->m_state, 3);
+}
+
+// A child whose first try misses gets the hand again once the tool is back at
+// rest; after the first cut it stays away.
+TEST_F(Game12Test, AMissBeforeTheFirstCutShowsTheHelpHandAgainAndACutDoesNot) {
+    Enter();
+    ASSERT_TRUE(WaitReady(scissors));
+    ASSERT_EQ(trace.OfKind("hint").size(), 1u);
+    const C_FingerSlide& hand = *Scene_Manager::insta->m_Fingers_manager->m_Finger_Slide;
+    driver.Drag(Screen(Grab(scissors)), Screen({-6, -3, 0}), 0.5);
+    EXPECT_FALSE(hand.gameObject().ActiveInHierarchy()) << "dragging the tool answers the hand";
+    ASSERT_TRUE(WaitReady(scissors, 4));
+    Frames(2);
+    ASSERT_EQ(trace.OfKind("hint").size(), 2u);
+    EXPECT_TRUE(hand.gameObject().ActiveInHierarchy());
+    const engine::Vec3 from = m->m_Help_From->Position();
+    EXPECT_LT(Flat(from, Grab(scissors)), 0.01f) << "the hand starts where the tool lies now";
+
+    EXPECT_EQ(CutCurrent(), 1);
+    ASSERT_TRUE(WaitReady(scissors, 4));
+    Seconds(1);
+    EXPECT_EQ(trace.OfKind("hint").size(), 2u);
+    EXPECT_FALSE(hand.gameObject().ActiveInHierarchy());
 }
 
 TEST_F(Game12Test, ACutAlongTheLineCompletesItAndAStrokeBesideItDoesNot) {

@@ -120,6 +120,8 @@ void G12_Axe::On_Resp() {
     G_Following_Item::On_Resp();
     Game_Manager* gm = Manager();
     b_mayTaken = !(gm && gm->m_JobCounter == i_Need_Jobs_Counter);
+    // Dragging the tool answered the hand; a child whose first try missed needs it again.
+    if (gm && gm->m_JobCounter == 0) gm->Event1_On_Screen();
 }
 
 void G12_Axe::LateUpdate() {
