@@ -212,10 +212,6 @@ void Game_LevelEndSalut::OnGesture(const CGesture& gesture) {
 
 namespace {
 
-const engine::AudioClip* Clip(const char* name) {
-    return SoundBank::Effect(name).get();
-}
-
 constexpr int kBaloons = 15;
 constexpr int kFireworks = 4;
 constexpr int kBursts = 6;
@@ -229,12 +225,12 @@ Game_LevelEndSalut& BuildLevelEndSalut(SectionBuild& b, engine::GameObject& salu
     // Balloons start just below the bottom edge and rise past the top one.
     s.v_Yrange = {-b.HalfHeight() - 1.2f, 1.25f, 0.15f};
     s.f_Rise = b.HalfHeight() * 2 + 2.6f;
-    s.a_spawnSound = Clip("balloon_spawn");
-    s.a_fireWork_1 = Clip("firework");
-    s.a_fireWork_2 = Clip("celebrate");
-    s.a_hit_Baloon0 = Clip("balloon_pop_1");
-    s.a_hit_Baloon1 = Clip("balloon_pop_2");
-    s.a_hit_Baloon2 = Clip("balloon_pop_3");
+    s.a_spawnSound = BankClip("balloon_spawn");
+    s.a_fireWork_1 = BankClip("firework");
+    s.a_fireWork_2 = BankClip("celebrate");
+    s.a_hit_Baloon0 = BankClip("balloon_pop_1");
+    s.a_hit_Baloon1 = BankClip("balloon_pop_2");
+    s.a_hit_Baloon2 = BankClip("balloon_pop_3");
 
     const auto& colors = celebration_art::BalloonColors();
     engine::GameObject& pool = b.Object(salut, "m_Baloons", {0, 0, -3});

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "content/audio/sound_bank.h"
 #include "engine/physics/box_collider_3d.h"
 #include "engine/physics/layers.h"
 #include "engine/render/art.h"
@@ -86,4 +87,15 @@ void SectionBuild::PlaceholderScene(engine::GameObject& root, const PlaceholderL
                {p.size, p.size}, 5);
         ++i;
     }
+}
+
+engine::SpriteRenderer& DrawArt(engine::GameObject& o, const engine::Sprite& s, int order, int layer) {
+    auto& r = o.AddComponent<engine::SpriteRenderer>(s);
+    r.sortingOrder = order;
+    r.sortingLayer = order <= kBackgroundOrder ? engine::SortingLayer::Background : layer;
+    return r;
+}
+
+const engine::AudioClip* BankClip(const char* name) {
+    return SoundBank::Effect(name).get();
 }

@@ -9,12 +9,24 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/world.h"
+#include "engine/render/sorting_layer.h"
 
 class Scene_Manager;
 class Game_Manager;
 namespace engine {
+class AudioClip;
 class BoxCollider3D;
-}
+class Sprite;
+class SpriteRenderer;
+}  // namespace engine
+
+// A sprite renderer on o at a sorting order; orders at or below
+// kBackgroundOrder draw on the background layer, the others on `layer`.
+inline constexpr int kBackgroundOrder = -50;
+engine::SpriteRenderer& DrawArt(engine::GameObject& o, const engine::Sprite& s, int order,
+                                int layer = engine::SortingLayer::Default);
+// An effect of the sound bank, which keeps every clip for the whole run.
+const engine::AudioClip* BankClip(const char* name);
 
 // What a sprite shows: an emoji glyph, or a flat shape in a colour.
 struct ArtRef {

@@ -46,18 +46,6 @@ enum Order : int {
     kRain = 60,
 };
 
-engine::SpriteRenderer& Draw(engine::GameObject& o, const engine::Sprite& s, int order) {
-    auto& r = o.AddComponent<engine::SpriteRenderer>(s);
-    r.sortingOrder = order;
-    r.sortingLayer = order <= -50 ? engine::SortingLayer::Background : engine::SortingLayer::Default;
-    return r;
-}
-
-const engine::AudioClip* Clip(const char* name) {
-    // The bank keeps every clip for the whole run.
-    return SoundBank::Effect(name).get();
-}
-
 }  // namespace
 
 engine::GameObject& BuildSection_Game_1_1(SectionBuild& b) {
@@ -71,12 +59,12 @@ engine::GameObject& BuildSection_Game_1_1(SectionBuild& b) {
 
     // Sky, sun and the far sea.
     engine::GameObject& sky = b.Object(root, "m_Sky", {0, 0, 20});
-    m.m_Sky_Render = &Draw(sky, beach_art::Sky({hw * 2, hh * 2}), kSky);
-    m.m_Storm_Dimmed.push_back(&Draw(b.Object(root, "sun", {-5.6f, 3.3f, 19}), beach_art::Sun(), kSun));
+    m.m_Sky_Render = &DrawArt(sky, beach_art::Sky({hw * 2, hh * 2}), kSky);
+    m.m_Storm_Dimmed.push_back(&DrawArt(b.Object(root, "sun", {-5.6f, 3.3f, 19}), beach_art::Sun(), kSun));
     m.m_Storm_Dimmed.push_back(
-        &Draw(b.Object(root, "far_sea", {0, -1.05f, 18}), beach_art::FarSea({hw * 2, 1.1f}), kFarSea));
+        &DrawArt(b.Object(root, "far_sea", {0, -1.05f, 18}), beach_art::FarSea({hw * 2, 1.1f}), kFarSea));
     m.m_Storm_Dimmed.push_back(
-        &Draw(b.Object(root, "sand", {0, -3.1f, 17}), beach_art::Sand({hw * 2, 3.0f}), kSand));
+        &DrawArt(b.Object(root, "sand", {0, -3.1f, 17}), beach_art::Sand({hw * 2, 3.0f}), kSand));
 
     // Three palms; a banana drops from each crown.
     const float palmX[3] = {-5.8f, 0.0f, 5.8f};
@@ -86,9 +74,9 @@ engine::GameObject& BuildSection_Game_1_1(SectionBuild& b) {
         engine::GameObject& palm = b.Object(root, "palm_" + n, {palmX[i], -2.35f, 10});
         const float height = 5.0f;
         m.m_Storm_Dimmed.push_back(
-            &Draw(b.Object(palm, "trunk"), beach_art::PalmTrunk(height, palmLean[i]), kTrunk));
+            &DrawArt(b.Object(palm, "trunk"), beach_art::PalmTrunk(height, palmLean[i]), kTrunk));
         engine::GameObject& crown = b.Object(palm, "crown_" + n, {palmLean[i], height - 0.05f, -0.1f});
-        m.m_Storm_Dimmed.push_back(&Draw(crown, beach_art::PalmCrown(), kCrown));
+        m.m_Storm_Dimmed.push_back(&DrawArt(crown, beach_art::PalmCrown(), kCrown));
         auto& sway = crown.AddComponent<SinRotate>();
         sway.b_Autostart = true;
         sway.zAmpl = 2.5f;
@@ -117,11 +105,11 @@ engine::GameObject& BuildSection_Game_1_1(SectionBuild& b) {
     monkey.activeZone = {0, 0, 1, 0.86f};  // below the bar and the back button
     monkey.m_Move_Speed = {6.5f, 0, 0};
     monkey.v_Move_Limits = {-b.HalfWidth() + 1.1f, b.HalfWidth() - 1.1f};
-    monkey.a_Move_Sound = Clip("steps");
-    Draw(b.Object(monkeyObj, "shadow", {0, 0.05f, 0.1f}), beach_art::Shadow(), kShadow);
+    monkey.a_Move_Sound = BankClip("steps");
+    DrawArt(b.Object(monkeyObj, "shadow", {0, 0.05f, 0.1f}), beach_art::Shadow(), kShadow);
     engine::GameObject& bodyRoot = b.Object(monkeyObj, "m_Monkey_Body");
     monkey.m_Monkey_Body = &bodyRoot.transform();
-    Draw(b.Object(bodyRoot, "body"), monkey_art::Idle(), kMonkey);
+    DrawArt(b.Object(bodyRoot, "body"), monkey_art::Idle(), kMonkey);
     auto& anim = monkeyObj.AddComponent<engine::Animator>();
     anim.SetController(monkey_art::Controller());
     anim.motionTarget = "m_Monkey_Body";
@@ -135,7 +123,7 @@ engine::GameObject& BuildSection_Game_1_1(SectionBuild& b) {
     basketBox.isTrigger = true;
     basketBox.size = {1.15f, 0.3f};
     basketBox.offset = {0, -0.05f};
-    Draw(b.Object(basketObj, "picture", {0, -0.2f, 0}), engine::Art::Emoji("🧺", 1.15f), kBasket);
+    DrawArt(b.Object(basketObj, "picture", {0, -0.2f, 0}), engine::Art::Emoji("🧺", 1.15f), kBasket);
     basket.m_Monkey = &monkey;
     basket.m_Point_0 = &b.Object(basketObj, "m_Point_0", {0, 0.35f, -0.1f}).transform();
     basket.m_Point_In = &b.Object(basketObj, "m_Point_In", {0, -0.15f, -0.1f}).transform();
@@ -148,17 +136,17 @@ engine::GameObject& BuildSection_Game_1_1(SectionBuild& b) {
     think.m_TimeScale = 0.5f;
     monkey.m_Think_Bubble = &think;
     engine::GameObject& bubble = b.Object(thinkObj, "m_Bubble");
-    Draw(bubble, beach_art::ThoughtBubble(), kBubble);
+    DrawArt(bubble, beach_art::ThoughtBubble(), kBubble);
     monkey.m_Bubble = &bubble.transform();
     engine::GameObject& house = b.Object(bubble, "m_House", {-1.66f, 2.1f, -0.1f});
-    Draw(house, engine::Art::Emoji("🏠", 1.3f), kBubble + 1);
+    DrawArt(house, engine::Art::Emoji("🏠", 1.3f), kBubble + 1);
     monkey.m_House = &house.transform();
 
     // The bananas: a small pool, each a trigger on a falling body.
     engine::GameObject& pool = b.Object(root, "bananas");
     for (int i = 0; i < 6; ++i) {
         engine::GameObject& o = b.Object(pool, "m_Bananas_" + std::to_string(i), {0, 8, -0.3f});
-        Draw(o, engine::Art::Emoji("🍌", 0.85f), kBanana);
+        DrawArt(o, engine::Art::Emoji("🍌", 0.85f), kBanana);
         auto& rig = o.AddComponent<engine::Rigidbody2D>();
         rig.SetGravityScale(0.45f);
         rig.SetFreezeRotation(true);
@@ -168,9 +156,9 @@ engine::GameObject& BuildSection_Game_1_1(SectionBuild& b) {
         auto& banana = o.AddComponent<g_11_Banan>();
         banana.m_rig = &rig;
         banana.m_col = &col;
-        banana.a_Banan_in_Sea = Clip("splash");
+        banana.a_Banan_in_Sea = BankClip("splash");
         engine::GameObject& splash = b.Object(root, "splash_" + std::to_string(i), {0, -4.25f, -1.5f});
-        Draw(splash, engine::Art::Emoji("💦", 0.9f), kWaves + 1);
+        DrawArt(splash, engine::Art::Emoji("💦", 0.9f), kWaves + 1);
         splash.AddComponent<Obj_Disabler_by_Time>().f_Time_Off = 0.6f;
         splash.SetActive(false);
         banana.m_Splash = &splash;
@@ -179,8 +167,8 @@ engine::GameObject& BuildSection_Game_1_1(SectionBuild& b) {
     }
 
     // The near sea: a deep band, and wave crests drifting along it.
-    m.m_Storm_Dimmed.push_back(
-        &Draw(b.Object(root, "front_sea", {0, -4.0f, -1}), beach_art::FrontSea({hw * 2, 1.2f}), kFrontSea));
+    m.m_Storm_Dimmed.push_back(&DrawArt(b.Object(root, "front_sea", {0, -4.0f, -1}),
+                                        beach_art::FrontSea({hw * 2, 1.2f}), kFrontSea));
     engine::GameObject& seaRoot = b.Object(root, "sea_line", {0, -3.0f, -1.1f});
     engine::GameObject& sea = b.Object(seaRoot, "m_Sea", {0, -1, 0});
     m.m_Sea = &sea.transform();
@@ -188,7 +176,8 @@ engine::GameObject& BuildSection_Game_1_1(SectionBuild& b) {
     const float waveWidth = m.f_wave_delta_x * 5;
     for (int i = 0; i < 5; ++i) {
         engine::GameObject& w = b.Object(sea, "m_Waves_" + std::to_string(i));
-        m.m_Storm_Dimmed.push_back(&Draw(w, beach_art::WaveStrip(waveWidth, m.f_wave_delta_x / 3), kWaves));
+        m.m_Storm_Dimmed.push_back(
+            &DrawArt(w, beach_art::WaveStrip(waveWidth, m.f_wave_delta_x / 3), kWaves));
         w.SetActive(false);
         m.m_Waves.push_back(&w.transform());
     }
@@ -197,7 +186,7 @@ engine::GameObject& BuildSection_Game_1_1(SectionBuild& b) {
     const engine::Vec3 cloudEnd[4] = {{-5.5f, 3.9f, 5}, {-1.5f, 4.3f, 5}, {2.6f, 3.8f, 5}, {6.4f, 4.2f, 5}};
     for (int i = 0; i < 4; ++i) {
         engine::GameObject& c = b.Object(root, "m_Clouds_" + std::to_string(i), cloudEnd[i]);
-        Draw(c, beach_art::StormCloud(i), kClouds);
+        DrawArt(c, beach_art::StormCloud(i), kClouds);
         c.SetActive(false);
         m.m_Clouds.push_back(&c.transform());
         const float side = i < 2 ? -1.0f : 1.0f;
@@ -222,8 +211,8 @@ engine::GameObject& BuildSection_Game_1_1(SectionBuild& b) {
     rain.order = kRain;
     m.m_Rain_ps = &rain;
 
-    m.a_Banan_resp_sound = Clip("banana_drop");
-    m.a_Rain_and_Thunder_sound = Clip("rain_thunder");
+    m.a_Banan_resp_sound = BankClip("banana_drop");
+    m.a_Rain_and_Thunder_sound = BankClip("rain_thunder");
     m.m_Progress_Bar = &SharedProgressBar(b);
 
     // The help hand shows holding a finger on either side of the monkey.

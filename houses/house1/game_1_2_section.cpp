@@ -64,17 +64,6 @@ enum Order : int {
 
 constexpr float kPi = 3.14159265f;
 
-engine::SpriteRenderer& Draw(GameObject& o, const engine::Sprite& s, int order) {
-    auto& r = o.AddComponent<engine::SpriteRenderer>(s);
-    r.sortingOrder = order;
-    r.sortingLayer = order <= -50 ? engine::SortingLayer::Background : engine::SortingLayer::Default;
-    return r;
-}
-
-const engine::AudioClip* Clip(const char* name) {
-    return SoundBank::Effect(name).get();
-}
-
 // A cut line across a stem or trunk at `at` (in the parent's space), running
 // along `dirDeg` for `length`; the tool glides to its start and cuts to its end.
 G12_Line& Line(SectionBuild& b, GameObject& parent, const std::string& name, Vec3 at, float dirDeg,
@@ -88,13 +77,13 @@ G12_Line& Line(SectionBuild& b, GameObject& parent, const std::string& name, Vec
     box.size = {length + 0.6f, 1.4f};  // forgiving: small fingers are not precise
     o.AddComponent<scr_Target_Marker>().e_Target = ETarget::t1;
     GameObject& glow = b.Object(o, "glow", {0, 0, 0.01f});
-    auto& glowR = Draw(glow, jungle_art::CutGlow(length), kLineGlow);
+    auto& glowR = DrawArt(glow, jungle_art::CutGlow(length), kLineGlow);
     auto& blink = glow.AddComponent<SinAlphaColor>();
     blink.b_Autoplay = true;
     blink.m_render = &glowR;
     blink.m_Color = Color::White();
     blink.m_AlfaRange = {0.35f, 0.65f, 6};
-    Draw(b.Object(o, "dashes"), jungle_art::CutLine(length), kLine);
+    DrawArt(b.Object(o, "dashes"), jungle_art::CutLine(length), kLine);
     auto& line = o.AddComponent<G12_Line>();
     auto& pop = o.AddComponent<TimeScale>();
     pop.m_curve = engine::AnimationCurve({{0, 0, 0, 5}, {0.6f, 1.18f, 0, 0}, {1, 1, 0, 0}});
@@ -126,8 +115,8 @@ engine::GameObject& BuildSection_Game_1_2(SectionBuild& b) {
     const float mapW = hw * 2 + 6;  // the map also fills the screen when it slides under the zoom
 
     // The sky stays; everything else lies in the map.
-    Draw(b.Object(root, "sky", {0, 0, 20}), beach_art::Sky({hw * 2, hh * 2}), kSky);
-    Draw(b.Object(root, "sun", {-6.2f, 3.6f, 19}), beach_art::Sun(), kSun);
+    DrawArt(b.Object(root, "sky", {0, 0, 20}), beach_art::Sky({hw * 2, hh * 2}), kSky);
+    DrawArt(b.Object(root, "sun", {-6.2f, 3.6f, 19}), beach_art::Sun(), kSun);
     GameObject& map = b.Object(root, "m_Map_tr");
     m.m_Map_tr = &map.transform();
     m.v_Map_start_pos = {0, 0, 0};
@@ -136,12 +125,12 @@ engine::GameObject& BuildSection_Game_1_2(SectionBuild& b) {
     m.v_Map_leaf_scale = {1.2f, 1.2f, 1.2f};
     m.v_Ortho_timer = {1.0f, 1.2f};
 
-    Draw(b.Object(map, "far_sea", {0, -0.35f, 18}), beach_art::FarSea({mapW, 1.3f}), kFarSea);
-    Draw(b.Object(map, "treeline", {5.5f, -0.95f, 17}), jungle_art::Treeline({mapW - 4, 3.4f}), kTreeline);
-    Draw(b.Object(map, "ground", {0, -2.6f, 16}), jungle_art::Ground({mapW, 4.0f}), kGround);
+    DrawArt(b.Object(map, "far_sea", {0, -0.35f, 18}), beach_art::FarSea({mapW, 1.3f}), kFarSea);
+    DrawArt(b.Object(map, "treeline", {5.5f, -0.95f, 17}), jungle_art::Treeline({mapW - 4, 3.4f}), kTreeline);
+    DrawArt(b.Object(map, "ground", {0, -2.6f, 16}), jungle_art::Ground({mapW, 4.0f}), kGround);
     const Vec3 bushes[] = {{-7.6f, -1.2f, 5}, {-0.9f, -1.0f, 5}, {5.6f, -1.1f, 5}, {8.6f, -1.3f, 5}};
     for (int i = 0; i < 4; ++i)
-        Draw(b.Object(map, "bush_" + std::to_string(i), bushes[i]), jungle_art::Bush(i), kBushBack);
+        DrawArt(b.Object(map, "bush_" + std::to_string(i), bushes[i]), jungle_art::Bush(i), kBushBack);
 
     // Two tall palms. Their fronds and the bunch hang in the crown and fall when cut.
     struct Palm {
@@ -158,14 +147,14 @@ engine::GameObject& BuildSection_Game_1_2(SectionBuild& b) {
         const Palm& ps = palms[p];
         const std::string n = std::to_string(p);
         GameObject& palm = b.Object(map, "palm_" + n, {ps.x, ps.foot, 10});
-        Draw(b.Object(palm, "trunk"), beach_art::PalmTrunk(ps.height, ps.lean), kTrunk);
+        DrawArt(b.Object(palm, "trunk"), beach_art::PalmTrunk(ps.height, ps.lean), kTrunk);
         GameObject& crown = b.Object(palm, "crown_" + n, {ps.lean, ps.height - 0.1f, -0.1f});
-        Draw(b.Object(crown, "heart", {0, 0, -0.05f}), jungle_art::CrownHeart(), kCrown);
+        DrawArt(b.Object(crown, "heart", {0, 0, -0.05f}), jungle_art::CrownHeart(), kCrown);
         for (const Frond& f : ps.fronds) {
             const std::string ln = std::to_string(leafIndex);
             GameObject& leafObj = b.Object(crown, "m_Leaf_" + ln, {0, 0.05f, 0});
             leafObj.transform().SetLocalEulerZ(f.rot);
-            Draw(leafObj, jungle_art::Frond(f.left, f.variant), kFrond);
+            DrawArt(leafObj, jungle_art::Frond(f.left, f.variant), kFrond);
             auto& sway = leafObj.AddComponent<SinRotate>();
             sway.b_Autostart = true;
             sway.zAmpl = 2.5f;
@@ -178,7 +167,7 @@ engine::GameObject& BuildSection_Game_1_2(SectionBuild& b) {
                              -0.2f};
             leaf.f_Fall_Time = 1.1f;
             leaf.v_Fall_Z_Angle = f.left ? Vec2{-35, -10} : Vec2{10, 35};
-            leaf.a_Fall_sound = Clip("leaf_fall");
+            leaf.a_Fall_sound = BankClip("leaf_fall");
             // The cut goes across the stem, a little out from the crown.
             const float a = f.rot * kPi / 180;
             const Vec2 dir{side * std::cos(a), side * std::sin(a)};
@@ -189,12 +178,12 @@ engine::GameObject& BuildSection_Game_1_2(SectionBuild& b) {
         }
         if (ps.bananas) {
             GameObject& bunch = b.Object(crown, "m_Bananas", {-0.05f, -0.25f, -0.15f});
-            Draw(bunch, jungle_art::BananaBunch(), kBanana);
+            DrawArt(bunch, jungle_art::BananaBunch(), kBanana);
             auto& leaf = bunch.AddComponent<G12_Leaf>();
             leaf.m_Offset = {0.4f, -(ps.height - 0.5f + 0.2f), -0.2f};
             leaf.f_Fall_Time = 0.9f;
             leaf.v_Fall_Z_Angle = {-25, 25};
-            leaf.a_Fall_sound = Clip("banana_drop");
+            leaf.a_Fall_sound = BankClip("banana_drop");
             m.m_Bananas = &leaf;
         }
     }
@@ -211,28 +200,28 @@ engine::GameObject& BuildSection_Game_1_2(SectionBuild& b) {
         const BambooStand& s = bamboo[i];
         const std::string n = std::to_string(i);
         GameObject& stand = b.Object(map, "bamboo_" + n, {s.x, s.foot, 8 - 0.1f * static_cast<float>(i)});
-        Draw(b.Object(stand, "stump"), jungle_art::BambooStump(stumpH), kBamboo + i);
+        DrawArt(b.Object(stand, "stump"), jungle_art::BambooStump(stumpH), kBamboo + i);
         GameObject& topObj = b.Object(stand, "m_Timber_" + n, {0, stumpH, -0.01f});
-        Draw(topObj, jungle_art::Bamboo(2.6f + 0.2f * static_cast<float>(i % 2)), kBamboo + i);
+        DrawArt(topObj, jungle_art::Bamboo(2.6f + 0.2f * static_cast<float>(i % 2)), kBamboo + i);
         auto& top = topObj.AddComponent<G12_Leaf>();
         const float side = s.fallsLeft ? -1.0f : 1.0f;
         top.m_Offset = {side * 0.25f, -0.3f, -0.05f};
         top.f_Fall_Time = 0.9f;
         top.v_Fall_Z_Angle = s.fallsLeft ? Vec2{84, 88} : Vec2{-88, -84};
-        top.a_Fall_sound = Clip("timber_fall");
+        top.a_Fall_sound = BankClip("timber_fall");
         m.m_Lines_Timbers.push_back(
             &Line(b, stand, "m_Lines_Timbers_" + n, {0, stumpH, -0.3f}, 180, 1.3f, top));
     }
 
     // The monkey watches, and the front bushes frame the clearing.
     GameObject& monkey = b.Object(map, "m_Monkey", {-2.0f, -3.75f, 2});
-    Draw(b.Object(monkey, "shadow", {0, 0.05f, 0.1f}), beach_art::Shadow(), kMonkey - 1);
-    Draw(b.Object(monkey, "body"), monkey_art::Happy(), kMonkey);
-    Draw(b.Object(map, "bush_front_0", {-8.2f, -4.3f, 1}), jungle_art::Bush(1), kBushFront);
-    Draw(b.Object(map, "bush_front_1", {7.9f, -4.35f, 1}), jungle_art::Bush(2), kBushFront);
+    DrawArt(b.Object(monkey, "shadow", {0, 0.05f, 0.1f}), beach_art::Shadow(), kMonkey - 1);
+    DrawArt(b.Object(monkey, "body"), monkey_art::Happy(), kMonkey);
+    DrawArt(b.Object(map, "bush_front_0", {-8.2f, -4.3f, 1}), jungle_art::Bush(1), kBushFront);
+    DrawArt(b.Object(map, "bush_front_1", {7.9f, -4.35f, 1}), jungle_art::Bush(2), kBushFront);
 
     // The near sea with drifting wave crests, as on the beach.
-    Draw(b.Object(map, "front_sea", {0, -5.0f, -1}), beach_art::FrontSea({mapW, 1.3f}), kFrontSea);
+    DrawArt(b.Object(map, "front_sea", {0, -5.0f, -1}), beach_art::FrontSea({mapW, 1.3f}), kFrontSea);
     GameObject& seaRoot = b.Object(map, "sea_line", {0, -3.45f, -1.1f});
     GameObject& sea = b.Object(seaRoot, "m_Sea", {0, -1, 0});
     m.m_Sea = &sea.transform();
@@ -240,7 +229,7 @@ engine::GameObject& BuildSection_Game_1_2(SectionBuild& b) {
     const float waveWidth = m.f_wave_delta_x * 5;
     for (int i = 0; i < 5; ++i) {
         GameObject& w = b.Object(sea, "m_Waves_" + std::to_string(i));
-        Draw(w, beach_art::WaveStrip(waveWidth, m.f_wave_delta_x / 3), kWaves);
+        DrawArt(w, beach_art::WaveStrip(waveWidth, m.f_wave_delta_x / 3), kWaves);
         w.SetActive(false);
         m.m_Waves.push_back(&w.transform());
     }
@@ -251,7 +240,7 @@ engine::GameObject& BuildSection_Game_1_2(SectionBuild& b) {
     auto& paw = pawObj.AddComponent<G12_Lapa>();
     m.m_Lapa = &paw;
     const Color fur = Color::Hex(0x9C6B3E), palmSkin = Color::Hex(0xE8C39A);
-    auto& pawPic = Draw(b.Object(pawObj, "picture"), paw_art::Paw(7.5f, fur, palmSkin), kPaw);
+    auto& pawPic = DrawArt(b.Object(pawObj, "picture"), paw_art::Paw(7.5f, fur, palmSkin), kPaw);
     paw.m_render = &pawPic;
     GameObject& hand = b.Object(pawObj, "m_Hand_Collider");
     hand.tag = "GameController";
@@ -302,9 +291,9 @@ engine::GameObject& BuildSection_Game_1_2(SectionBuild& b) {
 
     GameObject& scissorsObj = b.Object(root, "m_Scissors", {b.HalfWidth() + 4, pawY, -3.4f});
     auto& scissors = scissorsObj.AddComponent<G12_Scissors>();
-    Draw(b.Object(scissorsObj, "fixed", {0.55f, 0, 0}), tools_art::ScissorsFixed(), kTool);
+    DrawArt(b.Object(scissorsObj, "fixed", {0.55f, 0, 0}), tools_art::ScissorsFixed(), kTool);
     GameObject& blade = b.Object(scissorsObj, "m_Blade", {0.55f, 0, -0.01f});
-    Draw(blade, tools_art::ScissorsMoving(), kTool + 1);
+    DrawArt(blade, tools_art::ScissorsMoving(), kTool + 1);
     scissors.m_Blade = &blade.transform();
     scissors.m_Angles = {30, 3};
     scissors.f_CutSpeed = 190;
@@ -316,7 +305,7 @@ engine::GameObject& BuildSection_Game_1_2(SectionBuild& b) {
     scissors.m_ItemOffset = {-1.0f, -0.15f, 0};
     scissors.i_Need_Jobs_Counter = static_cast<int>(m.m_Lines_Leaf.size());
     scissors.f_Activated_speed = 1.1f;
-    scissors.a_Cutting_Sound = Clip("snips");
+    scissors.a_Cutting_Sound = BankClip("snips");
     auto* scissorsDust = addTool(scissors, "scissors", scissorsObj);
     scissorsDust->sprite = &engine::Art::Emoji("🍃", 0.22f);
 
@@ -324,7 +313,7 @@ engine::GameObject& BuildSection_Game_1_2(SectionBuild& b) {
     auto& axe = axeObj.AddComponent<G12_Axe>();
     // The grip sits up and right of the edge, so the head swings down onto the line.
     GameObject& axeBlade = b.Object(axeObj, "m_Blade", {0.43f, 1.29f, 0});
-    Draw(b.Object(axeBlade, "picture"), tools_art::Axe(), kTool);
+    DrawArt(b.Object(axeBlade, "picture"), tools_art::Axe(), kTool);
     axe.m_Blade = &axeBlade.transform();
     auto& axeCol = axeObj.AddComponent<engine::CircleCollider2D>();
     axeCol.isTrigger = true;
@@ -334,7 +323,7 @@ engine::GameObject& BuildSection_Game_1_2(SectionBuild& b) {
     axe.m_ItemOffset = {-0.3f, -0.9f, 0};
     axe.i_Need_Jobs_Counter = static_cast<int>(m.m_Lines_Leaf.size() + m.m_Lines_Timbers.size());
     axe.f_Activated_speed = 1.1f;
-    axe.a_Cutting_Sound = Clip("axe_chops");
+    axe.a_Cutting_Sound = BankClip("axe_chops");
     auto* axeDust = addTool(axe, "axe", axeObj);
     axeDust->sprite =
         &engine::Art::Circle("jungle:wood_chip", 0.14f, engine::Paint::Solid(Color::Hex(0xE8D28A)));

@@ -55,18 +55,6 @@ constexpr float kX0 = kHx - 2.5f, kX1 = kHx + 2.5f;
 constexpr float kY0 = -2.55f, kY1 = 0.85f;
 constexpr float kApex = 3.7f;
 
-engine::SpriteRenderer& Draw(GameObject& o, const engine::Sprite& s, int order,
-                             int layer = engine::SortingLayer::Default) {
-    auto& r = o.AddComponent<engine::SpriteRenderer>(s);
-    r.sortingOrder = order;
-    r.sortingLayer = order <= -50 ? engine::SortingLayer::Background : layer;
-    return r;
-}
-
-const engine::AudioClip* Clip(const char* name) {
-    return SoundBank::Effect(name).get();
-}
-
 float Degrees(Vec2 a, Vec2 b) {
     return std::atan2(b.y - a.y, b.x - a.x) * 57.29578f;
 }
@@ -88,14 +76,15 @@ engine::GameObject& BuildSection_Game_1_3(SectionBuild& b) {
     const float hh = b.HalfHeight();
 
     // The clearing.
-    Draw(b.Object(root, "sky", {0, 0, 20}), art::Sky({hw * 2, hh * 2}), kSky);
-    Draw(b.Object(root, "hills", {0, -2.4f, 19}), art::Hills({hw * 2, 3.2f}), kHills);
-    Draw(b.Object(root, "jungle", {0, -2.7f, 18.5f}), art::JungleEdge({hw * 2, 2.6f}), kJungle);
-    Draw(b.Object(root, "ground", {0, -2.55f, 18}), art::Ground({hw * 2, hh - 2.5f}), kGround);
+    DrawArt(b.Object(root, "sky", {0, 0, 20}), art::Sky({hw * 2, hh * 2}), kSky);
+    DrawArt(b.Object(root, "hills", {0, -2.4f, 19}), art::Hills({hw * 2, 3.2f}), kHills);
+    DrawArt(b.Object(root, "jungle", {0, -2.7f, 18.5f}), art::JungleEdge({hw * 2, 2.6f}), kJungle);
+    DrawArt(b.Object(root, "ground", {0, -2.55f, 18}), art::Ground({hw * 2, hh - 2.5f}), kGround);
 
     AssemblySiteBuilder site(b, root, m);
-    site.placeSound = Clip("hammer");  // the frame is knocked together; the other parts set their own sound
-    site.choiceSound = Clip("swipe");
+    site.placeSound =
+        BankClip("hammer");  // the frame is knocked together; the other parts set their own sound
+    site.choiceSound = BankClip("swipe");
     site.glowOrder = kGlow;
     site.ghostOrder = kGhost;
     engine::GameObject& ghosts = b.Object(root, "m_Outlines", {0, 0, 0.5f});
@@ -137,7 +126,7 @@ engine::GameObject& BuildSection_Game_1_3(SectionBuild& b) {
     }
 
     // Phase 2: nine woven mats fill the wall between the posts.
-    site.placeSound = Clip("hay_on");
+    site.placeSound = BankClip("hay_on");
     const Vec2 cell{(kX1 - kX0) / 3, (kY1 - kY0) / 3};
     for (int i = 0; i < 9; ++i) {
         const int col = i % 3, row = i / 3;
@@ -151,7 +140,7 @@ engine::GameObject& BuildSection_Game_1_3(SectionBuild& b) {
     }
     // The finished wall that replaces the mats, tinted by the colour choice.
     engine::GameObject& wallObj = b.Object(root, "m_Puzzles_Walls_0", {kHx, (kY0 + kY1) * 0.5f, 0.1f});
-    m.m_Puzzles_Walls.push_back(&Draw(wallObj, art::Wall({kX1 - kX0, kY1 - kY0}), kWall));
+    m.m_Puzzles_Walls.push_back(&DrawArt(wallObj, art::Wall({kX1 - kX0, kY1 - kY0}), kWall));
     wallObj.SetActive(false);
 
     // Phase 3: five leaves thatch the roof, and the rope ties them at the top.
@@ -167,7 +156,7 @@ engine::GameObject& BuildSection_Game_1_3(SectionBuild& b) {
         {{kHx + 0.85f, kY1 + 1.95f, 0}, {2.5f, 1.2f}, -45},
         {{kHx, kY1 + 0.7f, 0}, {3.6f, 1.3f}, 0},
     };
-    site.placeSound = Clip("leaf_fall");
+    site.placeSound = BankClip("leaf_fall");
     for (int i = 0; i < 5; ++i) {
         const LeafLay& l = leaves[i];
         const Vec2 icon{1.6f, 1.6f * l.size.y / l.size.x};
@@ -175,7 +164,7 @@ engine::GameObject& BuildSection_Game_1_3(SectionBuild& b) {
                                kLeaf + i, {l.size, true}, {l.pos, l.degrees}, ETarget::t3, *groups[2]);
         m.m_Items_Leafs.push_back(&leaf);
     }
-    site.placeSound = Clip("swipe");
+    site.placeSound = BankClip("swipe");
     auto& rope = site.Part("m_Rope", art::Rope(), art::Rope(), kRope, {{1.3f, 0.9f}, true},
                            {{kHx, kApex - 0.45f, 0}, 0}, ETarget::t4, *groups[2]);
     rope.b_SetHelpRotation = false;
@@ -183,7 +172,7 @@ engine::GameObject& BuildSection_Game_1_3(SectionBuild& b) {
     m.m_Items_Leafs.push_back(&rope);
     m.m_Rope = &rope;
     engine::GameObject& pulse = b.Object(rope.gameObject(), "m_RopeScale", {0, 0, 0.05f});
-    Draw(pulse, art::RopePulse(), 1, engine::SortingLayer::Front);
+    DrawArt(pulse, art::RopePulse(), 1, engine::SortingLayer::Front);
     auto& ropeScale = pulse.AddComponent<TimeScale>();
     ropeScale.m_curve = engine::AnimationCurve({{0, 1, 0, 0}, {0.5f, 1.25f, 0, 0}, {1, 1, 0, 0}});
     ropeScale.m_TimeScale = 0.8f;
@@ -208,11 +197,11 @@ engine::GameObject& BuildSection_Game_1_3(SectionBuild& b) {
                                                        &m.m_Windows_4};
     for (int k = 1; k <= 4; ++k) {
         engine::GameObject& w = b.Object(root, "m_Windows_" + std::to_string(k) + "_0", windowPos);
-        Draw(w, art::Window(k, 1.45f), kOpening);
+        DrawArt(w, art::Window(k, 1.45f), kOpening);
         w.SetActive(false);
         windowSets[k - 1]->push_back(&w);
         engine::GameObject& d = b.Object(root, "m_Doors_" + std::to_string(k - 1), doorPos);
-        Draw(d, art::Door(k, doorSize), kOpening);
+        DrawArt(d, art::Door(k, doorSize), kOpening);
         d.SetActive(false);
         m.m_Doors.push_back(&d);
         CButton_Prm p;
@@ -237,20 +226,20 @@ engine::GameObject& BuildSection_Game_1_3(SectionBuild& b) {
     m.m_Monkey = &monkey;
     monkey.m_points = {&p0, &p1, &p2};
     monkey.f_EntryOutside = 1.6f;
-    monkey.a_Move_Sound = Clip("steps");
+    monkey.a_Move_Sound = BankClip("steps");
     auto& mover = monkeyObj.AddComponent<MovePointToPoint>();
     mover.f_move_time = 1.6f;
     mover.m_script_at_end = &monkey;
     monkey.m_Mover = &mover;
     engine::GameObject& body = b.Object(monkeyObj, "m_Monkey_Body");
     body.transform().SetLocalScale({-1, 1, 1});  // the glyph looks left; this monkey looks at its house
-    Draw(b.Object(body, "body"), monkey_art::Idle(), kMonkey);
+    DrawArt(b.Object(body, "body"), monkey_art::Idle(), kMonkey);
     auto& anim = monkeyObj.AddComponent<engine::Animator>();
     anim.SetController(art::MonkeyController());
     anim.motionTarget = "m_Monkey_Body";
     monkey.m_Animator = &anim;
     engine::GameObject& thinkObj = b.Object(monkeyObj, "m_Think_Bubble", {0.45f, 2.2f, -0.5f});
-    Draw(thinkObj, art::ThoughtBubble(), kBubble);
+    DrawArt(thinkObj, art::ThoughtBubble(), kBubble);
     auto& think = thinkObj.AddComponent<TimeScale>();
     think.m_curve = engine::AnimationCurve({{0, 0, 0, 4}, {0.7f, 1.12f, 0, 0}, {1, 1, 0, 0}});
     think.m_curve2 = engine::AnimationCurve({{0, 1, 0, 0}, {0.3f, 1.1f, 0, 0}, {1, 0, 0, 0}});
