@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "scene/game_scene.h"
+#include "scene/global.h"
 #include "scene/scene_manager.h"
 #include "sound/sound_manager.h"
 
@@ -34,6 +35,8 @@ void ApplySoundChoice(engine::World& world, const SoundManager& snd, const Optio
 }  // namespace
 
 bool BuildGame(engine::World& world, const Options& options, std::string& why) {
+    // Each run is a new game, as a new process would be, even when tests run several in one.
+    Global::Reset();
     GameSceneOptions g;
     g.startSection = options.start;
     Scene_Manager& sm = BuildGameScene(world, g);

@@ -10,6 +10,7 @@
 #include "app/game_link.h"
 #include "headless_fixture.h"
 #include "scene/game_trace.h"
+#include "scene/global.h"
 
 namespace {
 
@@ -101,6 +102,19 @@ TEST(DriverGameScript, TapsFindTheButtonsOnOtherScreenSizes) {
         std::ostringstream out, err;
         EXPECT_EQ(app::Run({"--script", "-", "--size", size}, in, out, err), 0) << size << ": " << err.str();
     }
+}
+
+// A run is a new game: what an earlier game in the same process left behind
+// (the strip scrolled to its end, the help hand already seen) does not carry over.
+TEST(DriverGameScript, EachRunStartsAsAFreshGame) {
+    Global::f_Choose_X_last = -2;
+    Global::b_ChooseMenu_HelpFinger = true;
+    std::istringstream in(
+        "wait control\nwait tappable @but_Play\ntap @but_Play\nwait section m_Choose_Section\n"
+        "wait control\nwait tappable @m_Minigames_1\ntap @m_Minigames_1\nwait section m_Game_2_1\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(app::Run({"--script", "-"}, in, out, err), 0) << err.str();
+    EXPECT_FLOAT_EQ(Global::f_Choose_X_last, 2);
 }
 
 }  // namespace
