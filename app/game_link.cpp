@@ -15,6 +15,8 @@
 #include "scene/game_scene.h"
 #include "scene/global.h"
 #include "scene/scene_manager.h"
+#include "services/platform_extras.h"
+#include "services/zarn_ads.h"
 #include "sound/sound_manager.h"
 
 namespace app {
@@ -37,6 +39,8 @@ void ApplySoundChoice(engine::World& world, const SoundManager& snd, const Optio
 bool BuildGame(engine::World& world, const Options& options, std::string& why) {
     // Each run is a new game, as a new process would be, even when tests run several in one.
     Global::Reset();
+    ZarnAds::Reset();
+    ZarnExtra::Reset();
     GameSceneOptions g;
     g.startSection = options.start;
     Scene_Manager& sm = BuildGameScene(world, g);

@@ -11,6 +11,8 @@
 #include "headless_fixture.h"
 #include "scene/game_trace.h"
 #include "scene/global.h"
+#include "services/platform_extras.h"
+#include "services/zarn_ads.h"
 
 namespace {
 
@@ -109,12 +111,18 @@ TEST(DriverGameScript, TapsFindTheButtonsOnOtherScreenSizes) {
 TEST(DriverGameScript, EachRunStartsAsAFreshGame) {
     Global::f_Choose_X_last = -2;
     Global::b_ChooseMenu_HelpFinger = true;
+    ZarnAds::Init();
+    ZarnExtra::Init();
+    const std::string tracePath = ::testing::TempDir() + "fresh_game.jsonl";
     std::istringstream in(
         "wait control\nwait tappable @but_Play\ntap @but_Play\nwait section m_Choose_Section\n"
         "wait control\nwait tappable @m_Minigames_1\ntap @m_Minigames_1\nwait section m_Game_2_1\n");
     std::ostringstream out, err;
-    EXPECT_EQ(app::Run({"--script", "-"}, in, out, err), 0) << err.str();
+    EXPECT_EQ(app::Run({"--script", "-", "--trace", tracePath}, in, out, err), 0) << err.str();
     EXPECT_FLOAT_EQ(Global::f_Choose_X_last, 2);
+    std::ifstream t(tracePath);
+    const std::string all((std::istreambuf_iterator<char>(t)), std::istreambuf_iterator<char>());
+    EXPECT_NE(all.find("\"ev\":\"ad\",\"call\":\"Init\""), std::string::npos) << all.substr(0, 400);
 }
 
 }  // namespace
