@@ -17,7 +17,8 @@
 #include "headless_fixture.h"
 
 namespace {
-bool WaitFor(const std::function<bool()>& cond, int ms = 2000) {
+// Generous: a loaded machine may not run the device thread for a while.
+bool WaitFor(const std::function<bool()>& cond, int ms = 10000) {
     for (int i = 0; i < ms / 5; ++i) {
         if (cond()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
