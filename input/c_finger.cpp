@@ -89,8 +89,10 @@ engine::Routine C_Finger::IPulse(float _from, float _duration) {
         const float end = scaleCurve.Evaluate(1);
         transform().SetLocalScale({end, end, end});
         if (i_DisableCountTarget != 0) {
+            // Only reaching the target hides the hand: a several-spot hint keeps
+            // the count of the hint before it, which may already be past its target.
             ++i_DisableCount;
-            if (i_DisableCount >= i_DisableCountTarget) {
+            if (i_DisableCount == i_DisableCountTarget) {
                 gameObject().SetActive(false);
                 co_return;
             }

@@ -95,6 +95,12 @@ TEST_F(FingerTest, ATouchHintHidesAfterItsPulseCountOrNeverWhenItRoundsToZero) {
     Seconds(0.2);
     EXPECT_FALSE(Shown(hand)) << "gone after three one-second pulses";
 
+    // A several-spot hint keeps that count, already at its target: it is not reached again.
+    fm->StartFinger(Prm(EFinger::Touch, {spots[0], spots[1]}, {0.5f, 0, 0}));
+    Seconds(4.5);
+    EXPECT_TRUE(Shown(hand));
+    EXPECT_EQ(hand.i_DisableCount, 7);
+
     fm->StartFinger(Prm(EFinger::Touch, {spots[0]}));
     EXPECT_EQ(hand.i_DisableCountTarget, 0);
     Seconds(10);
