@@ -55,11 +55,21 @@ void G_Following_Item::Init() {
     m_Spawn_Point = {anchorX + m_Offset.x, p.y, p.z};
     m_Resp_Point = {anchorX + m_Offset.y, p.y, p.z};
 
+    // The paw runs Init again at every screen entry. The screen-shape factor
+    // scales the scene's value, never the last result, or on a wide screen
+    // the glides would grow longer visit after visit. A value set anew since
+    // the last Init is the new scene value.
+    if (!sceneSpeedKept_ || f_Activated_speed != appliedActivatedSpeed_) {
+        sceneActivatedSpeed_ = f_Activated_speed;
+        sceneSpeedKept_ = true;
+    }
+    f_Activated_speed = sceneActivatedSpeed_;
     const engine::AppServices& s = world().services();
     if (s.ScreenWidth() > 0 && s.ScreenHeight() > 0) {
         const float aspect = static_cast<float>(s.ScreenWidth()) / static_cast<float>(s.ScreenHeight());
-        f_Activated_speed = f_Activated_speed * aspect / kTunedAspect;
+        f_Activated_speed = sceneActivatedSpeed_ * aspect / kTunedAspect;
     }
+    appliedActivatedSpeed_ = f_Activated_speed;
 }
 
 void G_Following_Item::Init_AtStart() {

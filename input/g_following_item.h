@@ -124,4 +124,9 @@ protected:
     // The current screen manager, or nullptr.
     static Game_Manager* Manager();
     void PlayItemSound(ESound s);
+
+private:
+    bool sceneSpeedKept_ = false;
+    float sceneActivatedSpeed_ = 1;    // f_Activated_speed as the scene set it
+    float appliedActivatedSpeed_ = 1;  // what the last Init made of it
 };

@@ -110,17 +110,25 @@ TEST_F(ItemTest, RestAndSpawnPointsComeFromTheAnchorOnTheItemsSide) {
     }
 }
 
-TEST_F(ItemTest, GlideSpeedFollowsTheScreenShapeAndEachInitAppliesItAgain) {
+TEST_F(ItemTest, GlideSpeedFollowsTheScreenShapeOnceHoweverOftenInitRuns) {
     struct Case {
         int w, h;
         float speed;
     };
     for (const Case c : {Case{2400, 1080, 1.2493f}, Case{1920, 1080, 0.99945f}}) {
+        SCOPED_TRACE(c.w);
         platform.SetScreenSize(c.w, c.h);
         RecordingItem& item = MakeItem({0, 0, 0});
         EXPECT_NEAR(item.f_Activated_speed, c.speed, 1e-4);
+        // The helper paw initialises its items again at every screen entry.
+        for (int visit = 0; visit < 5; ++visit) item.Init();
+        EXPECT_NEAR(item.f_Activated_speed, c.speed, 1e-4);
+        // A value set anew is scaled from there.
+        item.f_Activated_speed = 2;
         item.Init();
-        EXPECT_NEAR(item.f_Activated_speed, c.speed * c.speed, 1e-4);
+        EXPECT_NEAR(item.f_Activated_speed, 2 * c.speed, 1e-4);
+        item.Init();
+        EXPECT_NEAR(item.f_Activated_speed, 2 * c.speed, 1e-4);
     }
 }
 
