@@ -135,12 +135,13 @@ engine::Routine G13_Panel_RightSide::ISlideUpItems(int _num) {
 G13_Panel_RightSide& BuildSidePanel(SectionBuild& b, engine::GameObject& panel) {
     auto& p = panel.AddComponent<G13_Panel_RightSide>();
     const float hh = b.HalfHeight();
-    // Shown: a tray two units wide hugging the right edge; hidden: fully past it.
+    // Shown: a tray two units wide whose far side runs on past the right edge, so
+    // no sliver of sky shows beside it on any screen shape; hidden: fully past it.
     p.m_Offset = {-1.05f, 1.4f, 0};
     p.v_Items_range = {hh - 1.05f, -0.98f, -0.25f};
     p.m_Move_Curve = engine::AnimationCurve({{0, 0, 0, 0}, {0.75f, 1.04f, 0, 0}, {1, 1, 0, 0}});
-    engine::GameObject& tray = b.Object(panel, "m_Panel_Tray", {0, 0, 0.2f});
-    auto& r = tray.AddComponent<engine::SpriteRenderer>(building_site_art::PanelTray({1.9f, hh * 2 + 0.6f}));
+    engine::GameObject& tray = b.Object(panel, "m_Panel_Tray", {0.15f, 0, 0.2f});
+    auto& r = tray.AddComponent<engine::SpriteRenderer>(building_site_art::PanelTray({2.2f, hh * 2 + 0.6f}));
     r.sortingLayer = engine::SortingLayer::Front;
     r.sortingOrder = -10;
     return p;
