@@ -22,6 +22,7 @@
 #include "houses/house1/game_1_1_manager.h"
 #include "houses/house1/game_1_1_monkey.h"
 #include "input/c_finger.h"
+#include "input/find.h"
 #include "input/fingers_manager.h"
 #include "pieces/g_11_progress_bar.h"
 #include "scene/game_scene.h"
@@ -310,6 +311,22 @@ TEST_F(Game11Test, CatchesBeyondTheNeedChangeNothingAndTheWeatherTurnsOnce) {
     ASSERT_TRUE(driver.Tap("@m_Next_Button"));
     ASSERT_TRUE(Until([&] { return !trace.OfKind("switch").empty(); }, 4));
     EXPECT_EQ(trace.OfKind("switch").back().Str("to"), "m_Game_1_2");
+}
+
+// A suspended game stops the monkey and the sea, not the weather's own clock.
+TEST_F(Game11Test, TheStormStillComesWhileTheGameIsSuspended) {
+    Enter();
+    sm->m_Find->SuspendGame(0.1f);
+    Seconds(0.3);
+    ASSERT_EQ(Find::dt, 0);
+    const engine::Vec3 sea = m->m_Sea->LocalPosition();
+    for (int i = 0; i < 10; ++i) m->JobComplite();
+    Seconds(2.5 + 2.1);
+    EXPECT_EQ(m->m_Sky_Render->color, m->m_Sky_Color_grey);
+    for (size_t i = 0; i < m->m_Clouds.size(); ++i)
+        EXPECT_EQ(m->m_Clouds[i]->LocalPosition(), m->m_Clouds_end_pos[i]);
+    EXPECT_EQ(m->m_Sea->LocalPosition(), sea);
+    sm->m_Find->ResumeGame(0.1f);
 }
 
 TEST_F(Game11Test, BackDuringTheStormThenReEnteringStartsAFreshBeach) {

@@ -10,7 +10,6 @@
 #include "houses/house1/drifting_sea.h"
 #include "houses/house1/game_1_1_banan.h"
 #include "houses/house1/game_1_1_monkey.h"
-#include "input/find.h"
 #include "input/fingers_manager.h"
 #include "input/input_class.h"
 #include "pieces/g_11_progress_bar.h"
@@ -144,7 +143,8 @@ engine::Routine Game_1_1_manager::IWin() {
                 m_Clouds[i]->SetLocalPosition(
                     engine::Vec3::Lerp(m_Clouds_start_pos[i], m_Clouds_end_pos[i], t));
         co_await engine::NextFrame();
-        t += f_Clouds_Time > 0 ? Find::dt / f_Clouds_Time : 1.0f;
+        // The storm keeps the engine's clock: only the monkey and the sea stop with the game.
+        t += f_Clouds_Time > 0 ? world().time().deltaTime / f_Clouds_Time : 1.0f;
     }
     // The storm settles exactly where it was meant to, not one step short.
     if (m_Sky_Render) m_Sky_Render->color = m_Sky_Color_grey;
