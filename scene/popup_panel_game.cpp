@@ -47,6 +47,8 @@ void Popup_Panel_game::EnablePanel() {
         transform().SetLocalScale({1, 1, 1});
     }
     StopRoutine("IOpened");
+    // A close still under way must not take the blocker away from the reopened panel.
+    StopRoutine("IBlockerOff");
     StartRoutine(IOpened(), "IOpened");
 }
 

@@ -94,6 +94,16 @@ TEST_F(PanelTest, PopupButtonsReactOnlyOnceTheOpeningCurveHasRun) {
     Seconds(0.15);
     EXPECT_FALSE(obj.ActiveSelf());  // closed at scale 0
     EXPECT_EQ(r.calls, 1);
+
+    // Reopened while a close with the blocker is still under way: the blocker stays.
+    popup.EnablePanel();
+    Seconds(0.5);
+    popup.DisablePanelWithBlocker();
+    Seconds(0.1);
+    popup.EnablePanel();
+    Seconds(0.5);
+    EXPECT_TRUE(blocker.ActiveSelf());
+    EXPECT_NEAR(obj.transform().LocalScale().x, 1, 1e-4);
 }
 
 TEST_F(PanelTest, FallingPanelReportsItsStateAndTheClosingButtonDecidesPlay) {
