@@ -1,10 +1,12 @@
 // Walks the game's flow through its buttons and checks the screen-manager base.
+#include "engine/audio/audio_source.h"
 #include "input/g_following_item.h"
 #include "input/touch_item_control.h"
 #include "scene/button_base.h"
 #include "scene/ui_button_move.h"
 #include "scene/ui_manager.h"
 #include "scene_fixture.h"
+#include "sound/sound_manager.h"
 
 namespace {
 class FlowTest : public GameSceneTest {
@@ -76,8 +78,22 @@ TEST_F(FlowTest, WalkEveryHouseFromTheMainMenuAndBackToTheHouseChoice) {
 TEST_F(FlowTest, BackButtonLeavesForTheManagersBackTarget) {
     StartGame("m_Game_2_2");
     ASSERT_TRUE(ReachControl("m_Game_2_2"));
+    SoundManager* snd = sm->m_sound_manager;
+    const engine::AudioClip* clip = snd->ClipFor(ESound::s_Pers_Trebble);
+    snd->PlaySoundLoop(clip);
+    snd->PlaySoundLoop_2(clip);
+    snd->PlaySoundLoop_3(clip);
     PressWhenOnScreen(UI_Manager::insta->but_BackToMenu);
-    // Blocked from the call on: nothing can be caught any more.
+    for (int i = 0; i < 120 && trace.OfKind("button").empty(); ++i) Frames(1);
+    ASSERT_EQ(trace.OfKind("button").size(), 1u);
+    ASSERT_NE(clip, nullptr);
+    // Blocked from the call on: nothing can be caught any more, and the loops stop at once.
+    EXPECT_TRUE(sm->m_itemController->b_Block);
+    EXPECT_FALSE(ChildHasControl());
+    for (engine::AudioSource* loop : {snd->m_Sound_Loop, snd->m_Sound_Loop_2, snd->m_Sound_Loop_3}) {
+        EXPECT_FALSE(loop->IsPlaying());
+        EXPECT_EQ(loop->Clip(), nullptr);
+    }
     Seconds(0.7);
     EXPECT_TRUE(sm->m_itemController->b_Block);
     EXPECT_FALSE(ChildHasControl());
@@ -188,4 +204,27 @@ TEST_F(FlowTest, RoutinesOfAnEarlierVisitEndAtTheNextEntry) {
     ASSERT_TRUE(ReachControl("m_Game_6_1"));
     Seconds(3);
     EXPECT_EQ(CurrentSectionName(), "m_Game_6_1");
+}
+
+TEST_F(FlowTest, StandardFinishBlocksControlShowsTheStarsAndPlaysTheMagic) {
+    StartGame("m_Game_3_3");
+    ASSERT_TRUE(ReachControl("m_Game_3_3"));
+    Game_Manager* gm = Current();
+    ASSERT_TRUE(gm->m_Playing);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        trace.Clear();
+        gm->FinishGame();
+        EXPECT_FALSE(ChildHasControl());
+        EXPECT_FALSE(gm->m_Playing);
+        EXPECT_TRUE(sm->m_Stars_PS_Fullscreen->ActiveSelf());
+        ASSERT_EQ(trace.OfKind("sound").size(), 1u);
+        EXPECT_EQ(trace.OfKind("sound")[0].Str("name"), "s_Magic_1");
+        ASSERT_EQ(trace.OfKind("finish").size(), 1u);
+        EXPECT_EQ(trace.OfKind("finish")[0].Str("section"), "m_Game_3_3");
+        // The star effect puts itself away, so the next finish shows it again.
+        Seconds(3);
+        EXPECT_FALSE(sm->m_Stars_PS_Fullscreen->ActiveSelf());
+        EXPECT_EQ(CurrentSectionName(), "m_Game_3_3");
+    }
 }

@@ -203,9 +203,12 @@ TEST_F(GameSceneTest, StarBurstTakesTheFirstFreeObjectOrOnlyPlaysTheSound) {
     ASSERT_GE(pool.size(), 2u);
     for (auto* s : pool) EXPECT_FALSE(s->ActiveSelf());
     pool[0]->SetActive(true);
+    trace.Clear();
     sm->ItemPlaced({1, 2, 0}, ESound::s_Magic_1);
     EXPECT_TRUE(pool[1]->ActiveSelf());
     EXPECT_EQ(pool[1]->transform().Position(), (engine::Vec3{1, 2, -1}));
+    ASSERT_EQ(trace.OfKind("sound").size(), 1u);
+    EXPECT_EQ(trace.OfKind("sound")[0].Str("name"), "s_Magic_1");
 
     engine::GameObject& holder = Make("holder");
     holder.transform().SetPosition({5, 0, 0});
@@ -214,11 +217,15 @@ TEST_F(GameSceneTest, StarBurstTakesTheFirstFreeObjectOrOnlyPlaysTheSound) {
     EXPECT_EQ(pool[2]->transform().Position(), (engine::Vec3{6, 1, -1}));
     holder.transform().SetPosition({7, 0, 0});
     EXPECT_EQ(pool[2]->transform().Position(), (engine::Vec3{8, 1, -1}));
+    EXPECT_EQ(trace.OfKind("sound").size(), 1u);  // the sound table has no row for s_None
 
+    // A pool that has run dry still plays the sound.
     for (auto* s : pool) s->SetActive(true);
     const auto before = pool.back()->transform().Position();
-    sm->ItemPlaced({-3, -3, 0}, ESound::s_Magic_1);
+    sm->ItemPlaced({-3, -3, 0}, ESound::s_Magic_2_banan);
     EXPECT_EQ(pool.back()->transform().Position(), before);
+    ASSERT_EQ(trace.OfKind("sound").size(), 2u);
+    EXPECT_EQ(trace.OfKind("sound")[1].Str("name"), "s_Magic_2_banan");
 }
 
 TEST_F(GameSceneTest, StarBurstsSwitchThemselvesOffAndReturnToThePool) {
