@@ -63,7 +63,9 @@ engine::Routine FadeScript::Fade(float aValue, float aTime, engine::AnimationCur
     }
     t = 1;
     m_Color.a = aValue;
+    // The sprite takes the exact end value too: a cover left at 98% would let the swap show through.
     ApplyColor();
+    // Marked idle before the callback, which may start the next fade.
     m_active = false;
     // Hidden before the callback, so a callback that blocks control again keeps its block.
     if (aValue <= 0.05f) SetVisible(false);
