@@ -20,6 +20,8 @@ engine::AnimationCurve UI_Panel_Button::DefaultFailCurve() {
 
 void UI_Panel_Button::Init() {
     ButtonBase::Init();
+    // All in the panel's space, y and z included: the slides set the local
+    // position, and a world y there would misplace a panel not at y = 0.
     const engine::Vec3 p = transform().LocalPosition();
     m_Start_Pos = {p.x + v_X_offset, p.y, p.z};
     m_Screen_Pos = p;

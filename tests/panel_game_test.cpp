@@ -175,6 +175,9 @@ TEST_F(ItemPanelTest, ButtonsSlideInOneAfterAnotherFromBeyondTheSide) {
     Build3();
     EXPECT_NEAR(panel->transform().Position().x, sm->m_AnchorRight->Position().x - 0.35f, 1e-4);
     for (UI_Panel_Button* b : buttons) EXPECT_EQ(b->transform().LocalPosition(), b->m_Start_Pos);
+    // The panel stands at y = 1: each button keeps its own height within it.
+    for (size_t i = 0; i < buttons.size(); ++i)
+        EXPECT_NEAR(buttons[i]->transform().Position().y, 1 + 1.5f * static_cast<float>(i), 1e-4);
     panel->ButtonsMoveOnScreen(true, 1, 0);
     Seconds(1.05);  // the first has arrived, the third started 0.5 s late
     EXPECT_EQ(buttons[0]->transform().LocalPosition(), buttons[0]->m_Screen_Pos);
