@@ -26,10 +26,6 @@ float PingPong(float t, float len) {
 }  // namespace
 
 void G12_Axe::Init() {
-    if (baseActivatedSpeed_ < 0)
-        baseActivatedSpeed_ = f_Activated_speed;
-    else
-        f_Activated_speed = baseActivatedSpeed_;
     G_Following_Item::Init();
     StopDust();
     f_Angle_offset = m_Angles.x - m_Angles.y;

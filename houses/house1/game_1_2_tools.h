@@ -49,9 +49,6 @@ public:
 
 private:
     void StopDust();
-    // Init runs again at every screen entry (the paw re-initialises its
-    // items); the screen-shape factor on the glide speed is applied once.
-    float baseActivatedSpeed_ = -1;
     bool toHand_ = false;
 };
 
