@@ -11,6 +11,8 @@
 #include "sound/sound_manager.h"
 
 void Game_Manager::RegisterMethods(engine::MethodBuilder<Game_Manager>& m) {
+    // A section's own start button calls its screen by name.
+    m.Method("StartGame", &Game_Manager::StartGame);
     m.Method("BackButton", &Game_Manager::BackButton);
     m.Method("NextButton", &Game_Manager::NextButton);
     m.Method("FinishGame", &Game_Manager::FinishGame);

@@ -16,6 +16,8 @@ class ProbeManager : public Game_Manager {
 public:
     std::vector<int> pressed;
     std::vector<bool> blocks;
+    int starts = 0;
+    void StartGame() override { ++starts; }
     void Panel_Button_Pressed(int _num) override { pressed.push_back(_num); }
     void CheckBlock(bool value) override { blocks.push_back(value); }
 };
@@ -104,6 +106,17 @@ TEST_F(PanelTest, PopupButtonsReactOnlyOnceTheOpeningCurveHasRun) {
     Seconds(0.5);
     EXPECT_TRUE(blocker.ActiveSelf());
     EXPECT_NEAR(obj.transform().LocalScale().x, 1, 1e-4);
+}
+
+// A start button of a section reaches the screen's own StartGame by name.
+TEST_F(PanelTest, AStartButtonCallsTheScreensOwnStartGame) {
+    auto& b = Make("start", stage).AddComponent<ButtonBase>();
+    b.m_receiver = probe;
+    b.m_function = "StartGame";
+    b.m_receiveAtEnd = false;
+    b.Init();
+    b.ButtonPressed();
+    EXPECT_EQ(probe->starts, 1);
 }
 
 TEST_F(PanelTest, FallingPanelReportsItsStateAndTheClosingButtonDecidesPlay) {
