@@ -12,16 +12,11 @@ using engine::Color;
 using engine::Paint;
 using engine::Vec2;
 
-std::string Sized(const char* base, Vec2 s) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "%s@%.2fx%.2f", base, static_cast<double>(s.x), static_cast<double>(s.y));
-    return buf;
-}
-
 }  // namespace
 
 const engine::Sprite& Sky(Vec2 size) {
-    return engine::Art::Gradient(Sized("beach:sky", size), size, Color::Hex(0x4FB3F0), Color::Hex(0xC9EEFF));
+    return engine::Art::Gradient(engine::Art::SizedName("beach:sky", size), size, Color::Hex(0x4FB3F0),
+                                 Color::Hex(0xC9EEFF));
 }
 
 const engine::Sprite& Sun() {
@@ -34,34 +29,36 @@ const engine::Sprite& Sun() {
 }
 
 const engine::Sprite& FarSea(Vec2 size) {
-    return engine::Art::Compose(Sized("beach:far_sea", size), size, {0.5f, 0.5f}, [size](Canvas& c) {
-        c.Rectangle({0, 0, size.x, size.y},
-                    Paint::VerticalGradient(Color::Hex(0x2C8FD6), Color::Hex(0x4FC3E8)));
-        // Glints on the water.
-        for (int i = 0; i < 28; ++i) {
-            const float x = std::fmod(static_cast<float>(i) * 2.37f, size.x);
-            const float y = size.y * (0.2f + 0.6f * std::fmod(static_cast<float>(i) * 0.618f, 1.0f));
-            c.RoundRect({x, y, 0.5f, 0.05f}, 0.025f, Paint::Solid(Color(1, 1, 1, 0.55f)));
-        }
-    });
+    return engine::Art::Compose(
+        engine::Art::SizedName("beach:far_sea", size), size, {0.5f, 0.5f}, [size](Canvas& c) {
+            c.Rectangle({0, 0, size.x, size.y},
+                        Paint::VerticalGradient(Color::Hex(0x2C8FD6), Color::Hex(0x4FC3E8)));
+            // Glints on the water.
+            for (int i = 0; i < 28; ++i) {
+                const float x = std::fmod(static_cast<float>(i) * 2.37f, size.x);
+                const float y = size.y * (0.2f + 0.6f * std::fmod(static_cast<float>(i) * 0.618f, 1.0f));
+                c.RoundRect({x, y, 0.5f, 0.05f}, 0.025f, Paint::Solid(Color(1, 1, 1, 0.55f)));
+            }
+        });
 }
 
 const engine::Sprite& Sand(Vec2 size) {
-    return engine::Art::Compose(Sized("beach:sand", size), size, {0.5f, 0.5f}, [size](Canvas& c) {
-        c.Rectangle({0, 0, size.x, size.y},
-                    Paint::VerticalGradient(Color::Hex(0xF7DE9A), Color::Hex(0xE8C074)));
-        // A wet darker rim where the far sea meets the beach.
-        c.Rectangle({0, size.y - 0.12f, size.x, 0.12f}, Paint::Solid(Color::Hex(0xD9B56A)));
-        for (int i = 0; i < 70; ++i) {
-            const float x = std::fmod(static_cast<float>(i) * 1.73f, size.x);
-            const float y = size.y * std::fmod(static_cast<float>(i) * 0.381f, 0.9f);
-            c.Circle({x, y}, 0.035f + 0.02f * static_cast<float>(i % 3),
-                     Paint::Solid(Color(0.75f, 0.58f, 0.3f, 0.5f)));
-        }
-        // Two shells.
-        c.Emoji("🐚", {size.x * 0.18f, size.y * 0.22f}, 0.45f, -15);
-        c.Emoji("🐚", {size.x * 0.86f, size.y * 0.35f}, 0.35f, 20);
-    });
+    return engine::Art::Compose(
+        engine::Art::SizedName("beach:sand", size), size, {0.5f, 0.5f}, [size](Canvas& c) {
+            c.Rectangle({0, 0, size.x, size.y},
+                        Paint::VerticalGradient(Color::Hex(0xF7DE9A), Color::Hex(0xE8C074)));
+            // A wet darker rim where the far sea meets the beach.
+            c.Rectangle({0, size.y - 0.12f, size.x, 0.12f}, Paint::Solid(Color::Hex(0xD9B56A)));
+            for (int i = 0; i < 70; ++i) {
+                const float x = std::fmod(static_cast<float>(i) * 1.73f, size.x);
+                const float y = size.y * std::fmod(static_cast<float>(i) * 0.381f, 0.9f);
+                c.Circle({x, y}, 0.035f + 0.02f * static_cast<float>(i % 3),
+                         Paint::Solid(Color(0.75f, 0.58f, 0.3f, 0.5f)));
+            }
+            // Two shells.
+            c.Emoji("🐚", {size.x * 0.18f, size.y * 0.22f}, 0.45f, -15);
+            c.Emoji("🐚", {size.x * 0.86f, size.y * 0.35f}, 0.35f, 20);
+        });
 }
 
 const engine::Sprite& PalmTrunk(float height, float lean) {
@@ -169,15 +166,16 @@ const engine::Sprite& WaveStrip(float width, float period) {
 }
 
 const engine::Sprite& FrontSea(Vec2 size) {
-    return engine::Art::Compose(Sized("beach:front_sea", size), size, {0.5f, 1.0f}, [size](Canvas& c) {
-        c.Rectangle({0, 0, size.x, size.y},
-                    Paint::VerticalGradient(Color::Hex(0x1F86C9), Color::Hex(0x0E5C9E)));
-        for (int i = 0; i < 24; ++i) {
-            const float x = std::fmod(static_cast<float>(i) * 3.1f, size.x);
-            const float y = size.y * (0.15f + 0.6f * std::fmod(static_cast<float>(i) * 0.618f, 1.0f));
-            c.RoundRect({x, y, 0.7f, 0.06f}, 0.03f, Paint::Solid(Color(1, 1, 1, 0.3f)));
-        }
-    });
+    return engine::Art::Compose(
+        engine::Art::SizedName("beach:front_sea", size), size, {0.5f, 1.0f}, [size](Canvas& c) {
+            c.Rectangle({0, 0, size.x, size.y},
+                        Paint::VerticalGradient(Color::Hex(0x1F86C9), Color::Hex(0x0E5C9E)));
+            for (int i = 0; i < 24; ++i) {
+                const float x = std::fmod(static_cast<float>(i) * 3.1f, size.x);
+                const float y = size.y * (0.15f + 0.6f * std::fmod(static_cast<float>(i) * 0.618f, 1.0f));
+                c.RoundRect({x, y, 0.7f, 0.06f}, 0.03f, Paint::Solid(Color(1, 1, 1, 0.3f)));
+            }
+        });
 }
 
 const engine::Sprite& StormCloud(int variant) {

@@ -13,18 +13,10 @@ namespace {
 
 using engine::Canvas;
 using engine::Color;
+using engine::mathf::kPi;
 using engine::Paint;
 using engine::Rect;
 using engine::Vec2;
-
-constexpr float kPi = 3.14159265f;
-
-std::string Sized(const char* base, Vec2 s, int extra = 0) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "%s@%.2fx%.2f/%d", base, static_cast<double>(s.x),
-                  static_cast<double>(s.y), extra);
-    return buf;
-}
 
 float Hash(int i) {
     return std::fmod(std::fabs(std::sin(static_cast<float>(i) * 12.9898f) * 43758.5453f), 1.0f);
@@ -33,110 +25,120 @@ float Hash(int i) {
 }  // namespace
 
 const engine::Sprite& Sky(Vec2 size) {
-    return engine::Art::Compose(Sized("site:sky", size), size, {0.5f, 0.5f}, [size](Canvas& c) {
-        c.Rectangle({0, 0, size.x, size.y},
-                    Paint::VerticalGradient(Color::Hex(0x63C2F2), Color::Hex(0xDDF4FF)));
-        // A low sun and a few soft clouds.
-        c.Circle({size.x * 0.16f, size.y * 0.82f}, 1.1f, Paint::Solid(Color(1, 0.96f, 0.6f, 0.35f)));
-        c.Circle({size.x * 0.16f, size.y * 0.82f}, 0.7f,
-                 Paint::VerticalGradient(Color::Hex(0xFFF4A8), Color::Hex(0xFFCF4A)));
-        const Vec2 clouds[3] = {{0.42f, 0.86f}, {0.66f, 0.78f}, {0.88f, 0.9f}};
-        for (int i = 0; i < 3; ++i) {
-            const Vec2 p{size.x * clouds[i].x, size.y * clouds[i].y};
-            const Paint white = Paint::Solid(Color(1, 1, 1, 0.9f));
-            c.Ellipse(p, {0.9f, 0.35f}, white);
-            c.Circle({p.x - 0.35f, p.y + 0.18f}, 0.38f, white);
-            c.Circle({p.x + 0.25f, p.y + 0.25f}, 0.45f, white);
-        }
-    });
+    return engine::Art::Compose(
+        engine::Art::SizedName("site:sky", size), size, {0.5f, 0.5f}, [size](Canvas& c) {
+            c.Rectangle({0, 0, size.x, size.y},
+                        Paint::VerticalGradient(Color::Hex(0x63C2F2), Color::Hex(0xDDF4FF)));
+            // A low sun and a few soft clouds.
+            c.Circle({size.x * 0.16f, size.y * 0.82f}, 1.1f, Paint::Solid(Color(1, 0.96f, 0.6f, 0.35f)));
+            c.Circle({size.x * 0.16f, size.y * 0.82f}, 0.7f,
+                     Paint::VerticalGradient(Color::Hex(0xFFF4A8), Color::Hex(0xFFCF4A)));
+            const Vec2 clouds[3] = {{0.42f, 0.86f}, {0.66f, 0.78f}, {0.88f, 0.9f}};
+            for (int i = 0; i < 3; ++i) {
+                const Vec2 p{size.x * clouds[i].x, size.y * clouds[i].y};
+                const Paint white = Paint::Solid(Color(1, 1, 1, 0.9f));
+                c.Ellipse(p, {0.9f, 0.35f}, white);
+                c.Circle({p.x - 0.35f, p.y + 0.18f}, 0.38f, white);
+                c.Circle({p.x + 0.25f, p.y + 0.25f}, 0.45f, white);
+            }
+        });
 }
 
 const engine::Sprite& Hills(Vec2 size) {
-    return engine::Art::Compose(Sized("site:hills", size), size, {0.5f, 0}, [size](Canvas& c) {
-        std::vector<Vec2> far{{0, 0}};
-        for (int i = 0; i <= 40; ++i) {
-            const float x = size.x * static_cast<float>(i) / 40;
-            far.push_back({x, size.y * (0.62f + 0.18f * std::sin(x * 0.55f) + 0.08f * std::sin(x * 1.7f))});
-        }
-        far.push_back({size.x, 0});
-        c.Polygon(far, Paint::VerticalGradient(Color::Hex(0x8FCB8A), Color::Hex(0x6DB46E)));
-        std::vector<Vec2> near{{0, 0}};
-        for (int i = 0; i <= 40; ++i) {
-            const float x = size.x * static_cast<float>(i) / 40;
-            near.push_back({x, size.y * (0.35f + 0.12f * std::sin(x * 0.8f + 1.3f))});
-        }
-        near.push_back({size.x, 0});
-        c.Polygon(near, Paint::VerticalGradient(Color::Hex(0x5DAE57), Color::Hex(0x4A9A48)));
-    });
+    return engine::Art::Compose(
+        engine::Art::SizedName("site:hills", size), size, {0.5f, 0}, [size](Canvas& c) {
+            std::vector<Vec2> far{{0, 0}};
+            for (int i = 0; i <= 40; ++i) {
+                const float x = size.x * static_cast<float>(i) / 40;
+                far.push_back(
+                    {x, size.y * (0.62f + 0.18f * std::sin(x * 0.55f) + 0.08f * std::sin(x * 1.7f))});
+            }
+            far.push_back({size.x, 0});
+            c.Polygon(far, Paint::VerticalGradient(Color::Hex(0x8FCB8A), Color::Hex(0x6DB46E)));
+            std::vector<Vec2> near{{0, 0}};
+            for (int i = 0; i <= 40; ++i) {
+                const float x = size.x * static_cast<float>(i) / 40;
+                near.push_back({x, size.y * (0.35f + 0.12f * std::sin(x * 0.8f + 1.3f))});
+            }
+            near.push_back({size.x, 0});
+            c.Polygon(near, Paint::VerticalGradient(Color::Hex(0x5DAE57), Color::Hex(0x4A9A48)));
+        });
 }
 
 const engine::Sprite& JungleEdge(Vec2 size) {
-    return engine::Art::Compose(Sized("site:jungle", size), size, {0.5f, 0}, [size](Canvas& c) {
-        // Palms and bushes along the back of the clearing.
-        const int n = static_cast<int>(size.x / 1.6f);
-        for (int i = 0; i < n; ++i) {
-            const float x = (static_cast<float>(i) + 0.3f + 0.4f * Hash(i)) * size.x / static_cast<float>(n);
-            const float h = size.y * (0.55f + 0.4f * Hash(i + 7));
-            if (i % 3 == 1) {
-                c.Emoji("🌴", {x, h * 0.5f + 0.1f}, h * 0.95f);
-            } else {
-                c.Circle({x, 0.4f}, 0.75f + 0.3f * Hash(i + 3), Paint::Solid(Color::Hex(0x3E8E41)));
-                c.Circle({x + 0.5f, 0.3f}, 0.6f, Paint::Solid(Color::Hex(0x4FA24F)));
+    return engine::Art::Compose(
+        engine::Art::SizedName("site:jungle", size), size, {0.5f, 0}, [size](Canvas& c) {
+            // Palms and bushes along the back of the clearing.
+            const int n = static_cast<int>(size.x / 1.6f);
+            for (int i = 0; i < n; ++i) {
+                const float x =
+                    (static_cast<float>(i) + 0.3f + 0.4f * Hash(i)) * size.x / static_cast<float>(n);
+                const float h = size.y * (0.55f + 0.4f * Hash(i + 7));
+                if (i % 3 == 1) {
+                    c.Emoji("🌴", {x, h * 0.5f + 0.1f}, h * 0.95f);
+                } else {
+                    c.Circle({x, 0.4f}, 0.75f + 0.3f * Hash(i + 3), Paint::Solid(Color::Hex(0x3E8E41)));
+                    c.Circle({x + 0.5f, 0.3f}, 0.6f, Paint::Solid(Color::Hex(0x4FA24F)));
+                }
             }
-        }
-    });
+        });
 }
 
 const engine::Sprite& Ground(Vec2 size) {
-    return engine::Art::Compose(Sized("site:ground", size), size, {0.5f, 1}, [size](Canvas& c) {
-        c.Rectangle({0, 0, size.x, size.y},
-                    Paint::VerticalGradient(Color::Hex(0x8ED36A), Color::Hex(0x62A845)));
-        // A patch of trodden earth where the house stands.
-        c.Ellipse({size.x * 0.45f, size.y - 0.55f}, {3.6f, 0.45f},
-                  Paint::Solid(Color(0.72f, 0.55f, 0.33f, 0.55f)));
-        for (int i = 0; i < 90; ++i) {
-            const float x = size.x * Hash(i);
-            const float y = size.y * (0.1f + 0.85f * Hash(i + 101));
-            c.Line({x, y}, {x + 0.05f, y + 0.22f}, 0.05f, Color(0.3f, 0.6f, 0.25f, 0.7f));
-        }
-        c.Emoji("🌼", {size.x * 0.08f, size.y * 0.35f}, 0.45f);
-        c.Emoji("🌸", {size.x * 0.7f, size.y * 0.2f}, 0.4f);
-        c.Emoji("🍄", {size.x * 0.93f, size.y * 0.55f}, 0.45f);
-        c.Emoji("🌼", {size.x * 0.3f, size.y * 0.12f}, 0.35f);
-    });
+    return engine::Art::Compose(
+        engine::Art::SizedName("site:ground", size), size, {0.5f, 1}, [size](Canvas& c) {
+            c.Rectangle({0, 0, size.x, size.y},
+                        Paint::VerticalGradient(Color::Hex(0x8ED36A), Color::Hex(0x62A845)));
+            // A patch of trodden earth where the house stands.
+            c.Ellipse({size.x * 0.45f, size.y - 0.55f}, {3.6f, 0.45f},
+                      Paint::Solid(Color(0.72f, 0.55f, 0.33f, 0.55f)));
+            for (int i = 0; i < 90; ++i) {
+                const float x = size.x * Hash(i);
+                const float y = size.y * (0.1f + 0.85f * Hash(i + 101));
+                c.Line({x, y}, {x + 0.05f, y + 0.22f}, 0.05f, Color(0.3f, 0.6f, 0.25f, 0.7f));
+            }
+            c.Emoji("🌼", {size.x * 0.08f, size.y * 0.35f}, 0.45f);
+            c.Emoji("🌸", {size.x * 0.7f, size.y * 0.2f}, 0.4f);
+            c.Emoji("🍄", {size.x * 0.93f, size.y * 0.55f}, 0.45f);
+            c.Emoji("🌼", {size.x * 0.3f, size.y * 0.12f}, 0.35f);
+        });
 }
 
 const engine::Sprite& PanelTray(Vec2 size) {
-    return engine::Art::Compose(Sized("site:tray", size), size, {0.5f, 0.5f}, [size](Canvas& c) {
-        c.RoundRect({0.06f, 0, size.x - 0.06f, size.y}, 0.35f,
-                    Paint::HorizontalGradient(Color::Hex(0xC98B4E), Color::Hex(0xE6AE6C))
-                        .WithOutline(Color::Hex(0x8A5A2B), 0.07f));
-        c.RoundRect({0.22f, 0.2f, size.x - 0.38f, size.y - 0.4f}, 0.25f,
-                    Paint::Solid(Color::Hex(0xF6DDB0, 0.9f)).WithOutline(Color::Hex(0xB07A42), 0.04f));
-        // Bamboo rails on the long sides.
-        for (float x : {0.13f, size.x - 0.1f})
-            for (float y = 0.2f; y < size.y - 0.2f; y += 0.9f)
-                c.Line({x, y}, {x, y + 0.8f}, 0.1f, Color::Hex(0x9CC24A));
-    });
+    return engine::Art::Compose(
+        engine::Art::SizedName("site:tray", size), size, {0.5f, 0.5f}, [size](Canvas& c) {
+            c.RoundRect({0.06f, 0, size.x - 0.06f, size.y}, 0.35f,
+                        Paint::HorizontalGradient(Color::Hex(0xC98B4E), Color::Hex(0xE6AE6C))
+                            .WithOutline(Color::Hex(0x8A5A2B), 0.07f));
+            c.RoundRect({0.22f, 0.2f, size.x - 0.38f, size.y - 0.4f}, 0.25f,
+                        Paint::Solid(Color::Hex(0xF6DDB0, 0.9f)).WithOutline(Color::Hex(0xB07A42), 0.04f));
+            // Bamboo rails on the long sides.
+            for (float x : {0.13f, size.x - 0.1f})
+                for (float y = 0.2f; y < size.y - 0.2f; y += 0.9f)
+                    c.Line({x, y}, {x, y + 0.8f}, 0.1f, Color::Hex(0x9CC24A));
+        });
 }
 
 const engine::Sprite& Stick(float length, float thickness) {
     const Vec2 size{length, thickness};
-    return engine::Art::Compose(Sized("site:stick", size), size, {0.5f, 0.5f}, [size](Canvas& c) {
-        const float r = size.y * 0.5f;
-        c.RoundRect({0, 0, size.x, size.y}, r,
-                    Paint::VerticalGradient(Color::Hex(0xE2D26A), Color::Hex(0xA6A23A))
-                        .WithOutline(Color::Hex(0x7A7428), 0.025f));
-        c.Line({r, size.y * 0.68f}, {size.x - r, size.y * 0.68f}, size.y * 0.14f, Color(1, 1, 0.85f, 0.5f));
-        // Nodes every so often.
-        for (float x = 0.55f; x < size.x - 0.2f; x += 0.75f)
-            c.Line({x, 0.03f}, {x, size.y - 0.03f}, 0.05f, Color::Hex(0x7E7A2A));
-    });
+    return engine::Art::Compose(
+        engine::Art::SizedName("site:stick", size), size, {0.5f, 0.5f}, [size](Canvas& c) {
+            const float r = size.y * 0.5f;
+            c.RoundRect({0, 0, size.x, size.y}, r,
+                        Paint::VerticalGradient(Color::Hex(0xE2D26A), Color::Hex(0xA6A23A))
+                            .WithOutline(Color::Hex(0x7A7428), 0.025f));
+            c.Line({r, size.y * 0.68f}, {size.x - r, size.y * 0.68f}, size.y * 0.14f,
+                   Color(1, 1, 0.85f, 0.5f));
+            // Nodes every so often.
+            for (float x = 0.55f; x < size.x - 0.2f; x += 0.75f)
+                c.Line({x, 0.03f}, {x, size.y - 0.03f}, 0.05f, Color::Hex(0x7E7A2A));
+        });
 }
 
 const engine::Sprite& WallPiece(Vec2 size, int variant) {
     return engine::Art::Compose(
-        Sized("site:wallpiece", size, variant), size, {0.5f, 0.5f}, [size, variant](Canvas& c) {
+        engine::Art::SizedName("site:wallpiece", size, variant), size, {0.5f, 0.5f},
+        [size, variant](Canvas& c) {
             c.RoundRect({0, 0, size.x, size.y}, 0.08f,
                         Paint::Solid(Color::Hex(0xF3E2BC)).WithOutline(Color::Hex(0xC2A06A), 0.04f));
             // Basket weave: alternating strips.
@@ -161,23 +163,24 @@ const engine::Sprite& WallPiece(Vec2 size, int variant) {
 }
 
 const engine::Sprite& Wall(Vec2 size) {
-    return engine::Art::Compose(Sized("site:wall", size), size, {0.5f, 0.5f}, [size](Canvas& c) {
-        c.Rectangle({0, 0, size.x, size.y}, Paint::Solid(Color::Hex(0xFFF8EA)));
-        const float s = 0.28f;
-        for (int row = 0; row * s < size.y; ++row)
-            for (int col = 0; col * s < size.x; ++col) {
-                const bool across = (row + col) % 2 == 0;
-                const Rect r{col * s + 0.02f, row * s + 0.02f, s - 0.04f, s - 0.04f};
-                c.RoundRect(r, 0.04f, Paint::Solid(across ? Color::Hex(0xF6EAD2) : Color::Hex(0xE8D6B4)));
-            }
-        // Shade under the roof.
-        c.Rectangle({0, size.y - 0.25f, size.x, 0.25f}, Paint::Solid(Color(0, 0, 0, 0.12f)));
-    });
+    return engine::Art::Compose(
+        engine::Art::SizedName("site:wall", size), size, {0.5f, 0.5f}, [size](Canvas& c) {
+            c.Rectangle({0, 0, size.x, size.y}, Paint::Solid(Color::Hex(0xFFF8EA)));
+            const float s = 0.28f;
+            for (int row = 0; row * s < size.y; ++row)
+                for (int col = 0; col * s < size.x; ++col) {
+                    const bool across = (row + col) % 2 == 0;
+                    const Rect r{col * s + 0.02f, row * s + 0.02f, s - 0.04f, s - 0.04f};
+                    c.RoundRect(r, 0.04f, Paint::Solid(across ? Color::Hex(0xF6EAD2) : Color::Hex(0xE8D6B4)));
+                }
+            // Shade under the roof.
+            c.Rectangle({0, size.y - 0.25f, size.x, 0.25f}, Paint::Solid(Color(0, 0, 0, 0.12f)));
+        });
 }
 
 const engine::Sprite& Leaf(Vec2 size, int variant) {
     return engine::Art::Compose(
-        Sized("site:leaf", size, variant), size, {0.5f, 0.5f}, [size, variant](Canvas& c) {
+        engine::Art::SizedName("site:leaf", size, variant), size, {0.5f, 0.5f}, [size, variant](Canvas& c) {
             const Color dark = variant % 2 ? Color::Hex(0x2F8F3A) : Color::Hex(0x3A9E3F);
             const Color light = variant % 2 ? Color::Hex(0x6CCB4F) : Color::Hex(0x7FD65A);
             std::vector<Vec2> pts;
@@ -245,8 +248,8 @@ const engine::Sprite& Rope() {
 
 const engine::Sprite& Glow(Vec2 size, bool round) {
     return engine::Art::Compose(
-        Sized(round ? "site:glow_round" : "site:glow", size), {size.x + 0.4f, size.y + 0.4f}, {0.5f, 0.5f},
-        [size, round](Canvas& c) {
+        engine::Art::SizedName(round ? "site:glow_round" : "site:glow", size), {size.x + 0.4f, size.y + 0.4f},
+        {0.5f, 0.5f}, [size, round](Canvas& c) {
             const Rect outer{0, 0, size.x + 0.4f, size.y + 0.4f};
             const Rect inner{0.15f, 0.15f, size.x + 0.1f, size.y + 0.1f};
             const Color soft = Color::Hex(0xFFF59D, 0.35f);
@@ -264,7 +267,8 @@ const engine::Sprite& Glow(Vec2 size, bool round) {
 
 const engine::Sprite& Ghost(Vec2 size, bool round) {
     return engine::Art::Compose(
-        Sized(round ? "site:ghost_round" : "site:ghost", size), size, {0.5f, 0.5f}, [size, round](Canvas& c) {
+        engine::Art::SizedName(round ? "site:ghost_round" : "site:ghost", size), size, {0.5f, 0.5f},
+        [size, round](Canvas& c) {
             const Paint p = Paint::Solid(Color(1, 1, 1, 0.18f)).WithOutline(Color(1, 1, 1, 0.75f), 0.05f);
             if (round)
                 c.Ellipse({size.x * 0.5f, size.y * 0.5f}, {size.x * 0.5f, size.y * 0.5f}, p);

@@ -9,10 +9,9 @@ namespace {
 
 using engine::Canvas;
 using engine::Color;
+using engine::mathf::kPi;
 using engine::Paint;
 using engine::Vec2;
-
-constexpr float kPi = 3.14159265f;
 
 std::string Hex(Color c) {
     char buf[16];

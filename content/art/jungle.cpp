@@ -10,16 +10,9 @@ namespace {
 
 using engine::Canvas;
 using engine::Color;
+using engine::mathf::kPi;
 using engine::Paint;
 using engine::Vec2;
-
-constexpr float kPi = 3.14159265f;
-
-std::string Sized(const char* base, Vec2 s) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "%s@%.2fx%.2f", base, static_cast<double>(s.x), static_cast<double>(s.y));
-    return buf;
-}
 
 // A leaf blade along a curved midrib from `o` in direction `deg`, `len` long, bending by `droop`.
 void Blade(Canvas& c, Vec2 o, float deg, float len, float droop, float width, Color fill, Color edge) {
@@ -56,69 +49,72 @@ void Blade(Canvas& c, Vec2 o, float deg, float len, float droop, float width, Co
 }  // namespace
 
 const engine::Sprite& Treeline(Vec2 size) {
-    return engine::Art::Compose(Sized("jungle:treeline", size), size, {0.5f, 0}, [size](Canvas& c) {
-        // Three rows of round crowns, the far ones paler and higher, each row
-        // a bumpy top edge with the crowns standing on a filled band.
-        const Color rows[3] = {Color::Hex(0x8CC487), Color::Hex(0x5AA85C), Color::Hex(0x3A8A44)};
-        for (int row = 0; row < 3; ++row) {
-            const float k = static_cast<float>(row);
-            const float band = size.y * (0.62f - 0.2f * k);
-            // The left end slopes down to the shore, so the far sea shows beside it.
-            const float slope = 3.5f;
-            c.Polygon({{0, 0}, {0, band * 0.15f}, {slope, band}, {size.x, band}, {size.x, 0}},
-                      Paint::Solid(rows[row]));
-            for (float x = 0.6f + 0.55f * k; x < size.x + 0.8f; x += 1.05f + 0.25f * k) {
-                const float v = std::fmod(x * 0.73f + k * 0.31f, 1.0f);
-                const float taper = std::fmin(1.0f, 0.15f + 0.85f * x / slope);
-                const float r = (0.55f + 0.35f * v) * taper;
-                const float cy = band * taper - 0.1f + 0.35f * taper * std::fmod(x * 0.37f + k * 0.5f, 1.0f);
-                if (cy + r > size.y - 0.05f) continue;
-                c.Circle({x, cy}, r, Paint::Solid(rows[row]));
+    return engine::Art::Compose(
+        engine::Art::SizedName("jungle:treeline", size), size, {0.5f, 0}, [size](Canvas& c) {
+            // Three rows of round crowns, the far ones paler and higher, each row
+            // a bumpy top edge with the crowns standing on a filled band.
+            const Color rows[3] = {Color::Hex(0x8CC487), Color::Hex(0x5AA85C), Color::Hex(0x3A8A44)};
+            for (int row = 0; row < 3; ++row) {
+                const float k = static_cast<float>(row);
+                const float band = size.y * (0.62f - 0.2f * k);
+                // The left end slopes down to the shore, so the far sea shows beside it.
+                const float slope = 3.5f;
+                c.Polygon({{0, 0}, {0, band * 0.15f}, {slope, band}, {size.x, band}, {size.x, 0}},
+                          Paint::Solid(rows[row]));
+                for (float x = 0.6f + 0.55f * k; x < size.x + 0.8f; x += 1.05f + 0.25f * k) {
+                    const float v = std::fmod(x * 0.73f + k * 0.31f, 1.0f);
+                    const float taper = std::fmin(1.0f, 0.15f + 0.85f * x / slope);
+                    const float r = (0.55f + 0.35f * v) * taper;
+                    const float cy =
+                        band * taper - 0.1f + 0.35f * taper * std::fmod(x * 0.37f + k * 0.5f, 1.0f);
+                    if (cy + r > size.y - 0.05f) continue;
+                    c.Circle({x, cy}, r, Paint::Solid(rows[row]));
+                }
             }
-        }
-        // A few far palms above the bushes.
-        for (int i = 0; i < 4; ++i) {
-            const float x = size.x * (0.12f + 0.25f * static_cast<float>(i));
-            const float h = size.y * (0.72f + 0.12f * static_cast<float>(i % 2));
-            const Color col = Color::Hex(0x5FA862);
-            c.Line({x, size.y * 0.4f}, {x + 0.15f, h}, 0.12f, Color::Hex(0x7A6A4A));
-            for (int k = 0; k < 5; ++k) {
-                const float deg = 20.0f + 35.0f * static_cast<float>(k);
-                Blade(c, {x + 0.15f, h}, deg, 0.9f, -0.35f, 0.16f, col, Color::Hex(0x4A8F4E));
+            // A few far palms above the bushes.
+            for (int i = 0; i < 4; ++i) {
+                const float x = size.x * (0.12f + 0.25f * static_cast<float>(i));
+                const float h = size.y * (0.72f + 0.12f * static_cast<float>(i % 2));
+                const Color col = Color::Hex(0x5FA862);
+                c.Line({x, size.y * 0.4f}, {x + 0.15f, h}, 0.12f, Color::Hex(0x7A6A4A));
+                for (int k = 0; k < 5; ++k) {
+                    const float deg = 20.0f + 35.0f * static_cast<float>(k);
+                    Blade(c, {x + 0.15f, h}, deg, 0.9f, -0.35f, 0.16f, col, Color::Hex(0x4A8F4E));
+                }
             }
-        }
-    });
+        });
 }
 
 const engine::Sprite& Ground(Vec2 size) {
-    return engine::Art::Compose(Sized("jungle:ground", size), size, {0.5f, 0.5f}, [size](Canvas& c) {
-        c.Rectangle({0, 0, size.x, size.y},
-                    Paint::VerticalGradient(Color::Hex(0x8CCB5E), Color::Hex(0x6DB04A)));
-        // The sandy rim along the water at the bottom.
-        c.Rectangle({0, 0, size.x, 0.55f},
-                    Paint::VerticalGradient(Color::Hex(0xF0D58E), Color::Hex(0xE3BE72)));
-        c.Polygon({{0, 0.5f}, {size.x, 0.5f}, {size.x, 0.62f}, {0, 0.7f}},
-                  Paint::Solid(Color::Hex(0x7DB852)));
-        // Tufts of grass and a few flowers.
-        for (int i = 0; i < 90; ++i) {
-            const float x = std::fmod(static_cast<float>(i) * 1.37f, size.x);
-            const float y = 0.8f + (size.y - 1.0f) * std::fmod(static_cast<float>(i) * 0.618f, 1.0f);
-            const Color g = (i % 3) ? Color::Hex(0x4F9A3A) : Color::Hex(0x5FAE45);
-            c.Line({x, y}, {x - 0.08f, y + 0.22f}, 0.04f, g);
-            c.Line({x + 0.05f, y}, {x + 0.07f, y + 0.26f}, 0.04f, g);
-            c.Line({x + 0.1f, y}, {x + 0.2f, y + 0.2f}, 0.04f, g);
-        }
-        for (int i = 0; i < 9; ++i) {
-            const float x = std::fmod(static_cast<float>(i) * 3.11f + 0.7f, size.x);
-            const float y = 1.0f + (size.y - 1.4f) * std::fmod(static_cast<float>(i) * 0.43f, 1.0f);
-            const Color petal = (i % 2) ? Color::Hex(0xFFE066) : Color::Hex(0xFF8FB1);
-            for (int k = 0; k < 5; ++k) {
-                const float a = static_cast<float>(k) * 2 * kPi / 5;
-                c.Circle({x + 0.09f * std::cos(a), y + 0.09f * std::sin(a)}, 0.06f, Paint::Solid(petal));
+    return engine::Art::Compose(
+        engine::Art::SizedName("jungle:ground", size), size, {0.5f, 0.5f}, [size](Canvas& c) {
+            c.Rectangle({0, 0, size.x, size.y},
+                        Paint::VerticalGradient(Color::Hex(0x8CCB5E), Color::Hex(0x6DB04A)));
+            // The sandy rim along the water at the bottom.
+            c.Rectangle({0, 0, size.x, 0.55f},
+                        Paint::VerticalGradient(Color::Hex(0xF0D58E), Color::Hex(0xE3BE72)));
+            c.Polygon({{0, 0.5f}, {size.x, 0.5f}, {size.x, 0.62f}, {0, 0.7f}},
+                      Paint::Solid(Color::Hex(0x7DB852)));
+            // Tufts of grass and a few flowers.
+            for (int i = 0; i < 90; ++i) {
+                const float x = std::fmod(static_cast<float>(i) * 1.37f, size.x);
+                const float y = 0.8f + (size.y - 1.0f) * std::fmod(static_cast<float>(i) * 0.618f, 1.0f);
+                const Color g = (i % 3) ? Color::Hex(0x4F9A3A) : Color::Hex(0x5FAE45);
+                c.Line({x, y}, {x - 0.08f, y + 0.22f}, 0.04f, g);
+                c.Line({x + 0.05f, y}, {x + 0.07f, y + 0.26f}, 0.04f, g);
+                c.Line({x + 0.1f, y}, {x + 0.2f, y + 0.2f}, 0.04f, g);
             }
-            c.Circle({x, y}, 0.05f, Paint::Solid(Color::Hex(0xFFF6D0)));
-        }
-    });
+            for (int i = 0; i < 9; ++i) {
+                const float x = std::fmod(static_cast<float>(i) * 3.11f + 0.7f, size.x);
+                const float y = 1.0f + (size.y - 1.4f) * std::fmod(static_cast<float>(i) * 0.43f, 1.0f);
+                const Color petal = (i % 2) ? Color::Hex(0xFFE066) : Color::Hex(0xFF8FB1);
+                for (int k = 0; k < 5; ++k) {
+                    const float a = static_cast<float>(k) * 2 * kPi / 5;
+                    c.Circle({x + 0.09f * std::cos(a), y + 0.09f * std::sin(a)}, 0.06f, Paint::Solid(petal));
+                }
+                c.Circle({x, y}, 0.05f, Paint::Solid(Color::Hex(0xFFF6D0)));
+            }
+        });
 }
 
 const engine::Sprite& Frond(bool left, int variant) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 #include "engine/core/log.h"
@@ -479,6 +480,13 @@ Image Art::Text(std::string_view utf8, int pixelHeight) {
     Image img = FromSurface(s);
     SDL_FreeSurface(s);
     return img;
+}
+
+std::string Art::SizedName(std::string_view base, Vec2 size, int variant) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "@%.2fx%.2f/%d", static_cast<double>(size.x), static_cast<double>(size.y),
+                  variant);
+    return std::string(base) + buf;
 }
 
 size_t Art::Count() {

@@ -154,6 +154,9 @@ public:
     // stretched pixels; smaller ones keep antialiased edges for turning.
     static constexpr float kPlainAreaCoarse = 12;
 
+    // A name for art drawn to a world size: each size (and variant) is its own sprite.
+    static std::string SizedName(std::string_view base, Vec2 size, int variant = 0);
+
     static const Sprite* Get(std::string_view name);
     static bool Has(std::string_view name) { return Get(name) != nullptr; }
     // Adds a sprite under its name; when the name is taken, the sprite already
