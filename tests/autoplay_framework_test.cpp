@@ -10,22 +10,9 @@
 #include "app/game_link.h"
 #include "headless_fixture.h"
 #include "scene/game_trace.h"
+#include "scoped_bot.h"
 
 namespace {
-
-// Puts a section's bot in place for one test and restores the one before.
-class ScopedBot {
-public:
-    ScopedBot(std::string section, app::BotFactory f) : section_(std::move(section)) {
-        app::RegisterBuiltInBots();
-        previous_ = app::RegisterBot(section_, std::move(f));
-    }
-    ~ScopedBot() { app::RegisterBot(section_, std::move(previous_)); }
-
-private:
-    std::string section_;
-    app::BotFactory previous_;
-};
 
 class ScriptedBot : public app::Bot {
 public:

@@ -16,6 +16,7 @@
 #include "scene/game_trace.h"
 #include "scene/global.h"
 #include "scene/scene_manager.h"
+#include "scoped_bot.h"
 #include "services/zarn_ads.h"
 
 namespace {
@@ -44,19 +45,6 @@ public:
         if (result == app::BotStatus::Failed) failure = "no banana to catch";
         return result;
     }
-};
-
-class ScopedBot {
-public:
-    ScopedBot(std::string section, app::BotFactory f) : section_(std::move(section)) {
-        app::RegisterBuiltInBots();
-        previous_ = app::RegisterBot(section_, std::move(f));
-    }
-    ~ScopedBot() { app::RegisterBot(section_, std::move(previous_)); }
-
-private:
-    std::string section_;
-    app::BotFactory previous_;
 };
 
 // One game per run, seeded as the command line seeds it.
