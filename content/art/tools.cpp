@@ -1,5 +1,7 @@
 #include "content/art/tools.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace tools_art {
@@ -39,34 +41,37 @@ const engine::Sprite& Axe() {
     });
 }
 
-const engine::Sprite& ScissorsFixed() {
-    // Screw at (1.35, 0.55): the blade points left, its ring sits down and right.
+namespace {
+
+// One half of the scissors about its screw at (1.35, 0.55): the blade points
+// left; side -1 puts the ring down and right, +1 up and right.
+const engine::Sprite& ScissorsHalf(std::string name, float side, const Paint& blade, Color ring, bool screw) {
     const Vec2 s{1.35f, 0.55f};
-    return engine::Art::Compose(
-        "tools:scissors_fixed", {2.3f, 1.1f}, {s.x / 2.3f, s.y / 1.1f}, [s](Canvas& c) {
-            c.Polygon({{s.x + 0.1f, s.y + 0.1f},
-                       {s.x - 1.25f, s.y + 0.04f},
-                       {s.x - 1.25f, s.y - 0.01f},
-                       {s.x + 0.1f, s.y - 0.1f}},
-                      Paint::VerticalGradient(kEdge, kSteel).WithOutline(kSteelDark, 0.035f));
-            c.Line({s.x + 0.05f, s.y - 0.02f}, {s.x + 0.42f, s.y - 0.2f}, 0.12f, Color::Hex(0xE0453A));
-            c.Ellipse({s.x + 0.62f, s.y - 0.24f}, {0.26f, 0.2f}, Paint::Stroke(Color::Hex(0xE0453A), 0.11f));
-            c.Circle(s, 0.07f, Paint::Solid(kSteelDark));
-        });
+    return engine::Art::Compose(std::move(name), {2.3f, 1.1f}, {s.x / 2.3f, s.y / 1.1f}, [=](Canvas& c) {
+        const float tip = -0.015f * side;  // the blades cross a little off the middle
+        c.Polygon({{s.x + 0.1f, s.y + 0.1f},
+                   {s.x - 1.25f, s.y + tip + 0.025f},
+                   {s.x - 1.25f, s.y + tip - 0.025f},
+                   {s.x + 0.1f, s.y - 0.1f}},
+                  blade);
+        c.Line({s.x + 0.05f, s.y + side * 0.02f}, {s.x + 0.42f, s.y + side * 0.2f}, 0.12f, ring);
+        c.Ellipse({s.x + 0.62f, s.y + side * 0.24f}, {0.26f, 0.2f}, Paint::Stroke(ring, 0.11f));
+        if (screw) c.Circle(s, 0.07f, Paint::Solid(kSteelDark));
+    });
+}
+
+}  // namespace
+
+const engine::Sprite& ScissorsFixed() {
+    return ScissorsHalf("tools:scissors_fixed", -1,
+                        Paint::VerticalGradient(kEdge, kSteel).WithOutline(kSteelDark, 0.035f),
+                        Color::Hex(0xE0453A), true);
 }
 
 const engine::Sprite& ScissorsMoving() {
-    const Vec2 s{1.35f, 0.55f};
-    return engine::Art::Compose(
-        "tools:scissors_moving", {2.3f, 1.1f}, {s.x / 2.3f, s.y / 1.1f}, [s](Canvas& c) {
-            c.Polygon({{s.x + 0.1f, s.y + 0.1f},
-                       {s.x - 1.25f, s.y + 0.01f},
-                       {s.x - 1.25f, s.y - 0.04f},
-                       {s.x + 0.1f, s.y - 0.1f}},
-                      Paint::VerticalGradient(kSteel, kSteelDark).WithOutline(kSteelDark, 0.035f));
-            c.Line({s.x + 0.05f, s.y + 0.02f}, {s.x + 0.42f, s.y + 0.2f}, 0.12f, Color::Hex(0x2E86DE));
-            c.Ellipse({s.x + 0.62f, s.y + 0.24f}, {0.26f, 0.2f}, Paint::Stroke(Color::Hex(0x2E86DE), 0.11f));
-        });
+    return ScissorsHalf("tools:scissors_moving", 1,
+                        Paint::VerticalGradient(kSteel, kSteelDark).WithOutline(kSteelDark, 0.035f),
+                        Color::Hex(0x2E86DE), false);
 }
 
 }  // namespace tools_art
