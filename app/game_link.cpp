@@ -13,7 +13,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "scene/game_scene.h"
-#include "scene/global.h"
 #include "scene/scene_manager.h"
 #include "services/platform_extras.h"
 #include "services/zarn_ads.h"
@@ -37,8 +36,7 @@ void ApplySoundChoice(engine::World& world, const SoundManager& snd, const Optio
 }  // namespace
 
 bool BuildGame(engine::World& world, const Options& options, std::string& why) {
-    // Each run is a new game, as a new process would be, even when tests run several in one.
-    Global::Reset();
+    // The platform clients start over, as in a new process, even when tests run several games in one.
     ZarnAds::Reset();
     ZarnExtra::Reset();
     GameSceneOptions g;

@@ -9,7 +9,6 @@
 #include "engine/platform/sdl/sdl_screenshot.h"
 #include "engine/render/art.h"
 #include "scene/game_scene.h"
-#include "scene/global.h"
 #include "scene/scene_manager.h"
 #include "services/zarn_ads.h"
 
@@ -34,7 +33,6 @@ BENCHMARK(BM_FirstStartUpInProcess)->Iterations(1)->Unit(benchmark::kMillisecond
 // Building every section and shared object, then the start-up sequence up to the end of the first frame.
 void BM_StartUpToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
-        Global::Reset();
         ZarnAds::Reset();
         auto world = std::make_unique<engine::World>();
         engine::HeadlessPlatform platform(*world);
@@ -49,7 +47,6 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
 
 void BM_MainMenuFrame(benchmark::State& state) {
-    Global::Reset();
     ZarnAds::Reset();
     engine::World world;
     engine::HeadlessPlatform platform(world);
@@ -61,7 +58,6 @@ BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMicrosecond);
 
 // The same frame drawn to an image (offscreen), for comparison with the model-only frame.
 void BM_MainMenuFrameRendered(benchmark::State& state) {
-    Global::Reset();
     ZarnAds::Reset();
     engine::World world;
     engine::HeadlessPlatform platform(world);
@@ -79,7 +75,6 @@ BENCHMARK(BM_MainMenuFrameRendered)->Unit(benchmark::kMillisecond);
 // Memory of one built and started game scene: the heap it holds, and its size.
 void BM_MemoryAfterStartUp(benchmark::State& state) {
     for (auto _ : state) {
-        Global::Reset();
         ZarnAds::Reset();
         const double before = HeapInUse();
         auto world = std::make_unique<engine::World>();

@@ -19,6 +19,7 @@
 #include "scene/fade_script.h"
 #include "scene/game_level_end_salut.h"
 #include "scene/game_manager.h"
+#include "scene/global.h"
 #include "scene/scene_manager.h"
 #include "scene/section_build.h"
 #include "scene/section_builders.h"
@@ -136,6 +137,8 @@ void BuildShared(SectionBuild& b, engine::GameObject& smObj, Scene_Manager& sm) 
 
 Scene_Manager& BuildGameScene(engine::World& world, const GameSceneOptions& options) {
     world.MakeCurrent();
+    // A new game, even when an earlier one ran in the same process (tests do).
+    Global::Reset();
     // Created first, so its start-up runs before anything else in the first frame.
     engine::GameObject& smObj = world.CreateObject("Scene_Manager");
     Scene_Manager& sm = smObj.AddComponent<Scene_Manager>();

@@ -11,8 +11,6 @@
 #include <vector>
 
 #include "app/app.h"
-#include "scene/global.h"
-#include "services/zarn_ads.h"
 #include "wav_file.h"
 
 namespace {
@@ -33,8 +31,6 @@ struct Heard {
 };
 
 Heard Play(const std::string& tag, std::vector<std::string> flags) {
-    Global::Reset();  // every run starts as a fresh process would
-    ZarnAds::Reset();
     const std::string wav = WavTempPath("audio_out_" + tag + ".wav");
     const std::string trace = WavTempPath("audio_out_" + tag + ".jsonl");
     std::vector<std::string> args = {"--script", "-", "--audio-out", wav, "--trace", trace};
@@ -149,8 +145,6 @@ TEST_F(AudioOutScenario, FlagsChangeWhatIsHeardNotTheRun) {
 }
 
 TEST(AudioOutRun, AWriteThatFailsIsNotReportedAsSuccess) {
-    Global::Reset();
-    ZarnAds::Reset();
     std::istringstream in("wait 0.5\n");
     std::ostringstream out, err;
     const int status = app::Run({"--script", "-", "--audio-out", "/dev/full"}, in, out, err);

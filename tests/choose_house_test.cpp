@@ -8,6 +8,7 @@
 #include "input/c_finger_slide.h"
 #include "input/fingers_manager.h"
 #include "scene/choose_house_manager.h"
+#include "scene/global.h"
 #include "scene/mini_game_house.h"
 #include "scene/slider_objects.h"
 #include "scene_fixture.h"

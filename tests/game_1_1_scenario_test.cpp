@@ -27,7 +27,6 @@
 #include "pieces/g_11_progress_bar.h"
 #include "scene/game_scene.h"
 #include "scene/game_trace.h"
-#include "scene/global.h"
 #include "scene/scene_manager.h"
 #include "scene/ui_button_move.h"
 #include "scene/ui_manager.h"
@@ -43,7 +42,6 @@ protected:
     TraceRecorder trace;
     Scene_Manager* sm = nullptr;
     void StartGame(const std::string& start) {
-        Global::Reset();
         ZarnAds::Reset();
         sm = &BuildGameScene(world, GameSceneOptions{start});
         Seconds(1.1);

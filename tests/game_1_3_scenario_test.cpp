@@ -29,7 +29,6 @@
 #include "scene/game_level_end_salut.h"
 #include "scene/game_scene.h"
 #include "scene/game_trace.h"
-#include "scene/global.h"
 #include "scene/scene_manager.h"
 #include "scene/ui_button_move.h"
 #include "scene/ui_manager.h"
@@ -48,7 +47,6 @@ protected:
     Game_1_3_manager* m = nullptr;
 
     void Enter() {
-        Global::Reset();
         ZarnAds::Reset();
         sm = &BuildGameScene(world, GameSceneOptions{"m_Game_1_3"});
         driver.hooks() = app::GameDriverHooks(world);

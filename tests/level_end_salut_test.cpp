@@ -16,7 +16,6 @@
 #include "scene/game_level_end_salut.h"
 #include "scene/game_scene.h"
 #include "scene/game_trace.h"
-#include "scene/global.h"
 #include "scene/scene_manager.h"
 #include "services/zarn_ads.h"
 
@@ -30,7 +29,6 @@ protected:
     Game_LevelEndSalut* salut = nullptr;
 
     void SetUp() override {
-        Global::Reset();
         ZarnAds::Reset();
         sm = &BuildGameScene(world, GameSceneOptions{"m_Choose_Section"});
         driver.hooks() = app::GameDriverHooks(world);

@@ -14,10 +14,8 @@
 #include "engine/core/component.h"
 #include "headless_fixture.h"
 #include "scene/game_trace.h"
-#include "scene/global.h"
 #include "scene/scene_manager.h"
 #include "scoped_bot.h"
-#include "services/zarn_ads.h"
 
 namespace {
 
@@ -53,9 +51,6 @@ struct Game {
     engine::HeadlessPlatform platform{world};
     app::Driver driver{platform};
     explicit Game(const std::string& start, uint64_t seed = 1) {
-        // Game-wide values and the advertising client start over, as in a new process.
-        Global::Reset();
-        ZarnAds::Reset();
         world.MakeCurrent();
         world.random().Seed(seed);
         app::Options o;

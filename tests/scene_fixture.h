@@ -7,7 +7,6 @@
 #include "scene/game_manager.h"
 #include "scene/game_scene.h"
 #include "scene/game_trace.h"
-#include "scene/global.h"
 #include "scene/placeholder_flow.h"
 #include "scene/scene_manager.h"
 #include "services/zarn_ads.h"
@@ -47,9 +46,8 @@ protected:
     TraceRecorder trace;
     Scene_Manager* sm = nullptr;
 
-    // A fresh run: game-wide values and the advertising client start over.
+    // A fresh run: the advertising client starts over, as in a new process.
     void Build(const std::string& start = "") {
-        Global::Reset();
         ZarnAds::Reset();
         sm = &BuildGameScene(world, GameSceneOptions{start});
         UseStandIns(*sm);

@@ -63,7 +63,6 @@ TEST_F(GameSceneTest, StartUpFadesInTheMainMenuOverOneSecond) {
 }
 
 TEST_F(GameSceneTest, BannerShownAtOnceWhenTheClientAlreadyExists) {
-    Global::Reset();
     ZarnAds::Reset();
     ASSERT_TRUE(ZarnAds::Init());  // made earlier in the run, as the logo screen does
     trace.Clear();
@@ -132,7 +131,6 @@ TEST_F(GameSceneTest, MusicFadesOnlyWhenTheHouseChanges) {
         engine::World w;
         engine::HeadlessPlatform p(w);
         TraceRecorder tr;
-        Global::Reset();
         ZarnAds::Reset();
         Scene_Manager& s = BuildGameScene(w, GameSceneOptions{c.from});
         UseStandIns(s);
