@@ -18,6 +18,8 @@ void Game_Manager::RegisterMethods(engine::MethodBuilder<Game_Manager>& m) {
     m.Method("FinishGame", &Game_Manager::FinishGame);
     m.Routine("BackToChooseGameDelayed", &Game_Manager::BackToChooseGameDelayed);
     m.Routine("INextGameDelayed", &Game_Manager::INextGameDelayed);
+    m.Routine("IActivate", &Game_Manager::IActivate);
+    m.Routine("IFinishGame", &Game_Manager::IFinishGame);
 }
 
 void Game_Manager::Init_AtStart() {
@@ -44,7 +46,22 @@ void Game_Manager::Init_AtStart() {
         if (item) item->gameObject().SetActive(false);
 }
 
+void Game_Manager::ActivateControl() {
+    m_Playing = true;
+    StartRoutine("IActivate");
+}
+
+engine::Routine Game_Manager::IActivate() {
+    co_return;
+}
+
+void Game_Manager::NextButton() {
+    GoToNextGame();
+}
+
 void Game_Manager::BackButton() {
+    // The next button belongs to the screen being left: it must not stay on the one gone back to.
+    if (b_NextButton && UI_Manager::insta) Retract(UI_Manager::insta->but_Next);
     Scene_Manager* sm = Scene_Manager::insta;
     if (sm && sm->m_itemController) sm->m_itemController->b_Block = true;
     if (SoundManager* snd = SoundManager::insta) {
@@ -78,10 +95,16 @@ void Game_Manager::JobComplite() {
 }
 
 void Game_Manager::GoToNextGame() {
-    if (IsRoutineRunning("INextGameDelayed")) return;
+    if (IsRoutineRunning("INextGameDelayed") || IsRoutineRunning("IFinishGame")) return;
     if (UI_Manager* ui = UI_Manager::insta) {
         if (ui->but_BackToMenu) ui->but_BackToMenu->GetAway();
         if (ui->but_Next) ui->but_Next->GetAway();
+    }
+    Scene_Manager* sm = Scene_Manager::insta;
+    if (sm && !sm->NextSectionOf(&gameObject())) {
+        FinishGame();
+        CelebrateHouse();
+        return;
     }
     StartRoutine("INextGameDelayed");
 }
@@ -92,4 +115,42 @@ engine::Routine Game_Manager::INextGameDelayed() {
     // The last screen of a house has no successor: it ends with FinishGame instead.
     if (engine::GameObject* next = sm ? sm->NextSectionOf(&gameObject()) : nullptr)
         sm->SwitchScene(&gameObject(), next);
+}
+
+void Game_Manager::CelebrateHouse() {
+    if (IsRoutineRunning("IFinishGame")) return;
+    if (UI_Manager::insta && UI_Manager::insta->but_BackToMenu) UI_Manager::insta->but_BackToMenu->GetAway();
+    StartRoutine("IFinishGame");
+}
+
+engine::Routine Game_Manager::IFinishGame() {
+    if (Scene_Manager::insta) Scene_Manager::insta->FinalSalut();
+    co_await engine::WaitSeconds(time_finish);
+    BackButton();
+}
+
+void Game_Manager::ShowNext() {
+    if (UI_Manager::insta && UI_Manager::insta->but_Next) UI_Manager::insta->but_Next->GetOn();
+}
+
+void Game_Manager::Retract(UI_Button_Move* button) {
+    // Already leaving: a second slide would start from where the first one is.
+    if (!button || button->IsRoutineRunning("IGetAway")) return;
+    if (button->OnScreen())
+        button->GetAway();
+    else
+        button->AtEndPos();
+}
+
+void Game_Manager::StartHelpFinger(size_t index) {
+    if (index >= m_Help_Fingers.size()) return;
+    if (Fingers_Manager* f = Fingers_Manager::insta) f->StartFinger(m_Help_Fingers[index]);
+}
+
+void Game_Manager::EnableDragging() {
+    if (Scene_Manager* sm = Scene_Manager::insta; sm && sm->m_itemController) sm->m_itemController->Initilization();
+}
+
+void Game_Manager::StopRoutines(std::initializer_list<const char*> names) {
+    for (const char* n : names) StopRoutine(n);
 }

@@ -2,6 +2,20 @@
 // its life: Init once at start-up, Init_AtStart each time the section is
 // entered, ActivateControl when the section is uncovered, DisableManager when
 // it is left. The screen's items report through the notification slots.
+//
+// The life every mini-game screen shares is here, so a screen writes only
+// what is its own:
+//   - entry (Init_AtStart): routines stopped, counters reset, items hidden,
+//     the back and next buttons wired;
+//   - start (ActivateControl): m_Playing set and the routine "IActivate"
+//     started (override IActivate for the screen's opening);
+//   - Next (NextButton): back and next slide away, then INextGameDelayed
+//     switches to the next section after time_finish; on the last screen of
+//     a house it ends the house instead (FinishGame, celebration, back);
+//   - the end of a house: FinishGame (the standard finish) and
+//     CelebrateHouse (celebration, then Back after time_finish);
+//   - Back (BackButton): the next button slides away with the back button,
+//     loops stop and the switch to m_BackButton_Scene follows after time_back.
 #pragma once
 
 #include <string>
@@ -10,10 +24,12 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
+#include "engine/core/routine.h"
 #include "input/fingers_manager.h"
 
 class GameObj_Base;
 class G_Following_Item;
+class UI_Button_Move;
 
 class Game_Manager : public engine::Component {
     ENGINE_CLASS(Game_Manager, engine::Component)
@@ -35,9 +51,9 @@ public:
     // The 23 slots, in order.
     virtual void Init() {}
     virtual void Init_AtStart();
-    virtual void ActivateControl() {}
+    virtual void ActivateControl();
     virtual void StartGame() {}
-    virtual void NextButton() {}
+    virtual void NextButton();
     virtual void BackButton();
     virtual void FinishGame();
     virtual void DisableManager() {}
@@ -59,11 +75,33 @@ public:
 
     engine::Routine BackToChooseGameDelayed();
 
+    // The screen's opening, started by name from ActivateControl. Nothing by default.
+    virtual engine::Routine IActivate();
     // The Next step every mini-game shares: slides the back and next buttons
     // away and starts INextGameDelayed, once (a second press while it waits
-    // changes nothing).
+    // changes nothing). A screen with no section after it ends its house
+    // instead: FinishGame, then CelebrateHouse.
     void GoToNextGame();
     // Waits time_finish, then switches from this section to the one that
     // follows it in the section table.
-    engine::Routine INextGameDelayed();
+    virtual engine::Routine INextGameDelayed();
+    // The end of a house, after FinishGame: the back button slides away and
+    // IFinishGame runs (once, however often this is called).
+    void CelebrateHouse();
+    // The celebration, then after time_finish the back sequence to the house choice.
+    virtual engine::Routine IFinishGame();
+
+    // Small steps the screens share.
+    // The shared next button slides in (the child may move on).
+    static void ShowNext();
+    // A sliding button leaves: from on screen it slides away; one still coming
+    // in (or already away) is put at its end position at once, or it would
+    // arrive on the next screen.
+    static void Retract(UI_Button_Move* button);
+    // Starts the screen's help finger of that index, when there is one.
+    void StartHelpFinger(size_t index = 0);
+    // The drag controller is switched on: the child may take items.
+    static void EnableDragging();
+    // Stops each of the named routines.
+    void StopRoutines(std::initializer_list<const char*> names);
 };

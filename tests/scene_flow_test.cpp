@@ -228,3 +228,25 @@ TEST_F(FlowTest, StandardFinishBlocksControlShowsTheStarsAndPlaysTheMagic) {
         EXPECT_EQ(CurrentSectionName(), "m_Game_3_3");
     }
 }
+
+// The next button belongs to the screen that brought it: Back takes it away
+// whether it has arrived or is still sliding in, and the house choice never
+// shows it.
+TEST_F(FlowTest, BackTakesTheNextButtonAwayWhetherItHasArrivedOrIsStillComing) {
+    for (const bool arrived : {true, false}) {
+        SCOPED_TRACE(arrived ? "arrived" : "sliding in");
+        StartGame("m_Game_4_1");
+        ASSERT_TRUE(ReachControl("m_Game_4_1"));
+        UI_Button_Move* next = UI_Manager::insta->but_Next;
+        if (arrived) {
+            while (!next->OnScreen()) Frames(1);
+        } else {
+            ASSERT_FALSE(next->OnScreen());
+        }
+        Current()->BackButton();
+        ASSERT_TRUE(ReachControl("m_Choose_Section"));
+        Seconds(2);
+        EXPECT_FALSE(next->OnScreen());
+        EXPECT_EQ(next->transform().LocalPosition(), next->endPos);
+    }
+}

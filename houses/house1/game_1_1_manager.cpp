@@ -60,8 +60,7 @@ void Game_1_1_manager::ActivateControl() {
     StartRoutine("IStartResp");
     if (UI_Manager::insta && UI_Manager::insta->m_ProgressBar) UI_Manager::insta->m_ProgressBar->GetOn();
     if (m_Monkey) m_Monkey->Initilization();
-    if (Fingers_Manager::insta && !m_Help_Fingers.empty())
-        Fingers_Manager::insta->StartFinger(m_Help_Fingers[0]);
+    StartHelpFinger(0);
     if (Scene_Manager::insta) Scene_Manager::insta->BlockControlCollider(false);
 }
 
@@ -161,30 +160,14 @@ engine::Routine Game_1_1_manager::IWin() {
     co_await engine::WaitSeconds(2);
     if (m_Monkey) m_Monkey->Think_Bubble();
     co_await engine::WaitSeconds(1);
-    if (UI_Manager::insta && UI_Manager::insta->but_Next) UI_Manager::insta->but_Next->GetOn();
-}
-
-void Game_1_1_manager::NextButton() {
-    GoToNextGame();
+    ShowNext();
 }
 
 void Game_1_1_manager::BackButton() {
     // Leaving: the storm must not go on to bring the Next button or its loops
     // onto the screen the child goes back to.
-    StopRoutine("IWin");
-    StopRoutine("IStartResp");
-    StopRoutine("IRespBanan");
-    if (UI_Manager* ui = UI_Manager::insta) {
-        // A slide only leaves from on screen; one still coming in is sent back at
-        // once, or it would arrive on the next screen.
-        for (UI_Button_Move* b : {ui->but_Next, ui->m_ProgressBar}) {
-            if (!b) continue;
-            if (b->OnScreen())
-                b->GetAway();
-            else
-                b->AtEndPos();
-        }
-    }
+    StopRoutines({"IWin", "IStartResp", "IRespBanan"});
+    if (UI_Manager::insta) Retract(UI_Manager::insta->m_ProgressBar);
     if (m_Monkey) m_Monkey->StopMove();
     Game_Manager::BackButton();
 }

@@ -58,7 +58,6 @@ public:
     void Init_AtStart() override;
     void ActivateControl() override;
     void JobComplite() override;
-    void NextButton() override;
     void BackButton() override;
     void DisableManager() override;
     void LateUpdate() override;

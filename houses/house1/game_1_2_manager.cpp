@@ -86,8 +86,7 @@ engine::Routine Game_1_2_manager::ILeafScale() {
         IMoveMap(v_Map_start_pos, v_Map_leaf_pos, v_Map_start_scale, v_Map_leaf_scale), "IMoveMap");
     co_await engine::WaitRoutine(zoom);
     if (m_Lapa) m_Lapa->NextItem();
-    if (Scene_Manager::insta && Scene_Manager::insta->m_itemController)
-        Scene_Manager::insta->m_itemController->Initilization();
+    EnableDragging();
 }
 
 G12_Line* Game_1_2_manager::CurrentLine() const {
@@ -160,27 +159,14 @@ engine::Routine Game_1_2_manager::IDealyedAllTimbersComplited() {
         StartRoutine(IMoveMap(pos, pos, v_Map_leaf_scale, v_Map_start_scale), "IMoveMap");
     co_await engine::WaitRoutine(zoom);
     co_await engine::WaitSeconds(1);
-    if (UI_Manager::insta && UI_Manager::insta->but_Next) UI_Manager::insta->but_Next->GetOn();
-}
-
-void Game_1_2_manager::NextButton() {
-    GoToNextGame();
+    ShowNext();
 }
 
 void Game_1_2_manager::BackButton() {
     // Leaving: the end sequence must not go on to bring the Next button onto
     // the screen the child goes back to.
     m_Playing = false;
-    StopRoutine("ILeafScale");
-    StopRoutine("IDealyedAllLeafsComplited");
-    StopRoutine("IDealyedAllTimbersComplited");
-    StopRoutine("IMoveMap");
-    if (UI_Manager* ui = UI_Manager::insta; ui && ui->but_Next) {
-        if (ui->but_Next->OnScreen())
-            ui->but_Next->GetAway();
-        else
-            ui->but_Next->AtEndPos();
-    }
+    StopRoutines({"ILeafScale", "IDealyedAllLeafsComplited", "IDealyedAllTimbersComplited", "IMoveMap"});
     Game_Manager::BackButton();
 }
 

@@ -49,7 +49,6 @@ public:
     void ItemTaken() override;
     void ItemFree() override;
     void JobComplite() override;
-    void NextButton() override;
     void BackButton() override;
     void Taken() override;
     void LateUpdate() override;

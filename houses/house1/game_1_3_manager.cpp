@@ -25,12 +25,9 @@ void Game_1_3_manager::RegisterMethods(engine::MethodBuilder<Game_1_3_manager>& 
     m.Method("SetColor", &Game_1_3_manager::SetColor);
     m.Method("SetWindow", &Game_1_3_manager::SetWindow);
     m.Method("SetDoor", &Game_1_3_manager::SetDoor);
-    m.Routine("IActivate", &Game_1_3_manager::IActivate);
     m.Routine("IDealyedSticksComplited", &Game_1_3_manager::IDealyedSticksComplited);
     m.Routine("IDealyedPuzzlesComplited", &Game_1_3_manager::IDealyedPuzzlesComplited);
     m.Routine("IDealyedLeafsComplited", &Game_1_3_manager::IDealyedLeafsComplited);
-    m.Routine("INextGameDelayed", &Game_1_3_manager::INextGameDelayed);
-    m.Routine("IFinishGame", &Game_1_3_manager::IFinishGame);
 }
 
 void Game_1_3_manager::Init_AtStart() {
@@ -67,18 +64,12 @@ void Game_1_3_manager::RandomizePanelItems() {
     ShuffleItems(m_Items_Leafs, 5, 0, leafs - 2, r);
 }
 
-void Game_1_3_manager::ActivateControl() {
-    m_Playing = true;
-    StartRoutine("IActivate");
-}
-
 engine::Routine Game_1_3_manager::IActivate() {
     if (m_Monkey) m_Monkey->Spawn();
     co_await engine::WaitSeconds(1);
     if (m_Panel) m_Panel->StartMove(true);
     co_await engine::WaitSeconds(1);
-    if (Scene_Manager* sm = Scene_Manager::insta; sm && sm->m_itemController)
-        sm->m_itemController->Initilization();
+    EnableDragging();
 }
 
 void Game_1_3_manager::ItemTaken() {
@@ -160,7 +151,7 @@ void Game_1_3_manager::SetColor(CButton_Prm _prm) {
         if (wall) wall->color = _prm._color;
     if (b_Color == 0) {
         b_Color = 1;
-        if (UI_Button_Move* next = NextMove()) next->GetOn();
+        ShowNext();
     }
 }
 
@@ -175,7 +166,7 @@ void Game_1_3_manager::SetWindow(CButton_Prm _prm) {
         Scene_Manager::insta->ItemPlaced(m_Windows_1[0]->transform().Position(), ESound::s_Magic_1);
     if (b_Color == 1) {
         b_Color = 2;
-        if (UI_Button_Move* next = NextMove()) next->GetOn();
+        ShowNext();
     }
 }
 
@@ -187,7 +178,7 @@ void Game_1_3_manager::SetDoor(CButton_Prm _prm) {
         Scene_Manager::insta->ItemPlaced(m_Doors[0]->transform().Position(), ESound::s_Magic_1);
     if (b_Color == 2) {
         b_Color = 3;
-        if (UI_Button_Move* next = NextMove()) next->GetOn();
+        ShowNext();
     }
 }
 
@@ -220,25 +211,7 @@ engine::Routine Game_1_3_manager::INextGameDelayed() {
 
 void Game_1_3_manager::FinishGame() {
     Game_Manager::FinishGame();
-    if (UI_Manager::insta && UI_Manager::insta->but_BackToMenu) UI_Manager::insta->but_BackToMenu->GetAway();
-    StartRoutine("IFinishGame");
-}
-
-engine::Routine Game_1_3_manager::IFinishGame() {
-    if (Scene_Manager::insta) Scene_Manager::insta->FinalSalut();
-    co_await engine::WaitSeconds(time_finish);
-    BackButton();
-}
-
-void Game_1_3_manager::BackButton() {
-    if (UI_Button_Move* next = NextMove()) {
-        // A slide only leaves from on screen; one still coming in is sent back at once.
-        if (next->OnScreen())
-            next->GetAway();
-        else
-            next->AtEndPos();
-    }
-    Game_Manager::BackButton();
+    CelebrateHouse();
 }
 
 void Game_1_3_manager::DisableManager() {

@@ -45,13 +45,11 @@ public:
     static void RegisterMethods(engine::MethodBuilder<Game_1_3_manager>& m);
 
     void Init_AtStart() override;
-    void ActivateControl() override;
     void ItemTaken() override;
     void ItemFree() override;
     void JobComplite() override;
     void NextButton() override;
     void FinishGame() override;
-    void BackButton() override;
     void DisableManager() override;
 
     void RandomizePanelItems();
@@ -60,10 +58,9 @@ public:
     void SetWindow(CButton_Prm _prm);
     void SetDoor(CButton_Prm _prm);
 
-    engine::Routine IActivate();
+    engine::Routine IActivate() override;
     engine::Routine IDealyedSticksComplited();
     engine::Routine IDealyedPuzzlesComplited();
     engine::Routine IDealyedLeafsComplited();
-    engine::Routine INextGameDelayed();
-    engine::Routine IFinishGame();
+    engine::Routine INextGameDelayed() override;
 };
