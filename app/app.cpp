@@ -1,11 +1,16 @@
 #include "app/app.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <chrono>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <filesystem>
+#include <optional>
+
+#include <sys/stat.h>
 
 #include "app/autoplay.h"
 #include "app/cli.h"
@@ -13,6 +18,7 @@
 #include "app/driver.h"
 #include "app/game_link.h"
 #include "app/monkey.h"
+#include "app/safe_text.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/wav_writer.h"
 #include "engine/core/log.h"
@@ -30,27 +36,91 @@ struct TraceFile {
     ~TraceFile() { GameTrace::Close(); }
 };
 
+// Opens the trace, or says why not.
+bool OpenTrace(const Options& o, std::ostream& err) {
+    if (o.trace.empty() || GameTrace::OpenFile(o.trace)) return true;
+    err << "littlehomes: cannot write trace file '" << ShowText(o.trace) << "': " << std::strerror(errno) << '\n';
+    return false;
+}
+
+// A trace that lost lines is a failed run, however the play went.
+int CloseTrace(const Options& o, int status, std::ostream& err) {
+    std::string why;
+    if (GameTrace::Close(&why)) return status;
+    err << "littlehomes: writing trace file '" << ShowText(o.trace) << "' failed: " << why << '\n';
+    return status == kExitOk ? kExitFailed : status;
+}
+
+// The files a run reads and writes, to refuse an output that would overwrite
+// an input (or another output) before anything is opened for writing. A file
+// that exists is known by its device and inode (links and other spellings
+// included), one still to be made by its absolute path.
+std::string KeyOfStat(const struct stat& st) {
+    return "inode " + std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+}
+std::string KeyOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) return KeyOfStat(st);
+    std::error_code ec;
+    const auto p = std::filesystem::weakly_canonical(std::filesystem::absolute(path, ec), ec);
+    return "path " + (ec ? path : p.string());
+}
+
+bool OutputsSafe(const Options& o, const ScriptParse& script, bool stdinIsOurs, std::ostream& err) {
+    std::vector<std::pair<std::string, std::string>> seen;  // (what, key)
+    if (!o.script.empty() && o.script != "-") seen.emplace_back("the script", KeyOf(o.script));
+    struct stat st {};
+    if (o.script == "-" && stdinIsOurs && ::fstat(0, &st) == 0 && S_ISREG(st.st_mode))
+        seen.emplace_back("the script on standard input", KeyOfStat(st));
+    std::vector<std::pair<std::string, std::string>> outputs;  // (option, path)
+    if (!o.trace.empty()) outputs.emplace_back("--trace", o.trace);
+    if (!o.audioOut.empty()) outputs.emplace_back("--audio-out", o.audioOut);
+    for (const ScriptCommand& c : script.commands)
+        if (c.kind == ScriptCommand::Kind::Screenshot)
+            outputs.emplace_back("screenshot (line " + std::to_string(c.line) + ")", c.text);
+    for (const auto& [option, path] : outputs) {
+        // Devices (/dev/null, /dev/full) may take several outputs at once.
+        if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) continue;
+        const std::string key = KeyOf(path);
+        for (const auto& [what, other] : seen)
+            if (other == key) {
+                err << "littlehomes: " << option << " '" << ShowText(path) << "' is the same file as " << what
+                    << "; refusing to overwrite it\n";
+                return false;
+            }
+        seen.emplace_back(option, key);
+    }
+    return true;
+}
+
 int RunHeadless(const Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
-    std::ifstream file;
+    // The whole script is read and checked before any output is opened, so
+    // a bad line or a wrong output name costs nothing and destroys nothing.
+    ScriptParse script;
     const bool fromStdin = o.script == "-";
-    if (!o.script.empty() && !fromStdin) {
-        file.open(o.script);
-        if (!file) {
-            err << "littlehomes: cannot open script '" << o.script << "': " << std::strerror(errno) << '\n';
+    if (!o.script.empty()) {
+        std::string text, why;
+        const bool read = fromStdin ? ReadScriptStream(in, text, why) : ReadScriptFile(o.script, text, why);
+        if (!read) {
+            err << "littlehomes: cannot read script '" << ShowText(o.script) << "': " << why << '\n';
+            return kExitBadInput;
+        }
+        script = ParseScriptText(text);
+        if (script.errorLine) {
+            err << ShowText(o.script) << ':' << script.errorLine << ": " << script.error << '\n';
             return kExitBadInput;
         }
     }
+    if (!OutputsSafe(o, script, &in == &std::cin, err)) return kExitBadInput;
+
     TraceFile traceGuard;
-    if (!o.trace.empty() && !GameTrace::OpenFile(o.trace)) {
-        err << "littlehomes: cannot write trace file '" << o.trace << "': " << std::strerror(errno) << '\n';
-        return kExitBadInput;
-    }
+    if (!OpenTrace(o, err)) return kExitBadInput;
     std::unique_ptr<engine::WavFileOutput> wav;
     if (!o.audioOut.empty()) {
         engine::LogCapture quiet;  // the one line below says it
         wav = std::make_unique<engine::WavFileOutput>(o.audioOut);
         if (!wav->IsOpen()) {
-            err << "littlehomes: cannot write audio file '" << o.audioOut << "': " << std::strerror(errno)
+            err << "littlehomes: cannot write audio file '" << ShowText(o.audioOut) << "': " << std::strerror(errno)
                 << '\n';
             return kExitBadInput;
         }
@@ -82,11 +152,11 @@ int RunHeadless(const Options& o, std::istream& in, std::ostream& out, std::ostr
         m.seed = o.seed.value_or(1);
         m.start = o.start;
         m.stay = o.start;
+        m.width = o.width;
+        m.height = o.height;
         status = MonkeyMain(driver, m, out);
-    } else if (fromStdin) {
-        status = RunScriptStreaming(driver, in, "-", out, err);
-    } else if (file.is_open()) {
-        status = RunScript(driver, file, o.script, out, err);
+    } else if (!o.script.empty()) {
+        status = RunParsedScript(driver, script, o.script, out, err);
     } else {
         // No script: a smoke run through the start-up to the first screen.
         Check c = driver.WaitControl(10);
@@ -95,18 +165,15 @@ int RunHeadless(const Options& o, std::istream& in, std::ostream& out, std::ostr
         status = c ? kExitOk : kExitFailed;
     }
     if (wavOut && !wavOut->Close()) {
-        err << "littlehomes: writing audio file '" << o.audioOut << "' failed (is the disk full?)\n";
+        err << "littlehomes: writing audio file '" << ShowText(o.audioOut) << "' failed (is the disk full?)\n";
         if (status == kExitOk) status = kExitFailed;
     }
-    return status;
+    return CloseTrace(o, status, err);
 }
 
 int RunWindow(const Options& o, std::ostream& err) {
     TraceFile traceGuard;
-    if (!o.trace.empty() && !GameTrace::OpenFile(o.trace)) {
-        err << "littlehomes: cannot write trace file '" << o.trace << "': " << std::strerror(errno) << '\n';
-        return kExitBadInput;
-    }
+    if (!OpenTrace(o, err)) return kExitBadInput;
     engine::World world;
     world.MakeCurrent();
     engine::SdlWindowOptions wo;
@@ -132,7 +199,7 @@ int RunWindow(const Options& o, std::ostream& err) {
     }
     while (window.RunFrame(world)) {
     }
-    return kExitOk;
+    return CloseTrace(o, kExitOk, err);
 }
 
 }  // namespace
@@ -148,16 +215,14 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         out << Usage();
         return kExitOk;
     }
-    if (o.demo && !o.audioOut.empty()) {
-        err << "littlehomes: --audio-out records the game, not --demo\n";
-        return kExitBadInput;
-    }
     if (o.demo) return RunDemo(o.headless, o.headless ? "demo.png" : "");
     if (o.headless) return RunHeadless(o, in, out, err);
     return RunWindow(o, err);
 }
 
 int Main(int argc, char** argv) {
+    // Mesa keeps a shader cache in the home folder; the game writes nothing it was not asked to.
+    ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
     return Run(args, std::cin, std::cout, std::cerr);

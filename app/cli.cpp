@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/autoplay.h"
+#include "app/safe_text.h"
 
 namespace app {
 namespace {
@@ -48,8 +49,13 @@ OptionRow Flag(const char* name, const char* help, bool Options::*field, bool va
                 return true;
             }};
 }
+// An empty value is refused: "--trace=" would otherwise run as if the option were absent.
 OptionRow Text(const char* name, const char* arg, const char* help, std::string Options::*field) {
-    return {name, arg, help, [field](Options& o, const std::string& v, std::string&) {
+    return {name, arg, help, [field, arg](Options& o, const std::string& v, std::string& why) {
+                if (v.empty()) {
+                    why = std::string("expected ") + arg;
+                    return false;
+                }
                 o.*field = v;
                 return true;
             }};
@@ -65,7 +71,11 @@ bool SetSeed(Options& o, const std::string& v, std::string& why) {
     return true;
 }
 
-bool SetScript(Options& o, const std::string& v, std::string&) {
+bool SetScript(Options& o, const std::string& v, std::string& why) {
+    if (v.empty()) {
+        why = "expected a file name or -";
+        return false;
+    }
     o.script = v;
     o.headless = true;
     return true;
@@ -127,6 +137,23 @@ const std::vector<OptionRow>& Rows() {
     return rows;
 }
 
+// Modes that each decide what the run does: two of them would silently drop one.
+ParseResult CheckCombination(const Options& o) {
+    std::vector<std::string> modes;
+    if (!o.script.empty()) modes.push_back("--script");
+    if (o.monkey) modes.push_back("--monkey");
+    if (o.autoplay) modes.push_back("--autoplay");
+    if (o.demo) modes.push_back("--demo");
+    if (modes.size() > 1) return {false, modes[0] + " and " + modes[1] + " cannot be combined"};
+    if (o.demo) {
+        // The demo scene is not the game: it has no trace, no sound mix and no sections.
+        if (!o.audioOut.empty()) return {false, "--demo and --audio-out cannot be combined"};
+        if (!o.trace.empty()) return {false, "--demo and --trace cannot be combined"};
+        if (!o.start.empty()) return {false, "--demo and --start cannot be combined"};
+    }
+    return {};
+}
+
 }  // namespace
 
 ParseResult ParseArgs(const std::vector<std::string>& args, Options& out) {
@@ -142,7 +169,7 @@ ParseResult ParseArgs(const std::vector<std::string>& args, Options& out) {
         const OptionRow* row = nullptr;
         for (const OptionRow& r : Rows())
             if (name == r.name) row = &r;
-        if (!row) return {false, "unknown argument '" + args[i] + "' (try --help)"};
+        if (!row) return {false, "unknown argument '" + ShowText(args[i]) + "' (try --help)"};
         if (!row->arg) {
             if (hasInlineValue) return {false, name + " takes no value"};
         } else if (!hasInlineValue) {
@@ -150,9 +177,9 @@ ParseResult ParseArgs(const std::vector<std::string>& args, Options& out) {
             value = args[++i];
         }
         std::string why;
-        if (!row->set(out, value, why)) return {false, name + " " + value + ": " + why};
+        if (!row->set(out, value, why)) return {false, name + " " + ShowText(value) + ": " + why};
     }
-    return {};
+    return CheckCombination(out);
 }
 
 ParseResult ParseArgs(int argc, char** argv, Options& out) {

@@ -5,9 +5,15 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <istream>
 #include <ostream>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/safe_text.h"
 #include "engine/core/game_object.h"
 #include "engine/core/json.h"
 #include "engine/core/world.h"
@@ -310,10 +316,10 @@ struct LineParser {
         }
         double x = 0, y = 0;
         if (!ParseNumber(t, x))
-            return Fail(std::string(Cmd()) + ": '" + std::string(t) + "' is not a coordinate");
+            return Fail(std::string(Cmd()) + ": '" + ShowText(t) + "' is not a coordinate");
         if (pos + 1 >= tok.size()) return Fail(std::string(Cmd()) + ": " + what + " needs both X and Y");
         if (!ParseNumber(tok[pos + 1], y))
-            return Fail(std::string(Cmd()) + ": '" + std::string(tok[pos + 1]) + "' is not a coordinate");
+            return Fail(std::string(Cmd()) + ": '" + ShowText(tok[pos + 1]) + "' is not a coordinate");
         if (std::abs(x) > kMaxCoordinate || std::abs(y) > kMaxCoordinate)
             return Fail(std::string(Cmd()) + ": coordinate out of range");
         p.xy = {static_cast<float>(x), static_cast<float>(y)};
@@ -324,7 +330,7 @@ struct LineParser {
         if (!More()) return Fail(std::string(Cmd()) + " needs SECONDS");
         std::string_view t = tok[pos];
         if (!ParseNumber(t, s))
-            return Fail(std::string(Cmd()) + ": '" + std::string(t) + "' is not a number of seconds");
+            return Fail(std::string(Cmd()) + ": '" + ShowText(t) + "' is not a number of seconds");
         if (s < 0 || s > kMaxSeconds)
             return Fail(std::string(Cmd()) + ": seconds must be between 0 and 3600");
         ++pos;
@@ -342,7 +348,7 @@ struct LineParser {
         return true;
     }
     bool End() {
-        if (More()) return Fail(std::string(Cmd()) + ": unexpected '" + std::string(tok[pos]) + "'");
+        if (More()) return Fail(std::string(Cmd()) + ": unexpected '" + ShowText(tok[pos]) + "'");
         return true;
     }
 };
@@ -404,7 +410,7 @@ bool ParseScriptLine(std::string_view line, std::optional<ScriptCommand>& out, s
                 c.kind = what == "active" ? K::ExpectActive : K::ExpectInactive;
                 ok = p.Ref(c.text);
             } else {
-                ok = p.Fail("expect: unknown check '" + what + "' (section, control, active, inactive)");
+                ok = p.Fail("expect: unknown check '" + ShowText(what) + "' (section, control, active, inactive)");
             }
         }
     } else if (cmd == "query") {
@@ -414,7 +420,7 @@ bool ParseScriptLine(std::string_view line, std::optional<ScriptCommand>& out, s
         c.kind = K::Screenshot;
         ok = p.Word(c.text, "a FILE.png");
     } else {
-        ok = p.Fail("unknown command '" + std::string(cmd) + "'");
+        ok = p.Fail("unknown command '" + ShowText(cmd) + "'");
     }
     if (ok) ok = p.End();
     if (!ok) {
@@ -425,11 +431,95 @@ bool ParseScriptLine(std::string_view line, std::optional<ScriptCommand>& out, s
     return true;
 }
 
-ScriptParse ParseScript(std::istream& in) {
+namespace {
+
+// Keeps the line count and the byte limits while text arrives in pieces.
+struct BoundedText {
+    std::string& text;
+    std::string& error;
+    size_t lineBytes = 0;
+    int line = 1;
+
+    bool Add(const char* data, size_t n) {
+        for (size_t i = 0; i < n; ++i) {
+            if (data[i] == '\n') {
+                ++line;
+                lineBytes = 0;
+            } else if (++lineBytes > kMaxScriptLineBytes) {
+                error = "line " + std::to_string(line) + " is longer than " + std::to_string(kMaxScriptLineBytes) +
+                        " bytes";
+                return false;
+            }
+        }
+        if (text.size() + n > kMaxScriptBytes) {
+            error = "longer than " + std::to_string(kMaxScriptBytes >> 20) + " MiB";
+            return false;
+        }
+        text.append(data, n);
+        return true;
+    }
+};
+
+}  // namespace
+
+bool ReadScriptStream(std::istream& in, std::string& text, std::string& error) {
+    text.clear();
+    BoundedText b{text, error};
+    char buf[4096];
+    while (in) {
+        in.read(buf, sizeof buf);
+        if (in.gcount() > 0 && !b.Add(buf, static_cast<size_t>(in.gcount()))) return false;
+    }
+    if (in.bad()) {
+        error = "a read failed";
+        return false;
+    }
+    return true;
+}
+
+bool ReadScriptFile(const std::string& path, std::string& text, std::string& error) {
+    text.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        error = std::strerror(EISDIR);
+        return false;
+    }
+    BoundedText b{text, error};
+    char buf[4096];
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = std::strerror(errno);
+            ok = false;
+            break;
+        }
+        if (n == 0) break;
+        if (!b.Add(buf, static_cast<size_t>(n))) {
+            ok = false;
+            break;
+        }
+    }
+    ::close(fd);
+    return ok;
+}
+
+ScriptParse ParseScriptText(std::string_view text) {
     ScriptParse r;
-    std::string line;
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     int n = 0;
-    while (std::getline(in, line)) {
+    while (!text.empty()) {
+        const size_t eol = text.find('\n');
+        const std::string_view line = text.substr(0, eol);
+        text = eol == std::string_view::npos ? std::string_view() : text.substr(eol + 1);
         ++n;
         std::optional<ScriptCommand> c;
         std::string error;
@@ -445,6 +535,17 @@ ScriptParse ParseScript(std::istream& in) {
         }
     }
     return r;
+}
+
+ScriptParse ParseScript(std::istream& in) {
+    std::string text, error;
+    if (!ReadScriptStream(in, text, error)) {
+        ScriptParse r;
+        r.errorLine = std::max(1, static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1);
+        r.error = "cannot read the script: " + error;
+        return r;
+    }
+    return ParseScriptText(text);
 }
 
 bool RunCommand(Driver& d, const ScriptCommand& c, std::ostream& out, std::string& error) {
@@ -518,42 +619,24 @@ bool RunCommand(Driver& d, const ScriptCommand& c, std::ostream& out, std::strin
     return true;
 }
 
-int RunScript(Driver& d, std::istream& in, const std::string& source, std::ostream& out, std::ostream& err) {
-    ScriptParse parsed = ParseScript(in);
+int RunParsedScript(Driver& d, const ScriptParse& parsed, const std::string& source, std::ostream& out,
+                    std::ostream& err) {
     if (parsed.errorLine) {
-        err << source << ':' << parsed.errorLine << ": " << parsed.error << '\n';
+        err << ShowText(source) << ':' << parsed.errorLine << ": " << parsed.error << '\n';
         return kExitBadInput;
     }
     for (const ScriptCommand& c : parsed.commands) {
         std::string error;
         if (!RunCommand(d, c, out, error)) {
-            err << source << ':' << c.line << ": " << error << '\n';
+            err << ShowText(source) << ':' << c.line << ": " << error << '\n';
             return kExitFailed;
         }
     }
     return kExitOk;
 }
 
-int RunScriptStreaming(Driver& d, std::istream& in, const std::string& source, std::ostream& out,
-                       std::ostream& err) {
-    std::string line;
-    int n = 0;
-    while (std::getline(in, line)) {
-        ++n;
-        std::optional<ScriptCommand> c;
-        std::string error;
-        if (!ParseScriptLine(line, c, error)) {
-            err << source << ':' << n << ": " << error << '\n';
-            return kExitBadInput;
-        }
-        if (!c) continue;
-        c->line = n;
-        if (!RunCommand(d, *c, out, error)) {
-            err << source << ':' << n << ": " << error << '\n';
-            return kExitFailed;
-        }
-    }
-    return kExitOk;
+int RunScript(Driver& d, std::istream& in, const std::string& source, std::ostream& out, std::ostream& err) {
+    return RunParsedScript(d, ParseScript(in), source, out, err);
 }
 
 }  // namespace app

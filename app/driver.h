@@ -153,6 +153,16 @@ struct ScriptParse {
     std::string error;
 };
 ScriptParse ParseScript(std::istream& in);
+ScriptParse ParseScriptText(std::string_view text);
+
+// A script is read whole before anything runs, within limits, so a device or
+// a runaway pipe cannot grow without end: at most kMaxScriptLineBytes a line
+// and kMaxScriptBytes in all. False with a message ("cannot read ...") when
+// the source cannot be read or breaks a limit.
+inline constexpr size_t kMaxScriptLineBytes = 4096;
+inline constexpr size_t kMaxScriptBytes = 4u << 20;
+bool ReadScriptStream(std::istream& in, std::string& text, std::string& error);
+bool ReadScriptFile(const std::string& path, std::string& text, std::string& error);
 
 enum ExitStatus { kExitOk = 0, kExitFailed = 1, kExitBadInput = 2 };
 
@@ -163,8 +173,8 @@ bool RunCommand(Driver& d, const ScriptCommand& c, std::ostream& out, std::strin
 // bad line costs no play time. Errors go to `err` as "SOURCE:LINE: message".
 // Returns an ExitStatus.
 int RunScript(Driver& d, std::istream& in, const std::string& source, std::ostream& out, std::ostream& err);
-// Reads, parses and runs line by line, for a script fed through a pipe.
-int RunScriptStreaming(Driver& d, std::istream& in, const std::string& source, std::ostream& out,
-                       std::ostream& err);
+// Runs commands already parsed (ParseScript/ParseScriptText checked every line).
+int RunParsedScript(Driver& d, const ScriptParse& parsed, const std::string& source, std::ostream& out,
+                    std::ostream& err);
 
 }  // namespace app

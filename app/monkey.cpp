@@ -660,7 +660,11 @@ int MonkeyMain(Driver& d, const MonkeyOptions& given, std::ostream& out) {
     }
     out << "monkey: " << r.failureCount << " failure(s); reproduce with: littlehomes --headless --monkey "
         << options.events << " --seed " << options.seed
-        << (options.start.empty() ? std::string() : " --start " + options.start) << '\n';
+        << (options.start.empty() ? std::string() : " --start " + options.start)
+        << (options.width == 1280 && options.height == 720
+                ? std::string()
+                : " --size " + std::to_string(options.width) + "x" + std::to_string(options.height))
+        << '\n';
     return 1;
 }
 

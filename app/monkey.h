@@ -21,6 +21,7 @@ struct MonkeyOptions {
     uint64_t events = 1000;
     uint64_t seed = 1;
     std::string start;  // the section the run started in, for the reproduce line
+    int width = 1280, height = 720;  // the screen the run saw, for the reproduce line
     // A section to keep the run on: once the events have led elsewhere and
     // the child has control there, the run switches back after a few events,
     // so a short run spends its events on the screen under test. Empty: go

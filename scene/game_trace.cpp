@@ -1,7 +1,9 @@
 #include "scene/game_trace.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 #include "engine/core/json.h"
@@ -9,6 +11,7 @@
 
 namespace {
 FILE* g_file = nullptr;
+int g_writeErrno = 0;  // the first failed write to g_file
 std::map<int, GameTrace::Listener>& Listeners() {
     static std::map<int, GameTrace::Listener> l;
     return l;
@@ -60,13 +63,20 @@ std::string TraceEvent::ToJson() const {
 bool GameTrace::OpenFile(const std::string& path) {
     Close();
     if (path.empty()) return true;
-    g_file = std::fopen(path.c_str(), "w");
+    // "e": the file must not leak into programs the game starts (the link opener).
+    g_file = std::fopen(path.c_str(), "we");
+    g_writeErrno = 0;
     return g_file != nullptr;
 }
 
-void GameTrace::Close() {
-    if (g_file) std::fclose(g_file);
+bool GameTrace::Close(std::string* why) {
+    if (!g_file) return true;
+    if (std::fclose(g_file) != 0 && g_writeErrno == 0) g_writeErrno = errno ? errno : EIO;
     g_file = nullptr;
+    const int e = g_writeErrno;
+    g_writeErrno = 0;
+    if (e && why) *why = std::strerror(e);
+    return e == 0;
 }
 
 void GameTrace::Emit(std::string_view ev, std::initializer_list<TraceField> fields) {
@@ -79,8 +89,10 @@ void GameTrace::Emit(std::string_view ev, std::initializer_list<TraceField> fiel
     if (g_file) {
         std::string line = e.ToJson();
         line += '\n';
-        std::fwrite(line.data(), 1, line.size(), g_file);
-        std::fflush(g_file);
+        // The first failure is kept; later lines are still tried, so a file
+        // system that frees space loses as little as it can.
+        if (std::fwrite(line.data(), 1, line.size(), g_file) != line.size() || std::fflush(g_file) != 0)
+            if (!g_writeErrno) g_writeErrno = errno ? errno : EIO;
     }
     auto copy = Listeners();  // a listener may add or remove listeners
     for (auto& [id, l] : copy) l(e);

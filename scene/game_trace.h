@@ -46,7 +46,9 @@ public:
     using Listener = std::function<void(const TraceEvent&)>;
     // Writes every event to the file from now on ("" closes). Returns false if it cannot be opened.
     static bool OpenFile(const std::string& path);
-    static void Close();
+    // Closes the file; false when any write since OpenFile failed (a full
+    // disk), with the reason in `why`. True when no file was open.
+    static bool Close(std::string* why = nullptr);
     // Emits an event at the current game time of the current world.
     static void Emit(std::string_view ev, std::initializer_list<TraceField> fields = {});
     // Returns an id for RemoveListener.

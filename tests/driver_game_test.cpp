@@ -5,6 +5,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "tests/temp_dir.h"
 #include "app/app.h"
 #include "app/driver.h"
 #include "app/game_link.h"
@@ -79,8 +80,9 @@ TEST_F(DriverGameTest, PlayButtonOpensTheHouseChoice) {
 }
 
 TEST(DriverGameScript, ScriptPlaysToTheHouseChoiceWithATrace) {
-    const std::string script = ::testing::TempDir() + "play_to_choice.txt";
-    const std::string tracePath = ::testing::TempDir() + "play_to_choice.jsonl";
+    testutil::TempDir dir;
+    const std::string script = dir.Path("play_to_choice.txt");
+    const std::string tracePath = dir.Path("play_to_choice.jsonl");
     std::ofstream(script) << "# main menu -> house choice\n"
                              "wait control\nwait tappable @but_Play\ntap @but_Play\n"
                              "wait section m_Choose_Section\nwait control\nexpect section m_Choose_Section\n";
@@ -113,7 +115,8 @@ TEST(DriverGameScript, EachRunStartsAsAFreshGame) {
     Global::b_ChooseMenu_HelpFinger = true;
     ZarnAds::Init();
     ZarnExtra::Init();
-    const std::string tracePath = ::testing::TempDir() + "fresh_game.jsonl";
+    testutil::TempDir dir;
+    const std::string tracePath = dir.Path("fresh_game.jsonl");
     std::istringstream in(
         "wait control\nwait tappable @but_Play\ntap @but_Play\nwait section m_Choose_Section\n"
         "wait control\nwait tappable @m_Minigames_1\ntap @m_Minigames_1\nwait section m_Game_2_1\n");

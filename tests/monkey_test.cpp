@@ -319,9 +319,17 @@ TEST(Monkey, MainSaysHowToReproduce) {
     std::ostringstream out;
     EXPECT_EQ(app::MonkeyMain(g.driver, Options(20, 42), out), 1);
     EXPECT_NE(
-        out.str().find("reproduce with: littlehomes --headless --monkey 20 --seed 42 --start m_Game_1_1"),
+        out.str().find("reproduce with: littlehomes --headless --monkey 20 --seed 42 --start m_Game_1_1\n"),
         std::string::npos)
         << out.str();
+    // A screen size other than the default shaped the run, so the line keeps it.
+    app::MonkeyOptions sized = Options(20, 42);
+    sized.width = 800;
+    sized.height = 1280;
+    std::ostringstream out2;
+    Game g2("m_Game_1_1");
+    EXPECT_EQ(app::MonkeyMain(g2.driver, sized, out2), 1);
+    EXPECT_NE(out2.str().find("--seed 42 --start m_Game_1_1 --size 800x1280\n"), std::string::npos) << out2.str();
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 #include "engine/platform/sdl/sdl_platform.h"
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -154,14 +157,19 @@ TEST(SdlPlatformTest, OnlyRealLinksGoToTheOpener) {
     for (const Case& c : cases) EXPECT_EQ(SdlPlatform::IsOpenableUrl(c.url), c.ok) << c.url;
 }
 
+// The opener gets the link as one argument and none of the game's open files.
 TEST(SdlPlatformTest, TheLinkReachesTheOpenerAsOneUntouchedArgument) {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / ("lh_opener_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     fs::path out = dir / "args.txt", opener = dir / "xdg-open";
+    // A file the game holds open without close-on-exec, as a library might.
+    const int held = ::open((dir / "held").c_str(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(held, 3);
     {
         std::ofstream f(opener);
-        f << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"" << out.string() << ".tmp\"\nmv \"" << out.string()
+        f << "#!/bin/sh\nif [ -e /proc/self/fd/" << held << " ]; then fd=leaked; else fd=closed; fi\n"
+          << "printf '%s\\n' \"$#\" \"$1\" \"$fd\" > \"" << out.string() << ".tmp\"\nmv \"" << out.string()
           << ".tmp\" \"" << out.string() << "\"\n";
     }
     fs::permissions(opener, fs::perms::owner_all);
@@ -177,7 +185,8 @@ TEST(SdlPlatformTest, TheLinkReachesTheOpenerAsOneUntouchedArgument) {
     std::ifstream in(out);
     std::stringstream got;
     got << in.rdbuf();
-    EXPECT_EQ(got.str(), "1\n" + url + "\n");
+    EXPECT_EQ(got.str(), "1\n" + url + "\nclosed\n");
+    ::close(held);
     EXPECT_FALSE(fs::exists(dir / "pwned"));
 
     LogCapture log;
@@ -304,4 +313,24 @@ TEST_F(SdlWindowTest, F11AndAltEnterToggleFullscreen) {
     EXPECT_EQ(platform.Fullscreen(), before);
 }
 
+}  // namespace
+
+namespace {
+// With no display SDL falls back to a driver that shows nothing: a window run
+// refuses it unless that driver was asked for by name.
+TEST(SdlPlatformDisplay, DriversThatShowNothingCountOnlyWhenAskedFor) {
+    struct Case {
+        const char* chosen;
+        const char* asked;
+        bool usable;
+    };
+    const Case cases[] = {
+        {"x11", nullptr, true},      {"wayland", nullptr, true},       {"offscreen", nullptr, false},
+        {"dummy", nullptr, false},   {"offscreen", "offscreen", true}, {"dummy", "offscreen", false},
+        {"x11", "offscreen", true},  {nullptr, nullptr, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::DisplayDriverUsable(c.chosen, c.asked), c.usable)
+            << (c.chosen ? c.chosen : "null") << " / " << (c.asked ? c.asked : "null");
+}
 }  // namespace

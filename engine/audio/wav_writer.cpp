@@ -28,7 +28,7 @@ bool WavWriter::Open(const std::string& path, int channels) {
     channels_ = channels == 1 ? 1 : 2;
     frames_ = 0;
     failed_ = false;
-    file_ = std::fopen(path.c_str(), "wb");
+    file_ = std::fopen(path.c_str(), "wbe");
     if (!file_) {
         Log::Warning("audio: cannot write '" + path + "'");
         return false;

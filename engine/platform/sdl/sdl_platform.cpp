@@ -124,6 +124,13 @@ SdlPlatform::~SdlPlatform() {
     ReapChildren();
 }
 
+bool DisplayDriverUsable(const char* chosen, const char* asked) {
+    if (!chosen) return false;
+    const std::string c = chosen;
+    if (c != "offscreen" && c != "dummy" && c != "evdev") return true;
+    return asked && c == asked;
+}
+
 SdlPlatform* SdlPlatform::Active() {
     return g_active;
 }
@@ -132,6 +139,14 @@ bool SdlPlatform::Open(World& world) {
     if (!window_) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             Log::Error(std::string("no video device: ") + SDL_GetError());
+            return false;
+        }
+        // With no display SDL falls back to a driver that shows nothing; a
+        // window run would then play unseen for ever. Only when asked for.
+        if (!DisplayDriverUsable(SDL_GetCurrentVideoDriver(), SDL_getenv("SDL_VIDEODRIVER"))) {
+            Log::Error(std::string("no display: SDL chose the '") + SDL_GetCurrentVideoDriver() +
+                       "' video driver, which shows nothing");
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
             return false;
         }
         Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
@@ -308,7 +323,12 @@ void SdlPlatform::OpenURL(const std::string& url) {
     std::string prog = "xdg-open";
     std::vector<char*> argv{prog.data(), const_cast<char*>(url.c_str()), nullptr};
     pid_t pid = 0;
-    int rc = posix_spawnp(&pid, prog.c_str(), nullptr, nullptr, argv.data(), environ);
+    // The opener gets none of the game's files (fonts, trace, audio): only the standard three.
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addclosefrom_np(&files, 3);
+    int rc = posix_spawnp(&pid, prog.c_str(), &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
     if (rc != 0) {
         Log::Warning("cannot start xdg-open for " + url);
         return;

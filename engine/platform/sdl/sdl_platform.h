@@ -59,6 +59,10 @@ private:
     Vec2 pos_{};
 };
 
+// True when SDL's chosen video driver shows a real window: the drivers that
+// show nothing count only when the caller asked for them by name.
+bool DisplayDriverUsable(const char* chosen, const char* asked);
+
 class SdlPlatform : public AppServices {
 public:
     explicit SdlPlatform(SdlWindowOptions options = {});

@@ -3,8 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -65,6 +71,70 @@ bool RenderWorldImage(World& world, Image& out, int w, int h) {
     return r->RenderToImage(world, w, h, out);
 }
 
+namespace {
+
+// The PNG is encoded into memory first and then written with every write
+// checked: the image library's own file writer does not report a write that
+// a full disk cut short.
+Sint64 MemSize(SDL_RWops* rw) {
+    return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1)->size());
+}
+Sint64 MemSeek(SDL_RWops* rw, Sint64 offset, int whence) {
+    return whence == RW_SEEK_CUR && offset == 0 ? MemSize(rw) : -1;
+}
+size_t MemRead(SDL_RWops*, void*, size_t, size_t) {
+    return 0;
+}
+size_t MemWrite(SDL_RWops* rw, const void* p, size_t size, size_t n) {
+    auto* v = static_cast<std::vector<uint8_t>*>(rw->hidden.unknown.data1);
+    const auto* b = static_cast<const uint8_t*>(p);
+    v->insert(v->end(), b, b + size * n);
+    return n;
+}
+int MemClose(SDL_RWops* rw) {
+    SDL_FreeRW(rw);
+    return 0;
+}
+
+bool EncodePng(SDL_Surface* s, std::vector<uint8_t>& png) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return false;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->size = MemSize;
+    rw->seek = MemSeek;
+    rw->read = MemRead;
+    rw->write = MemWrite;
+    rw->close = MemClose;
+    rw->hidden.unknown.data1 = &png;
+    return IMG_SavePNG_RW(s, rw, 1) == 0;
+}
+
+bool WriteWhole(const std::string& path, const std::vector<uint8_t>& data, std::string& why) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            why = std::strerror(n < 0 ? errno : ENOSPC);
+            ::close(fd);
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::close(fd) != 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool SavePng(const Image& image, const std::string& path) {
     // Screens are opaque; write the colours straight.
     std::vector<uint8_t> px(image.rgba);
@@ -77,10 +147,19 @@ bool SavePng(const Image& image, const std::string& path) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), image.width, image.height, 32,
                                                         image.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) return false;
-    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) Log::Error("screenshot: cannot write " + path + ": " + IMG_GetError());
+    std::vector<uint8_t> png;
+    const bool encoded = EncodePng(s, png);
     SDL_FreeSurface(s);
-    return ok;
+    if (!encoded) {
+        Log::Error("screenshot: cannot encode " + path + ": " + IMG_GetError());
+        return false;
+    }
+    std::string why;
+    if (!WriteWhole(path, png, why)) {
+        Log::Error("screenshot: cannot write " + path + ": " + why);
+        return false;
+    }
+    return true;
 }
 
 bool SaveScreenshot(World& world, const std::string& path, int w, int h) {
