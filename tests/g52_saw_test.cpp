@@ -12,61 +12,21 @@
 #include "engine/anim/particle_emitter.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/layers.h"
-#include "headless_fixture.h"
+#include "carpentry_fixture.h"
 #include "houses/common/g52_saw.h"
 #include "input/g_helper.h"
-#include "input/touch_item_control.h"
-#include "scene/game_manager.h"
-#include "scene/scene_manager.h"
 
 namespace {
 
 using engine::Vec3;
 using State = G52_Saw::EState;
 
-class SawManager : public Game_Manager {
-    ENGINE_CLASS(SawManager, Game_Manager)
-public:
-    std::vector<std::string> calls;
-    void ItemTaken() override { calls.push_back("ItemTaken"); }
-    void ItemFree() override { calls.push_back("ItemFree"); }
-    void ItemOnResp() override { calls.push_back("ItemOnResp"); }
-    void JobComplite() override {
-        Game_Manager::JobComplite();
-        calls.push_back("JobComplite");
-    }
-    void Complite(std::string s, bool v) override { calls.push_back(s + (v ? ":true" : ":false")); }
-    int Count(const std::string& c) const {
-        int n = 0;
-        for (const std::string& s : calls) n += s == c;
-        return n;
-    }
-};
-
-class SawTest : public HeadlessTest {
+class SawTest : public CarpentryTest {
 protected:
-    engine::GameObject& smObj = Make("Scene_Manager");
-    Scene_Manager* sm = nullptr;
-    engine::GameObject& section = Make("section");
-    engine::GameObject& finger = Make("finger");
-    SawManager* manager = nullptr;
     G52_Saw* saw = nullptr;
 
     void SetUp() override {
-        // The scene manager lends its anchors, current manager and finger; it never starts.
-        smObj.SetActive(false);
-        sm = &smObj.AddComponent<Scene_Manager>();
-        sm->m_AnchorLeft = &Make("left").transform();
-        sm->m_AnchorRight = &Make("right").transform();
-        sm->m_AnchorLeft->SetPosition({-8.9f, 0, 0});
-        sm->m_AnchorRight->SetPosition({8.9f, 0, 0});
-        finger.SetActive(false);
-        sm->m_itemController = &finger.AddComponent<TouchItemControl>();
-        finger.transform().SetPosition({-8, 4, 0});  // over nothing unless a test moves it
-        manager = &section.AddComponent<SawManager>();
-        sm->m_current_manager = manager;
-        platform.SetScreenSize(1920, 1080);
-
+        CarpentryTest::SetUp();
         engine::GameObject& o = Make("saw", &section);
         o.transform().SetLocalPosition({-5, -3, 0});
         o.layer = engine::Layers::NameToLayer("Item");
@@ -130,17 +90,8 @@ protected:
         saw->ItemFree();
     }
 
-    template <class F>
-    double SecondsUntil(F f, double limit = 20) {
-        const double t0 = world.time().time;
-        while (!f() && world.time().time - t0 < limit) Frames(1);
-        return world.time().time - t0;
-    }
     bool AtRest() const { return !saw->b_followed && !saw->IsRoutineRunning("I_FollowToRespPoint"); }
-    static float Flat(Vec3 a, Vec3 b) { return engine::Vec2{a.x - b.x, a.y - b.y}.Magnitude(); }
 };
-
-constexpr double kFrame = 1.0 / 60;
 
 TEST_F(SawTest, ADropOnTheCutRunsAlongItsPointsFreesThePieceWhichFallsAndTheSawFliesBack) {
     G52_WoodPiece& piece = MakePiece({2, 1, 0}, {{2, 1.3f, 0}, {2, 1.1f, 0}, {2, 0.9f, 0}, {2, 0.7f, 0}});
@@ -269,7 +220,7 @@ TEST_F(SawTest, APieceThatStaysShowsItsCutAndReportsItBeforeTheSawsJob) {
     saw->i_Need_Jobs_Counter = 1;  // its last job: it stays at rest afterwards
     DropAt({1, -1, 0});
     SecondsUntil([&] { return manager->m_JobCounter == 1; }, 5);
-    const std::vector<std::string> order(manager->calls.begin() + 1, manager->calls.end());
+    const std::vector<std::string>& order = manager->calls;
     ASSERT_GE(order.size(), 2u);
     EXPECT_EQ(order[0], "desk:true");
     EXPECT_EQ(order[1], "JobComplite");

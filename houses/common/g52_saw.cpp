@@ -103,7 +103,6 @@ void G52_Saw::Taken() {
     G_Following_Item::Taken();
     m_enabled = false;
     e_State = EState::none;
-    if (Game_Manager* gm = Manager()) gm->ItemTaken();
 }
 
 G52_WoodPiece* G52_Saw::PieceAtDrop() {
