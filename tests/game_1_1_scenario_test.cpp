@@ -16,7 +16,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "headless_fixture.h"
+#include "mini_game_fixture.h"
 #include "houses/house1/game_1_1_banan.h"
 #include "houses/house1/game_1_1_busket.h"
 #include "houses/house1/game_1_1_manager.h"
@@ -37,31 +37,20 @@ namespace {
 using State = g_11_Banan::EState;
 
 // The real game scene (the spine's fixture puts stand-ins in the mini-game slots).
-class Game11Test : public HeadlessTest {
+class Game11Test : public MiniGameTest {
 protected:
-    TraceRecorder trace;
-    Scene_Manager* sm = nullptr;
-    void StartGame(const std::string& start) {
-        ZarnAds::Reset();
-        sm = &BuildGameScene(world, GameSceneOptions{start});
-        Seconds(1.1);
-    }
     Game_Manager* Current() const { return sm->m_current_manager; }
     double RunUntilControl(double limit = 10) {
         const double t0 = world.time().time;
         while (!ChildHasControl() && world.time().time - t0 < limit) Frames(1);
         return world.time().time - t0;
     }
-    app::Driver driver{platform};
     Game_1_1_manager* m = nullptr;
     engine::GameObject* drop = nullptr;  // a drop point the tests place by hand
 
     void Enter(bool dropping = false) {
-        StartGame("m_Game_1_1");
-        driver.hooks() = app::GameDriverHooks(world);
-        ASSERT_LT(RunUntilControl(), 10);
-        m = static_cast<Game_1_1_manager*>(sm->m_Game_1_1_manager);
-        ASSERT_EQ(Current(), m);
+        m = MiniGameTest::Enter<Game_1_1_manager>("m_Game_1_1");
+        ASSERT_NE(m, nullptr);
         if (!dropping) {
             m->StopRoutine("IStartResp");
             m->StopRoutine("IRespBanan");
@@ -77,26 +66,13 @@ protected:
         b->Spawn(&drop->transform());
         return *b;
     }
-    int Jobs() const { return static_cast<int>(trace.OfKind("job").size()); }
-    int Splashes() const {
-        int n = 0;
-        for (const TraceEvent& e : trace.OfKind("sound")) n += e.Str("name") == "splash";
-        return n;
-    }
-    // Runs until the condition holds or the seconds pass.
-    template <class F>
-    bool Until(F f, double seconds) {
-        const double t0 = world.time().time;
-        while (!f() && world.time().time - t0 < seconds) Frames(1);
-        return f();
-    }
+    int Splashes() const { return Sounds("splash"); }
     int TriggerSets(const char* trigger) const {
         int n = 0;
         for (const auto& e : m->m_Monkey->m_Animator->TriggerHistory())
             n += e.kind == engine::TriggerEvent::Kind::Set && e.trigger == trigger;
         return n;
     }
-    engine::Vec2 ScreenOf(engine::Vec3 w) { return *driver.hooks().worldToScreen(w); }
 };
 
 TEST_F(Game11Test, FirstBananaDropsTwoSecondsAfterTheStart) {

@@ -17,7 +17,7 @@
 #include "engine/anim/particle_emitter.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "headless_fixture.h"
+#include "mini_game_fixture.h"
 #include "houses/house1/game_1_2_leaf.h"
 #include "houses/house1/game_1_2_line.h"
 #include "houses/house1/game_1_2_manager.h"
@@ -35,34 +35,20 @@ namespace {
 
 using State = G12_Axe::EState;
 
-class Game12Test : public HeadlessTest {
+class Game12Test : public MiniGameTest {
 protected:
-    TraceRecorder trace;
-    app::Driver driver{platform};
     Game_1_2_manager* m = nullptr;
     G12_Lapa* lapa = nullptr;
     G12_Axe* scissors = nullptr;  // the first tool (fronds)
     G12_Axe* axe = nullptr;       // the second tool (bamboo)
 
     void Enter() {
-        app::Options o;
-        o.start = "m_Game_1_2";
-        std::string why;
-        ASSERT_TRUE(app::BuildGame(world, o, why)) << why;
-        driver.hooks() = app::GameDriverHooks(world);
-        ASSERT_TRUE(driver.WaitControl(10));
-        m = static_cast<Game_1_2_manager*>(Scene_Manager::insta->m_Game_1_2_manager);
-        ASSERT_EQ(Scene_Manager::insta->m_current_manager, m);
+        m = MiniGameTest::Enter<Game_1_2_manager>("m_Game_1_2");
+        ASSERT_NE(m, nullptr);
         lapa = m->m_Lapa;
         scissors = dynamic_cast<G12_Axe*>(lapa->m_items[0]._item);
         axe = dynamic_cast<G12_Axe*>(lapa->m_items[1]._item);
         ASSERT_TRUE(scissors && axe);
-    }
-    template <class F>
-    bool Until(F f, double seconds) {
-        const double t0 = world.time().time;
-        while (!f() && world.time().time - t0 < seconds) Frames(1);
-        return f();
     }
     static bool Ready(const G12_Axe* tool) {
         return tool->gameObject().ActiveInHierarchy() && tool->b_mayTaken && !tool->b_followed &&
@@ -71,21 +57,14 @@ protected:
     bool WaitReady(const G12_Axe* tool, double seconds = 8) {
         return Until([tool] { return Ready(tool); }, seconds);
     }
-    engine::Vec2 Screen(engine::Vec3 w) { return *driver.hooks().worldToScreen(w); }
+    engine::Vec2 Screen(engine::Vec3 w) { return ScreenOf(w); }
     // Distance on the screen's plane (depths differ between the map and the tools).
     static float Flat(engine::Vec3 a, engine::Vec3 b) {
         return engine::Vec2{a.x - b.x, a.y - b.y}.Magnitude();
     }
-    engine::Vec3 Grab(const G12_Axe* tool) const {
-        const engine::Vec2 off = tool->m_col->offset;
-        return tool->transform().Position() + engine::Vec3{off.x, off.y, 0};
-    }
-    // Drags the tool so that its cutting point is let go at `at`.
-    void DragTo(G12_Axe* tool, engine::Vec3 at) {
-        const engine::Vec3 grab = Grab(tool);
-        const engine::Vec3 lift = at - tool->m_ItemOffset + (grab - tool->transform().Position());
-        driver.Drag(Screen(grab), Screen(lift), 0.5);
-    }
+    engine::Vec3 Grab(const G12_Axe* tool) const { return app::GrabPoint(*tool); }
+    // Drags the tool so that it is let go with its own position at `at`.
+    void DragTo(G12_Axe* tool, engine::Vec3 at) { ItemDrop(*tool, at, tool->transform().Position(), 0.5); }
     // Cuts the current line with the tool the paw brought; returns the jobs done after it.
     int CutCurrent() {
         G12_Axe* tool = nullptr;
@@ -101,14 +80,18 @@ protected:
         EXPECT_TRUE(Until([&] { return m->m_JobCounter == before + 1; }, 4));
         return m->m_JobCounter;
     }
+    // A leaf line still to come, the one farthest from `at` (neighbouring fronds' lines may overlap).
+    engine::Vec3 LaterLineFarthestFrom(engine::Vec3 at) const {
+        engine::Vec3 best = at;
+        for (size_t i = 1; i < m->m_Lines_Leaf.size(); ++i) {
+            const engine::Vec3 p = m->m_Lines_Leaf[i]->transform().Position();
+            if (Flat(p, at) > Flat(best, at)) best = p;
+        }
+        return best;
+    }
     int Takes(const char* item) const {
         int n = 0;
         for (const TraceEvent& e : trace.OfKind("take")) n += e.Str("item") == item;
-        return n;
-    }
-    int Sounds(const char* name) const {
-        int n = 0;
-        for (const TraceEvent& e : trace.OfKind("sound")) n += e.Str("name") == name;
         return n;
     }
 };
@@ -196,7 +179,7 @@ TEST_F(Game12Test, ACutAlongTheLineCompletesItAndAStrokeBesideItDoesNot) {
     const Case misses[] = {
         {"a finger's width beside the line", at + beside * 1.3f},
         {"past the line's end", at + along * 2.0f},
-        {"on a leaf whose turn has not come", m->m_Lines_Leaf[1]->transform().Position()},
+        {"on a leaf whose turn has not come", LaterLineFarthestFrom(at)},
     };
     for (const Case& c : misses) {
         SCOPED_TRACE(c.what);

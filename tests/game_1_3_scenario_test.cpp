@@ -18,7 +18,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/layers.h"
 #include "engine/render/sprite_renderer.h"
-#include "headless_fixture.h"
+#include "mini_game_fixture.h"
 #include "houses/house1/game_1_3_house_item.h"
 #include "houses/house1/game_1_3_manager.h"
 #include "houses/house1/game_1_3_monkey.h"
@@ -39,20 +39,13 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-class Game13Test : public HeadlessTest {
+class Game13Test : public MiniGameTest {
 protected:
-    TraceRecorder trace;
-    Scene_Manager* sm = nullptr;
-    app::Driver driver{platform};
     Game_1_3_manager* m = nullptr;
 
     void Enter() {
-        ZarnAds::Reset();
-        sm = &BuildGameScene(world, GameSceneOptions{"m_Game_1_3"});
-        driver.hooks() = app::GameDriverHooks(world);
-        ASSERT_TRUE(driver.WaitControl(10));
-        m = static_cast<Game_1_3_manager*>(sm->m_Game_1_3_manager);
-        ASSERT_EQ(sm->m_current_manager, m);
+        m = MiniGameTest::Enter<Game_1_3_manager>("m_Game_1_3");
+        ASSERT_NE(m, nullptr);
         ASSERT_TRUE(PanelArrived());
     }
     G13_Panel_RightSide& Panel() const { return *m->m_Panel; }
@@ -65,25 +58,15 @@ protected:
             },
             5);
     }
-    template <class F>
-    bool Until(F f, double seconds) {
-        const double t0 = world.time().time;
-        while (!f() && world.time().time - t0 < seconds) Frames(1);
-        return f();
-    }
-    Vec2 ScreenOf(Vec3 w) { return *driver.hooks().worldToScreen(w); }
     Vec3 TargetOf(const G_Following_Item& item) const { return item.m_Help_Obj[0]->transform().Position(); }
     // Drags the item from its slot and lets go where the carried item lies over `at`.
-    void DropAt(G_Following_Item& item, Vec3 at) {
-        driver.Drag(ScreenOf(item.transform().Position()), ScreenOf(at - item.m_ItemOffset), 0.4);
-    }
+    void DropAt(G_Following_Item& item, Vec3 at) { ItemDrop(item, at, 0.4); }
     void Place(G_Following_Item& item) {
         DropAt(item, TargetOf(item));
         ASSERT_TRUE(Until(
             [&] { return !Panel().Sliding() && !item.IsRoutineRunning("I_Item_Move_To_Target_Position"); },
             3));
     }
-    int Jobs() const { return static_cast<int>(trace.OfKind("job").size()); }
     // Places every part now on the panel, first slot first (the rope lies last).
     void PlacePanel() {
         ASSERT_TRUE(PanelArrived());
@@ -105,15 +88,8 @@ protected:
         return item.gameObject().GetComponent<ButtonBase>()->m_params;
     }
     void Choose(const G_Following_Item& item) { driver.Tap(ScreenOf(item.transform().Position())); }
-    void PressNext() {
-        ASSERT_TRUE(Until([this] { return app::ButtonOnScreen(driver, "m_Next_Button"); }, 3));
-        ASSERT_TRUE(driver.Tap("@m_Next_Button"));
-    }
-    int SoundsNamed(std::string_view name) const {
-        int n = 0;
-        for (const TraceEvent& e : trace.OfKind("sound")) n += e.Str("name") == name;
-        return n;
-    }
+    void PressNext() { ASSERT_TRUE(MiniGameTest::PressNext(3)); }
+    int SoundsNamed(std::string_view name) const { return Sounds(name); }
     bool AnyActive(const std::vector<engine::GameObject*>& objects) const {
         for (const engine::GameObject* o : objects)
             if (o->ActiveSelf()) return true;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/bots/bot_kit.h"
 #include "app/bots/bot_registry.h"
 #include "app/driver.h"
 #include "engine/core/game_object.h"
@@ -14,11 +15,6 @@
 namespace app {
 namespace {
 
-Game_1_1_manager* Manager() {
-    Scene_Manager* sm = Scene_Manager::insta;
-    return sm ? dynamic_cast<Game_1_1_manager*>(sm->m_Game_1_1_manager) : nullptr;
-}
-
 // The finger rests a little above the monkey's feet, inside its touch zone.
 constexpr float kFingerY = -2.6f;
 
@@ -27,12 +23,12 @@ constexpr float kFingerY = -2.6f;
 void Game_1_1_Bot::Start(Driver& d) {
     (void)d;
     down_ = false;
-    Game_1_1_manager* m = Manager();
+    Game_1_1_manager* m = CurrentManager<Game_1_1_manager>();
     fingerX_ = m && m->m_Monkey ? m->m_Monkey->transform().Position().x : 0;
 }
 
 BotStatus Game_1_1_Bot::Step(Driver& d) {
-    Game_1_1_manager* m = Manager();
+    Game_1_1_manager* m = CurrentManager<Game_1_1_manager>();
     if (!m || !m->m_Monkey) {
         failure = "screen 1-1 has no monkey";
         return BotStatus::Failed;
@@ -62,8 +58,7 @@ BotStatus Game_1_1_Bot::Step(Driver& d) {
         }
     }
     if (!catching) fingerX_ = target ? target->transform().Position().x : monkeyX;
-    const auto screen = d.hooks().worldToScreen ? d.hooks().worldToScreen({fingerX_, kFingerY, 0})
-                                                : std::optional<engine::Vec2>{};
+    const auto screen = ToScreen(d, {fingerX_, kFingerY, 0});
     if (!screen) {
         failure = "no camera to place the finger";
         return BotStatus::Failed;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/bots/bot_kit.h"
 #include "app/bots/bot_registry.h"
 #include "app/driver.h"
 #include "engine/core/game_object.h"
@@ -17,15 +18,6 @@
 
 namespace app {
 namespace {
-
-Game_1_3_manager* Manager() {
-    Scene_Manager* sm = Scene_Manager::insta;
-    return sm ? dynamic_cast<Game_1_3_manager*>(sm->m_Game_1_3_manager) : nullptr;
-}
-
-std::optional<engine::Vec2> Screen(Driver& d, engine::Vec3 w) {
-    return d.hooks().worldToScreen ? d.hooks().worldToScreen(w) : std::nullopt;
-}
 
 bool PanelShown(const G13_Panel_RightSide& p) {
     return p.gameObject().ActiveInHierarchy() && !p.Moving() && !p.Sliding() &&
@@ -47,7 +39,7 @@ void Game_1_3_Bot::Start(Driver& d) {
 }
 
 BotStatus Game_1_3_Bot::Step(Driver& d) {
-    Game_1_3_manager* m = Manager();
+    Game_1_3_manager* m = CurrentManager<Game_1_3_manager>();
     Scene_Manager* sm = Scene_Manager::insta;
     if (!m || !m->m_Panel || !sm) {
         failure = "screen 1-3 has no manager or panel";
@@ -65,10 +57,7 @@ BotStatus Game_1_3_Bot::Step(Driver& d) {
             if (!b || !b->gameObject().ActiveInHierarchy()) continue;
             const engine::Vec3 p = b->transform().Position();
             if (p.y < -4.2f) continue;  // still below the edge of the screen
-            if (auto s = Screen(d, p)) {
-                d.Tap(*s);
-                ++popped_;
-            }
+            if (TapWorld(d, p)) ++popped_;
             break;
         }
         return BotStatus::Running;
@@ -94,26 +83,18 @@ BotStatus Game_1_3_Bot::Step(Driver& d) {
         if (std::find(lists[step]->begin(), lists[step]->end(), first) == lists[step]->end())
             return BotStatus::Running;
         const size_t pick = static_cast<size_t>(kChoice[step]) % panel.m_Items.size();
-        if (auto s = Screen(d, panel.m_Items[pick]->transform().Position())) {
-            d.Tap(*s);
-            choiceStep_ = step;
-        }
+        if (TapWorld(d, panel.m_Items[pick]->transform().Position())) choiceStep_ = step;
         return BotStatus::Running;
     }
 
     const int itemLayer = engine::Layers::NameToLayer("Item");
     for (G_Following_Item* item : panel.m_Items) {
-        if (!item || !item->b_mayTaken || item->b_followed || item->gameObject().layer != itemLayer) continue;
+        if (!item || !ItemTakeable(*item) || item->gameObject().layer != itemLayer) continue;
         if (item->m_Help_Obj.empty() || !item->m_Help_Obj[0]) continue;
-        const engine::Vec3 from = item->transform().Position();
-        const engine::Vec3 to = item->m_Help_Obj[0]->transform().Position() - item->m_ItemOffset;
-        auto a = Screen(d, from);
-        auto b = Screen(d, to);
-        if (!a || !b) {
+        if (!DragItemOnto(d, *item, item->m_Help_Obj[0]->transform().Position())) {
             failure = "no camera to place the finger";
             return BotStatus::Failed;
         }
-        d.Drag(*a, *b, 0.45);
         return BotStatus::Running;
     }
     return BotStatus::Running;
