@@ -12,6 +12,11 @@
 void g_11_ProgressBar::Init() {
     GameObj_Base::Init();
     f_scale_len = v_Scale_Range.y - v_Scale_Range.x;
+    if (m_Icon && !m_Icon_Default) m_Icon_Default = m_Icon->sprite;
+}
+
+void g_11_ProgressBar::SetIcon(const engine::Sprite* _icon) {
+    if (m_Icon) m_Icon->sprite = _icon ? _icon : m_Icon_Default;
 }
 
 void g_11_ProgressBar::Init_AtStart() {
@@ -93,6 +98,7 @@ g_11_ProgressBar& SharedProgressBar(SectionBuild& b) {
     iconR.sortingLayer = engine::SortingLayer::UI;
     iconR.sortingOrder = 2;
     bar.m_Line = &line.transform();
+    bar.m_Icon = &iconR;
     // Starts a hair above zero so an empty bar still shows a rounded stub.
     bar.v_Scale_Range = {0.02f, 1};
     return bar;

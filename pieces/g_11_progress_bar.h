@@ -8,6 +8,10 @@
 #include "scene/game_obj_base.h"
 
 class SectionBuild;
+namespace engine {
+class Sprite;
+class SpriteRenderer;
+}  // namespace engine
 
 class g_11_ProgressBar : public GameObj_Base {
     ENGINE_CLASS(g_11_ProgressBar, GameObj_Base)
@@ -18,10 +22,16 @@ public:
     float f_Value = 0;
     bool b_Instantly = true;
     float f_time_scale = 0.2f;
+    // The picture at the end of the bar that says what is counted; each
+    // counting screen may show its own, the bar's own is kept for the others.
+    engine::SpriteRenderer* m_Icon = nullptr;
+    const engine::Sprite* m_Icon_Default = nullptr;
 
     void Init() override;
     void Init_AtStart() override;
     void SetValue(float _value);
+    // Shows this icon; none brings back the bar's own.
+    void SetIcon(const engine::Sprite* _icon);
     engine::Routine ISetScale(float _value);
 
     // The length the fill has for a value.

@@ -55,6 +55,7 @@ void RegisterBuiltInBots() {
     RegisterBot_Game_1_1();
     RegisterBot_Game_1_2();
     RegisterBot_Game_1_3();
+    RegisterBot_Game_2_1();
 }
 
 bool ButtonOnScreen(Driver& d, std::string_view ref) {

@@ -9,5 +9,6 @@ void RegisterBot_Choose_Section();
 void RegisterBot_Game_1_1();
 void RegisterBot_Game_1_2();
 void RegisterBot_Game_1_3();
+void RegisterBot_Game_2_1();
 
 }  // namespace app

@@ -1,11 +1,140 @@
 #include "houses/house2/game_2_1_manager.h"
 
-#include "scene/placeholder_flow.h"
+#include "houses/house2/game_2_1_fish.h"
+#include "houses/house2/game_2_1_pinguin.h"
+#include "input/find.h"
+#include "input/fingers_manager.h"
+#include "input/input_class.h"
+#include "pieces/g_11_progress_bar.h"
+#include "scene/scene_manager.h"
+#include "scene/ui_button_move.h"
+#include "scene/ui_manager.h"
+
+void Game_2_1_manager::RegisterMethods(engine::MethodBuilder<Game_2_1_manager>& m) {
+    m.Routine("ICameraScale", &Game_2_1_manager::ICameraScale);
+    m.Routine("IWin", &Game_2_1_manager::IWin);
+}
+
+void Game_2_1_manager::Init_AtStart() {
+    Game_Manager::Init_AtStart();
+    b_help_ready_ = false;
+    f_idle_ = 0;
+    i_misses_seen_ = 0;
+    if (m_Map_tr) m_Map_tr->SetLocalPosition(v_Map_start_pos);
+    // Off-screen and on-screen points from the right anchor, in this layout's world units.
+    if (UI_Manager::insta && UI_Manager::insta->but_Next) UI_Manager::insta->but_Next->NewOffset({1.5f, -1.0f, 0});
+    if (m_Progress_Bar) {
+        m_Progress_Bar->Init_AtStart();
+        m_Progress_Bar->SetIcon(m_Progress_Icon);
+    }
+    if (m_Fish_manager) m_Fish_manager->Spawn();
+}
 
 void Game_2_1_manager::ActivateControl() {
-    Placeholder_ActivateControl(*this);
+    m_Playing = true;
+    StartRoutine("ICameraScale");
+}
+
+void Game_2_1_manager::SlideMap(engine::Vec3 from, engine::Vec3 to, float t) {
+    if (m_Map_tr) m_Map_tr->SetLocalPosition(engine::Vec3::Lerp(from, to, t));
+}
+
+engine::Routine Game_2_1_manager::ICameraScale() {
+    co_await engine::WaitSeconds(v_Ortho_timer.x);
+    float t = 0;
+    while (t < 1) {
+        SlideMap(v_Map_start_pos, v_Map_fish_pos, t);
+        co_await engine::NextFrame();
+        t += v_Ortho_timer.y > 0 ? Find::dt / v_Ortho_timer.y : 1.0f;
+    }
+    SlideMap(v_Map_start_pos, v_Map_fish_pos, 1);
+    if (UI_Manager::insta && UI_Manager::insta->m_ProgressBar) UI_Manager::insta->m_ProgressBar->GetOn();
+    co_await engine::WaitSeconds(0.75);
+    if (m_Pinguin) m_Pinguin->InitFishingRod();
+    co_await engine::WaitSeconds(0.75);
+    if (m_Pinguin) m_Pinguin->Initilization();
+    ShowHelp();
+    b_help_ready_ = true;
+    if (Scene_Manager::insta) Scene_Manager::insta->BlockControlCollider(false);
+}
+
+void Game_2_1_manager::ShowHelp() {
+    f_idle_ = 0;
+    if (Fingers_Manager::insta && !m_Help_Fingers.empty()) Fingers_Manager::insta->StartFinger(m_Help_Fingers[0]);
+}
+
+void Game_2_1_manager::LateUpdate() {
+    if (!b_help_ready_ || !m_Pinguin) return;
+    // Only a penguin waiting with its line swinging is idle; a cast under way is progress.
+    if (!m_Pinguin->m_enabled) {
+        f_idle_ = 0;
+        return;
+    }
+    f_idle_ += Find::dt;
+    const int misses = m_Pinguin->i_Misses_In_Row;
+    if (misses < i_misses_seen_) i_misses_seen_ = 0;  // a catch between
+    const bool failing = misses - i_misses_seen_ >= i_Help_After_Misses;
+    if (failing) i_misses_seen_ = misses;
+    if (failing || f_idle_ >= f_Help_Idle_Time) ShowHelp();
+}
+
+void Game_2_1_manager::JobComplite() {
+    Game_Manager::JobComplite();
+    if (m_JobCounter > i_Need_Fish) return;
+    if (m_Progress_Bar)
+        m_Progress_Bar->SetValue(static_cast<float>(m_JobCounter) / static_cast<float>(i_Need_Fish));
+    if (m_JobCounter == i_Need_Fish) Win();
+}
+
+void Game_2_1_manager::Win() {
+    b_help_ready_ = false;
+    if (m_Fish_manager) m_Fish_manager->StopSpawn();
+    StartRoutine("IWin");
+}
+
+engine::Routine Game_2_1_manager::IWin() {
+    if (InputClass::insta && m_Pinguin) InputClass::insta->RemoveController(m_Pinguin);
+    co_await engine::WaitSeconds(v_Ortho_timer.x);
+    if (UI_Manager::insta && UI_Manager::insta->m_ProgressBar) UI_Manager::insta->m_ProgressBar->GetAway();
+    if (m_Pinguin) m_Pinguin->FishRodOff();
+    float t = 0;
+    while (t < 1) {
+        SlideMap(v_Map_fish_pos, v_Map_start_pos, t);
+        co_await engine::NextFrame();
+        t += v_Ortho_timer.y > 0 ? Find::dt / v_Ortho_timer.y : 1.0f;
+    }
+    SlideMap(v_Map_fish_pos, v_Map_start_pos, 1);
+    if (m_Pinguin) m_Pinguin->Freeze();
+    co_await engine::WaitSeconds(1.75);
+    if (m_Pinguin) m_Pinguin->Thinking(true);
+    if (UI_Manager::insta && UI_Manager::insta->but_Next) UI_Manager::insta->but_Next->GetOn();
 }
 
 void Game_2_1_manager::NextButton() {
-    Placeholder_NextButton(*this);
+    GoToNextGame();
+}
+
+void Game_2_1_manager::BackButton() {
+    b_help_ready_ = false;
+    // Leaving: nothing may go on to bring the bar, the rod or the Next button back.
+    StopRoutine("ICameraScale");
+    StopRoutine("IWin");
+    if (m_Fish_manager) m_Fish_manager->StopSpawn();
+    if (InputClass::insta && m_Pinguin) InputClass::insta->RemoveController(m_Pinguin);
+    if (UI_Manager* ui = UI_Manager::insta) {
+        for (UI_Button_Move* b : {ui->but_Next, ui->m_ProgressBar}) {
+            if (!b) continue;
+            if (b->OnScreen())
+                b->GetAway();
+            else
+                b->AtEndPos();
+        }
+    }
+    Game_Manager::BackButton();
+}
+
+void Game_2_1_manager::DisableManager() {
+    if (m_Pinguin && m_Pinguin->gameObject().ActiveInHierarchy()) m_Pinguin->StopAnimation();
+    // The bar is shared: the next screen that counts starts from its own icon.
+    if (m_Progress_Bar) m_Progress_Bar->SetIcon(nullptr);
 }
