@@ -8,53 +8,37 @@
 
 #include <sstream>
 
-#include "app/app.h"
 #include "app/autoplay.h"
 #include "app/bots/bot.h"
 #include "app/driver.h"
-#include "app/game_link.h"
 #include "effects/sin_rotate.h"
 #include "effects/time_scale.h"
 #include "engine/anim/animator.h"
 #include "engine/render/sprite_renderer.h"
-#include "headless_fixture.h"
+#include "mini_game_fixture.h"
 #include "houses/house2/game_2_1_fish.h"
 #include "houses/house2/game_2_1_manager.h"
 #include "houses/house2/game_2_1_pinguin.h"
 #include "input/c_finger.h"
 #include "input/fingers_manager.h"
 #include "pieces/g_11_progress_bar.h"
-#include "scene/game_scene.h"
 #include "scene/game_trace.h"
 #include "scene/scene_manager.h"
 #include "scene/ui_button_move.h"
 #include "scene/ui_manager.h"
-#include "services/zarn_ads.h"
 
 namespace {
 
-class Game21Test : public HeadlessTest {
+class Game21Test : public MiniGameTest {
 protected:
-    TraceRecorder trace;
-    Scene_Manager* sm = nullptr;
-    app::Driver driver{platform};
     Game_2_1_manager* m = nullptr;
     G21_Pinguin* peng = nullptr;
 
-    template <class F>
-    bool Until(F f, double seconds) {
-        const double t0 = world.time().time;
-        while (!f() && world.time().time - t0 < seconds) Frames(1);
-        return f();
-    }
-    // Into the screen, and on until the line swings over the hole ready to cast.
-    void Enter(const char* section = "m_Game_2_1") {
-        ZarnAds::Reset();
-        sm = &BuildGameScene(world, GameSceneOptions{section});
-        driver.hooks() = app::GameDriverHooks(world);
-        m = static_cast<Game_2_1_manager*>(sm->m_Game_2_1_manager);
+    // Into the screen from the house choice, and on until the line swings over the hole.
+    void Enter() {
+        m = MiniGameTest::Enter<Game_2_1_manager>("m_Game_2_1");
+        ASSERT_NE(m, nullptr);
         peng = m->m_Pinguin;
-        ASSERT_TRUE(Until([] { return ChildHasControl(); }, 10));
         ASSERT_TRUE(Until([this] { return peng->m_enabled; }, 6));
     }
     // No fish but those a test places.
@@ -62,7 +46,7 @@ protected:
         m->m_Fish_manager->StopSpawn();
         for (G21_Fish* f : m->m_Fish_manager->m_Fishes) f->Init_AtStart();
     }
-    void Cast() { driver.Tap(*driver.hooks().worldToScreen({0, -1.5f, 0})); }
+    void Cast() { app::TapWorld(driver, {0, -1.5f, 0}); }
     engine::Vec3 Hook() const { return peng->m_Fishing_Hook->transform().Position(); }
     // A still fish with its middle `below` under the hook's path, `depth` under the hook.
     G21_Fish& PlaceFish(int index, float depth, float side = 0) {
@@ -72,11 +56,6 @@ protected:
         const engine::Vec3 h = Hook();
         f.transform().SetPosition({h.x + side, h.y - depth, -1});
         return f;
-    }
-    int Sounds(const char* name) const {
-        int n = 0;
-        for (const TraceEvent& e : trace.OfKind("sound")) n += e.Str("name") == name;
-        return n;
     }
     // Lands one fish: placed under the hook, cast, and waited for until counted.
     void CatchOne() {
@@ -91,12 +70,9 @@ protected:
 };
 
 TEST_F(Game21Test, TheViewSlidesToTheHoleAndTheLineSwingsUntilATouchCastsIt) {
-    ZarnAds::Reset();
-    sm = &BuildGameScene(world, GameSceneOptions{"m_Game_2_1"});
-    driver.hooks() = app::GameDriverHooks(world);
-    m = static_cast<Game_2_1_manager*>(sm->m_Game_2_1_manager);
+    m = MiniGameTest::Enter<Game_2_1_manager>("m_Game_2_1");
+    ASSERT_NE(m, nullptr);
     peng = m->m_Pinguin;
-    ASSERT_TRUE(Until([] { return ChildHasControl(); }, 10));
     // The camp first; a touch now casts nothing.
     EXPECT_EQ(m->m_Map_tr->LocalPosition(), m->v_Map_start_pos);
     Cast();
@@ -225,8 +201,8 @@ TEST_F(Game21Test, TheTenthFishEndsTheFishingAndNextLeadsTo22) {
     ASSERT_TRUE(Until([] { return UI_Manager::insta->but_Next->OnScreen(); }, 4));
     EXPECT_TRUE(peng->m_Think_Bubble->gameObject().ActiveSelf());
     EXPECT_EQ(m->m_JobCounter, 10);
-    EXPECT_TRUE(driver.Tap("@m_Next_Button"));
-    ASSERT_TRUE(Until([] { return CurrentSectionName() == "m_Game_2_2"; }, 5));
+    EXPECT_TRUE(PressNext());
+    EXPECT_TRUE(driver.WaitSection("m_Game_2_2", 5));
 }
 
 TEST_F(Game21Test, TheSpawnerStartsFishOnScreenSendsLaterOnesFromTheSidesAndStopsWhenThePoolIsOut) {
@@ -277,15 +253,16 @@ TEST_F(Game21Test, BackWhileFishingAndAfterTheWinLeavesAFreshScreenAndTheBarItsO
     Frames(5);
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass == 0 ? "back while the line runs down" : "back once the penguin thinks");
-        ASSERT_TRUE(driver.Tap("@m_Back_Button"));
-        ASSERT_TRUE(Until([] { return CurrentSectionName() == "m_Choose_Section" && ChildHasControl(); }, 6));
+        ASSERT_TRUE(PressBack());
+        ASSERT_TRUE(driver.WaitSection("m_Choose_Section", 6));
+        ASSERT_TRUE(driver.WaitControl(6));
         EXPECT_FALSE(UI_Manager::insta->but_Next->OnScreen());
         EXPECT_FALSE(UI_Manager::insta->m_ProgressBar->OnScreen());
         EXPECT_EQ(m->m_Progress_Bar->m_Icon->sprite, m->m_Progress_Bar->m_Icon_Default);
 
         trace.Clear();
         sm->SwitchScene(sm->m_Choose_Section, sm->m_Game_2_1);
-        ASSERT_TRUE(Until([this] { return !trace.OfKind("enter").empty(); }, 2));
+        ASSERT_TRUE(Until([this] { return Count("enter") > 0; }, 2));
         EXPECT_EQ(m->m_Map_tr->LocalPosition(), m->v_Map_start_pos);
         EXPECT_EQ(m->m_JobCounter, 0);
         EXPECT_EQ(m->m_Progress_Bar->f_Value, 0);
@@ -314,18 +291,14 @@ TEST_F(Game21Test, BackWhileFishingAndAfterTheWinLeavesAFreshScreenAndTheBarItsO
 // The bot fishes through the pointer alone, as a child would, and presses Next.
 TEST_F(Game21Test, TheBotFishesTenAndPressesNext) {
     app::RegisterBuiltInBots();
-    app::Options o;
-    o.start = "m_Game_2_1";
-    std::string why;
-    ASSERT_TRUE(app::BuildGame(world, o, why)) << why;
-    driver.hooks() = app::GameDriverHooks(world);
+    ASSERT_TRUE(BuildOn("m_Game_2_1"));
     app::AutoplayOptions ao;
     ao.house = 2;
     ao.stopAfter = "m_Game_2_1";
     std::ostringstream out;
     const app::AutoplayResult r = app::RunAutoplay(driver, ao, out);
     ASSERT_TRUE(r.ok) << r.message << "\n" << out.str();
-    EXPECT_EQ(trace.OfKind("job").size(), 10u);
+    EXPECT_EQ(Jobs(), 10);
     ASSERT_TRUE(driver.WaitSection("m_Game_2_2", 5));
     bool pressed = false;
     for (const TraceEvent& e : trace.OfKind("button")) pressed |= e.Str("function") == "NextButton";

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/bots/bot_kit.h"
 #include "app/bots/bot_registry.h"
 #include "app/driver.h"
 #include "engine/core/game_object.h"
@@ -13,11 +14,6 @@
 
 namespace app {
 namespace {
-
-Game_2_1_manager* Manager() {
-    Scene_Manager* sm = Scene_Manager::insta;
-    return sm ? dynamic_cast<Game_2_1_manager*>(sm->m_Game_2_1_manager) : nullptr;
-}
 
 // Whether a cast now would bring the hook onto a swimming fish from above.
 bool CastWouldCatch(const Game_2_1_manager& m) {
@@ -50,13 +46,13 @@ void Game_2_1_Bot::Start(Driver& d) {
 }
 
 BotStatus Game_2_1_Bot::Step(Driver& d) {
-    Game_2_1_manager* m = Manager();
+    Game_2_1_manager* m = CurrentManager<Game_2_1_manager>();
     if (!m || !m->m_Pinguin) {
         failure = "screen 2-1 has no penguin";
         return BotStatus::Failed;
     }
     if (ButtonOnScreen(d, "m_Next_Button"))
-        return TapButtonWhenOn(d, "m_Next_Button") ? BotStatus::Completed : BotStatus::Running;
+        return TapWhenTappable(d, "@m_Next_Button") ? BotStatus::Completed : BotStatus::Running;
     G21_Pinguin& p = *m->m_Pinguin;
     if (!p.m_enabled || m->m_JobCounter >= m->i_Need_Fish) {
         readySince_ = -1;
@@ -67,13 +63,10 @@ BotStatus Game_2_1_Bot::Step(Driver& d) {
     // A child does not wait for ever: after a while it casts anyway.
     if (CastWouldCatch(*m) || now - readySince_ > 6) {
         // Anywhere on the water, clear of the buttons.
-        const auto screen = d.hooks().worldToScreen ? d.hooks().worldToScreen({0, -1.5f, 0})
-                                                    : std::optional<engine::Vec2>{};
-        if (!screen) {
+        if (!TapWorld(d, {0, -1.5f, 0})) {
             failure = "no camera to place the finger";
             return BotStatus::Failed;
         }
-        d.Tap(*screen);
         readySince_ = -1;
     }
     return BotStatus::Running;

@@ -3,7 +3,6 @@
 #include "houses/house2/game_2_1_fish.h"
 #include "houses/house2/game_2_1_pinguin.h"
 #include "input/find.h"
-#include "input/fingers_manager.h"
 #include "input/input_class.h"
 #include "pieces/g_11_progress_bar.h"
 #include "scene/scene_manager.h"
@@ -60,7 +59,7 @@ engine::Routine Game_2_1_manager::ICameraScale() {
 
 void Game_2_1_manager::ShowHelp() {
     f_idle_ = 0;
-    if (Fingers_Manager::insta && !m_Help_Fingers.empty()) Fingers_Manager::insta->StartFinger(m_Help_Fingers[0]);
+    StartHelpFinger(0);
 }
 
 void Game_2_1_manager::LateUpdate() {
@@ -107,29 +106,16 @@ engine::Routine Game_2_1_manager::IWin() {
     if (m_Pinguin) m_Pinguin->Freeze();
     co_await engine::WaitSeconds(1.75);
     if (m_Pinguin) m_Pinguin->Thinking(true);
-    if (UI_Manager::insta && UI_Manager::insta->but_Next) UI_Manager::insta->but_Next->GetOn();
-}
-
-void Game_2_1_manager::NextButton() {
-    GoToNextGame();
+    ShowNext();
 }
 
 void Game_2_1_manager::BackButton() {
     b_help_ready_ = false;
     // Leaving: nothing may go on to bring the bar, the rod or the Next button back.
-    StopRoutine("ICameraScale");
-    StopRoutine("IWin");
+    StopRoutines({"ICameraScale", "IWin"});
     if (m_Fish_manager) m_Fish_manager->StopSpawn();
     if (InputClass::insta && m_Pinguin) InputClass::insta->RemoveController(m_Pinguin);
-    if (UI_Manager* ui = UI_Manager::insta) {
-        for (UI_Button_Move* b : {ui->but_Next, ui->m_ProgressBar}) {
-            if (!b) continue;
-            if (b->OnScreen())
-                b->GetAway();
-            else
-                b->AtEndPos();
-        }
-    }
+    if (UI_Manager::insta) Retract(UI_Manager::insta->m_ProgressBar);
     Game_Manager::BackButton();
 }
 

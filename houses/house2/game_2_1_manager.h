@@ -38,7 +38,6 @@ public:
     void Init_AtStart() override;
     void ActivateControl() override;
     void JobComplite() override;
-    void NextButton() override;
     void DisableManager() override;
     void BackButton() override;
     void LateUpdate() override;

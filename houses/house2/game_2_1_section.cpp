@@ -190,7 +190,7 @@ engine::GameObject& BuildSection_Game_2_1(SectionBuild& b) {
     peng.f_Fish_Rod_rolloff_angle = -66.7f;
     peng.f_FishRod_UpDown_time = 0.3f;
     peng.f_Fish_drop_time = 0.55f;
-    peng.Catched_Fish_Zone = {holeX + 1.3f, kIceTop + 0.12f, holeX + 4.0f, kIceTop + 0.42f};
+    peng.Catched_Fish_Zone = {holeX + 1.2f, kIceTop + 0.12f, holeX + 4.4f, kIceTop + 0.45f};
     peng.a_Rod_On = BankClip("rod_cast");
     peng.a_Rod_Off = BankClip("rod_reel");
     peng.a_Fish_On_ice = BankClip("fish_flop");
