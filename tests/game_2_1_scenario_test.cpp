@@ -197,7 +197,7 @@ TEST_F(Game21Test, TheTenthFishEndsTheFishingAndNextLeadsTo22) {
     ASSERT_TRUE(Until([this] { return m->m_Map_tr->LocalPosition() == m->v_Map_start_pos; }, 4));
     EXPECT_FALSE(UI_Manager::insta->m_ProgressBar->OnScreen());
     EXPECT_NEAR(engine::mathf::DeltaAngle(peng->m_Fishing_Rod->LocalEulerZ(), peng->f_Fish_Rod_rolloff_angle), 0, 0.01f);
-    EXPECT_EQ(peng->m_Animator->CurrentStateName(), "freeze");
+    EXPECT_TRUE(Until([this] { return peng->m_Animator->CurrentStateName() == "freeze"; }, 0.2));
     ASSERT_TRUE(Until([] { return UI_Manager::insta->but_Next->OnScreen(); }, 4));
     EXPECT_TRUE(peng->m_Think_Bubble->gameObject().ActiveSelf());
     EXPECT_EQ(m->m_JobCounter, 10);

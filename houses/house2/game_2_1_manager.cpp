@@ -34,19 +34,20 @@ void Game_2_1_manager::ActivateControl() {
     StartRoutine("ICameraScale");
 }
 
-void Game_2_1_manager::SlideMap(engine::Vec3 from, engine::Vec3 to, float t) {
-    if (m_Map_tr) m_Map_tr->SetLocalPosition(engine::Vec3::Lerp(from, to, t));
+engine::Routine Game_2_1_manager::ISlideMap(engine::Vec3 from, engine::Vec3 to) {
+    float t = 0;
+    while (t < 1) {
+        if (m_Map_tr) m_Map_tr->SetLocalPosition(engine::Vec3::Lerp(from, to, t));
+        co_await engine::NextFrame();
+        t += v_Ortho_timer.y > 0 ? Find::dt / v_Ortho_timer.y : 1.0f;
+    }
+    if (m_Map_tr) m_Map_tr->SetLocalPosition(to);
 }
 
 engine::Routine Game_2_1_manager::ICameraScale() {
     co_await engine::WaitSeconds(v_Ortho_timer.x);
-    float t = 0;
-    while (t < 1) {
-        SlideMap(v_Map_start_pos, v_Map_fish_pos, t);
-        co_await engine::NextFrame();
-        t += v_Ortho_timer.y > 0 ? Find::dt / v_Ortho_timer.y : 1.0f;
-    }
-    SlideMap(v_Map_start_pos, v_Map_fish_pos, 1);
+    const engine::RoutineHandle down = StartRoutine(ISlideMap(v_Map_start_pos, v_Map_fish_pos), "ISlideMap");
+    co_await engine::WaitRoutine(down);
     if (UI_Manager::insta && UI_Manager::insta->m_ProgressBar) UI_Manager::insta->m_ProgressBar->GetOn();
     co_await engine::WaitSeconds(0.75);
     if (m_Pinguin) m_Pinguin->InitFishingRod();
@@ -96,13 +97,8 @@ engine::Routine Game_2_1_manager::IWin() {
     co_await engine::WaitSeconds(v_Ortho_timer.x);
     if (UI_Manager::insta && UI_Manager::insta->m_ProgressBar) UI_Manager::insta->m_ProgressBar->GetAway();
     if (m_Pinguin) m_Pinguin->FishRodOff();
-    float t = 0;
-    while (t < 1) {
-        SlideMap(v_Map_fish_pos, v_Map_start_pos, t);
-        co_await engine::NextFrame();
-        t += v_Ortho_timer.y > 0 ? Find::dt / v_Ortho_timer.y : 1.0f;
-    }
-    SlideMap(v_Map_fish_pos, v_Map_start_pos, 1);
+    const engine::RoutineHandle up = StartRoutine(ISlideMap(v_Map_fish_pos, v_Map_start_pos), "ISlideMap");
+    co_await engine::WaitRoutine(up);
     if (m_Pinguin) m_Pinguin->Freeze();
     co_await engine::WaitSeconds(1.75);
     if (m_Pinguin) m_Pinguin->Thinking(true);
@@ -112,7 +108,7 @@ engine::Routine Game_2_1_manager::IWin() {
 void Game_2_1_manager::BackButton() {
     b_help_ready_ = false;
     // Leaving: nothing may go on to bring the bar, the rod or the Next button back.
-    StopRoutines({"ICameraScale", "IWin"});
+    StopRoutines({"ICameraScale", "IWin", "ISlideMap"});
     if (m_Fish_manager) m_Fish_manager->StopSpawn();
     if (InputClass::insta && m_Pinguin) InputClass::insta->RemoveController(m_Pinguin);
     if (UI_Manager::insta) Retract(UI_Manager::insta->m_ProgressBar);

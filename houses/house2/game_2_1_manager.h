@@ -51,5 +51,6 @@ private:
     float f_idle_ = 0;
     int i_misses_seen_ = 0;
     void ShowHelp();
-    void SlideMap(engine::Vec3 from, engine::Vec3 to, float t);
+    // The view slides over v_Ortho_timer.y seconds.
+    engine::Routine ISlideMap(engine::Vec3 from, engine::Vec3 to);
 };
