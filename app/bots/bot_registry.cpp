@@ -56,6 +56,7 @@ void RegisterBuiltInBots() {
     RegisterBot_Game_1_2();
     RegisterBot_Game_1_3();
     RegisterBot_Game_2_1();
+    RegisterBot_Game_5_1();
 }
 
 bool ButtonOnScreen(Driver& d, std::string_view ref) {

@@ -10,5 +10,6 @@ void RegisterBot_Game_1_1();
 void RegisterBot_Game_1_2();
 void RegisterBot_Game_1_3();
 void RegisterBot_Game_2_1();
+void RegisterBot_Game_5_1();
 
 }  // namespace app

@@ -1,0 +1,22 @@
+// The pieces several screens of the cow's house share: the meadow they play
+// on and the cow herself, built the same way wherever she appears.
+#pragma once
+
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+
+class SectionBuild;
+class G51_Cow;
+
+struct MeadowLook {
+    bool haystack = true;  // the haystack the hay comes from, back left
+    bool tree = true;      // the shady tree, back right
+};
+
+// Sky, sun, clouds, hills, a rail fence and the grass, behind everything (orders below -50).
+void BuildMeadow(SectionBuild& b, engine::GameObject& root, MeadowLook look);
+
+// The cow "m_Cow" at `pos` (her nose, on the ground line): her picture in the
+// child "m_Body" driven by her animator, a shadow, her mouth point and her
+// thought bubble. Her walk, colliders and sounds are the screen's own.
+G51_Cow& BuildCow(SectionBuild& b, engine::GameObject& parent, engine::Vec3 pos, int order, int shadowOrder);

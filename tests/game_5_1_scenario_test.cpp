@@ -1,0 +1,263 @@
+// Screen 5-1 played through the real pointer: the cow's walk, feeding her
+// hay (misses, the block while she chews, a drop judged at the finger),
+// milking the pails (misses, filling, full pails that stay put), the end with
+// the sad cow and Next, the hint returning, Back while a pail fills and a
+// fresh screen after it, and the bot playing the whole screen.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "effects/move_point_to_point.h"
+#include "effects/time_scale.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/particle_emitter.h"
+#include "house5_fixture.h"
+#include "houses/house5/game_5_1_cow.h"
+#include "houses/house5/game_5_1_items.h"
+#include "houses/house5/game_5_1_manager.h"
+#include "input/touch_item_control.h"
+#include "scene/ui_button_move.h"
+#include "scene/ui_manager.h"
+
+namespace {
+
+using PailState = G51_Bidon::EState;
+
+class Game51Test : public House5Test {
+protected:
+    Game_5_1_manager* m = nullptr;
+    G51_Cow* cow = nullptr;
+
+    void Enter() {
+        Build("m_Game_5_1");
+        m = static_cast<Game_5_1_manager*>(Scene_Manager::insta->m_Game_5_1_manager);
+        ASSERT_EQ(Scene_Manager::insta->m_current_manager, m);
+        cow = m->m_Cow;
+        ASSERT_EQ(m->m_Senos.size(), 3u);
+        ASSERT_EQ(m->m_Bidons.size(), 3u);
+    }
+    std::string CowState() const { return std::string(cow->m_Animator->CurrentStateName()); }
+    TouchItemControl& Controller() const { return *Scene_Manager::insta->m_itemController; }
+    engine::Vec3 Mouth() const { return cow->m_Mouth->Position(); }
+    engine::Vec3 PailPoint() const { return m->m_Vimya->m_BidonPoint->Position(); }
+    float MilkY(const G51_Bidon* p) const { return p->m_Milk->LocalPosition().y; }
+    // Feeds the next portion and waits until she has eaten it.
+    void Feed() {
+        G51_Seno* hay = nullptr;
+        ASSERT_TRUE(Until(
+            [&] {
+                for (G51_Seno* s : m->m_Senos)
+                    if (!hay && Ready(*s)) hay = s;
+                return hay && !Controller().b_Block;
+            },
+            8));
+        const int before = m->m_JobCounter;
+        DragTo(*hay, Mouth());
+        ASSERT_TRUE(Until([&] { return m->m_JobCounter == before + 1; }, 5));
+    }
+    // Milks the pail and waits until it stands full at its place again.
+    void Milk(G51_Bidon* pail) {
+        ASSERT_TRUE(Until([&] { return Ready(*pail) && !Controller().b_Block; }, 8));
+        const int before = m->m_JobCounter;
+        DragTo(*pail, PailPoint());
+        ASSERT_TRUE(Until([&] { return m->m_JobCounter == before + 1; }, 8));
+    }
+};
+
+TEST_F(Game51Test, TheCowWalksInFromBeyondTheRightEdgeAndTheHayFollows) {
+    Enter();
+    EXPECT_EQ(CowState(), "walk");
+    EXPECT_GT(cow->m_Mover->m_Point1->Position().x, Scene_Manager::insta->m_AnchorRight->Position().x);
+    for (G51_Seno* s : m->m_Senos) EXPECT_FALSE(s->b_mayTaken);
+    for (G51_Bidon* p : m->m_Bidons) EXPECT_FALSE(p->gameObject().ActiveSelf());
+    ASSERT_TRUE(Until([&] { return CowState() == "idleHappy"; }, 6));
+    EXPECT_EQ(cow->transform().Position(), cow->m_Mover->m_Point2->Position());
+    EXPECT_EQ(Count("loop", "clip", "steps"), 2) << "the steps start with the walk and stop at its end";
+    ASSERT_TRUE(Until([&] { return Ready(*m->m_Senos[2]); }, 4));
+    EXPECT_EQ(Count("hint", "finger", "Slide"), 1) << "the hay hint shows once, on the first portion";
+}
+
+TEST_F(Game51Test, HayMissesFlyBackAndTheMouthFollowsTheFinger) {
+    Enter();
+    G51_Seno* hay = m->m_Senos[0];
+    ASSERT_TRUE(Until([&] { return Ready(*hay) && Controller().gameObject().ActiveInHierarchy(); }, 8));
+    const engine::Vec3 rest = hay->transform().Position();
+    struct Case {
+        const char* what;
+        engine::Vec3 at;
+    };
+    const Case misses[] = {
+        {"the empty sky", {-3, 3, 0}},
+        {"under the udder, where pails go", PailPoint()},
+        {"behind the cow", cow->transform().Position() + engine::Vec3{5.5f, 1.5f, 0}},
+    };
+    for (const Case& c : misses) {
+        SCOPED_TRACE(c.what);
+        driver.Down(Screen(Grab(*hay)));
+        Frames(2);
+        EXPECT_EQ(CowState(), "idleOpen") << "she opens her mouth for the hay";
+        driver.Move(Screen(c.at));
+        Frames(2);
+        driver.Up();
+        ASSERT_TRUE(Until([&] { return Ready(*hay); }, 4));
+        Frames(2);
+        EXPECT_EQ(hay->transform().Position(), rest);
+        EXPECT_EQ(CowState(), "idleHappy") << "and closes it when the hay is back";
+        EXPECT_EQ(m->m_JobCounter, 0);
+    }
+}
+
+TEST_F(Game51Test, SheChewsOnePortionAtATimeAndNothingCanBeTakenMeanwhile) {
+    Enter();
+    G51_Seno* first = m->m_Senos[0];
+    G51_Seno* second = m->m_Senos[1];
+    ASSERT_TRUE(Until([&] { return Ready(*first) && Ready(*second); }, 8));
+    // Let go with the finger on her head but the hay above it: the finger's place counts.
+    const engine::Vec3 headTop{Mouth().x + 0.3f, cow->transform().Position().y + 3.25f, 0};
+    DragFingerTo(*first, headTop);
+    ASSERT_TRUE(Until([&] { return CowState() == "eat"; }, 3));
+    EXPECT_FALSE(first->gameObject().ActiveSelf()) << "an eaten portion is gone";
+    EXPECT_EQ(first->transform().Position(), first->m_Spawn_Point);
+    EXPECT_TRUE(Controller().b_Block);
+    const int takes = Count("take");
+    DragTo(*second, Mouth());
+    EXPECT_EQ(Count("take"), takes) << "nothing is picked up while she chews";
+    EXPECT_EQ(m->m_JobCounter, 0);
+    ASSERT_TRUE(Until([&] { return m->m_JobCounter == 1; }, 3));
+    EXPECT_FALSE(Controller().b_Block);
+    EXPECT_EQ(CowState(), "idleHappy");
+    Feed();
+    Feed();
+    EXPECT_EQ(m->m_JobCounter, 3);
+    ASSERT_TRUE(Until([&] { return Ready(*m->m_Bidons[2]); }, 5)) << "the pails come after the third portion";
+    EXPECT_EQ(Count("hint", "finger", "Slide"), 2) << "and the pail hint shows once with them";
+}
+
+TEST_F(Game51Test, PailsFillUnderTheUdderAndCountOnlyWhenBackFull) {
+    Enter();
+    for (int i = 0; i < 3; ++i) Feed();
+    G51_Bidon* pail = m->m_Bidons[0];
+    ASSERT_TRUE(Until([&] { return Ready(*pail); }, 5));
+    const engine::Vec3 rest = pail->transform().Position();
+
+    // A miss: back at its own depth, and it can be taken again. Grabbing a pail leaves the mouth shut.
+    driver.Down(Screen(Grab(*pail)));
+    Frames(2);
+    EXPECT_EQ(CowState(), "idleHappy");
+    driver.Move(Screen(Mouth()));
+    Frames(2);
+    driver.Up();
+    Frames(1);
+    EXPECT_FLOAT_EQ(pail->transform().Position().z, pail->m_Spawn_Point.z + pail->m_ItemOffset.z);
+    ASSERT_TRUE(Until([&] { return Ready(*pail); }, 4));
+    EXPECT_EQ(pail->transform().Position().x, rest.x);
+    EXPECT_EQ(m->m_JobCounter, 3);
+
+    // A hit: it fills over two seconds with the controller blocked.
+    DragTo(*pail, PailPoint());
+    ASSERT_TRUE(Until([&] { return pail->IsFilling(); }, 3));
+    EXPECT_EQ(CowState(), "milk");
+    EXPECT_TRUE(Controller().b_Block);
+    EXPECT_TRUE(pail->m_Milk_PS->IsEmitting());
+    EXPECT_FLOAT_EQ(MilkY(pail), pail->m_Milk_Y.x);
+    Seconds(1);
+    EXPECT_GT(MilkY(pail), pail->m_Milk_Y.x);
+    EXPECT_LT(MilkY(pail), pail->m_Milk_Y.y);
+    ASSERT_TRUE(Until([&] { return pail->e_state == PailState::full; }, 1.5));
+    EXPECT_FLOAT_EQ(MilkY(pail), pail->m_Milk_Y.y);
+    EXPECT_FALSE(pail->m_Milk_PS->IsEmitting());
+    EXPECT_FALSE(Controller().b_Block);
+    EXPECT_EQ(m->m_JobCounter, 3) << "a full pail counts once it is back";
+    ASSERT_TRUE(Until([&] { return m->m_JobCounter == 4; }, 4));
+    EXPECT_EQ(pail->transform().Position().x, rest.x);
+    EXPECT_FALSE(pail->b_mayTaken);
+    const int takes = Count("take");
+    DragTo(*pail, PailPoint());
+    EXPECT_EQ(Count("take"), takes) << "a full pail stays where it is";
+}
+
+TEST_F(Game51Test, TheLastPailSendsThePailsAwayMakesHerSadAndBringsNext) {
+    Enter();
+    for (int i = 0; i < 3; ++i) Feed();
+    Milk(m->m_Bidons[1]);
+    Milk(m->m_Bidons[0]);
+    Milk(m->m_Bidons[2]);
+    const double t6 = world.time().time;
+    EXPECT_EQ(m->m_JobCounter, 6);
+    Seconds(0.2);
+    for (G51_Bidon* p : m->m_Bidons) EXPECT_FALSE(p->IsRoutineRunning("I_Item_Move_Off_Screen"));
+    Seconds(0.1);
+    for (G51_Bidon* p : m->m_Bidons) EXPECT_TRUE(p->IsRoutineRunning("I_Item_Move_Off_Screen"));
+    ASSERT_TRUE(Until([&] { return CowState() == "idleSad"; }, 3));
+    ASSERT_TRUE(Until([&] { return cow->m_Think_Bubble->gameObject().ActiveSelf(); }, 2));
+    for (G51_Bidon* p : m->m_Bidons) EXPECT_FALSE(p->gameObject().ActiveSelf());
+    EXPECT_EQ(Count("sound", "name", "s_Think_Cloud"), 1);
+    ASSERT_TRUE(Until([] { return UI_Manager::insta->but_Next->OnScreen(); }, 5));
+    EXPECT_GT(world.time().time - t6, 2.25);
+    ASSERT_TRUE(driver.Tap("@m_Next_Button"));
+    ASSERT_TRUE(driver.WaitSection("m_Game_5_2_0", 5));
+}
+
+TEST_F(Game51Test, TheHintComesBackWhenTheChildWaitsOrKeepsMissing) {
+    Enter();
+    ASSERT_TRUE(Until([&] { return Ready(*m->m_Senos[0]) && Controller().gameObject().ActiveInHierarchy(); }, 8));
+    ASSERT_EQ(Count("hint"), 1);
+    Seconds(m->m_IdleHelp.f_idle_time + 2);
+    EXPECT_EQ(Count("hint"), 2) << "an idle child sees the hand again";
+    for (int i = 0; i < m->m_IdleHelp.i_misses; ++i) {
+        ASSERT_TRUE(Until([&] { return Ready(*m->m_Senos[1]); }, 4));
+        DragTo(*m->m_Senos[1], {-3, 3, 0});
+    }
+    EXPECT_EQ(Count("hint"), 3) << "so does one who keeps missing";
+}
+
+TEST_F(Game51Test, BackWhileAPailFillsThenReEnteringStartsAFreshMeadow) {
+    Enter();
+    for (int i = 0; i < 3; ++i) Feed();
+    Milk(m->m_Bidons[0]);
+    G51_Bidon* pail = m->m_Bidons[1];
+    ASSERT_TRUE(Until([&] { return Ready(*pail) && !Controller().b_Block; }, 5));
+    DragTo(*pail, PailPoint());
+    ASSERT_TRUE(Until([&] { return pail->IsFilling(); }, 3));
+    Seconds(0.8);
+    ASSERT_TRUE(driver.Tap("@m_Back_Button"));
+    ASSERT_TRUE(driver.WaitSection("m_Choose_Section", 5));
+    ASSERT_TRUE(driver.WaitControl(5));
+    EXPECT_FALSE(UI_Manager::insta->but_Next->OnScreen());
+
+    trace.Clear();
+    Scene_Manager::insta->SwitchScene(Scene_Manager::insta->m_Choose_Section, Scene_Manager::insta->m_Game_5_1);
+    ASSERT_TRUE(Until([&] { return Count("enter") == 1; }, 2));
+    EXPECT_EQ(m->m_JobCounter, 0);
+    EXPECT_FALSE(m->b_Seno_on_screen);
+    EXPECT_FALSE(m->b_Bidons_on_screen);
+    EXPECT_EQ(CowState(), "walk");
+    EXPECT_FALSE(cow->m_Think_Bubble->gameObject().ActiveSelf());
+    for (G51_Seno* s : m->m_Senos) {
+        EXPECT_FALSE(s->gameObject().ActiveSelf());
+        EXPECT_EQ(s->transform().Position(), s->m_Spawn_Point);
+    }
+    for (G51_Bidon* p : m->m_Bidons) {
+        EXPECT_FALSE(p->gameObject().ActiveSelf());
+        EXPECT_EQ(p->e_state, PailState::empty);
+        EXPECT_FLOAT_EQ(MilkY(p), p->m_Milk_Y.x);
+        EXPECT_FALSE(p->m_Milk_PS->IsEmitting());
+        EXPECT_EQ(p->transform().Position(), p->m_Spawn_Point);
+    }
+    ASSERT_TRUE(driver.WaitControl(3));
+    EXPECT_FALSE(Controller().b_Block);
+    Feed();
+    EXPECT_EQ(Count("hint"), 1) << "the hay hint shows again on the fresh screen";
+}
+
+TEST_F(Game51Test, TheBotFeedsAndMilksThroughThePointerAndMovesOn) {
+    Build("m_Game_5_1");
+    std::string log;
+    const app::AutoplayResult r = Autoplay(5, "m_Game_5_1", log);
+    ASSERT_TRUE(r.ok) << r.message << "\n" << log;
+    EXPECT_EQ(Count("job"), 6);
+    EXPECT_EQ(Count("take"), 6) << "no miss on the way";
+    ASSERT_TRUE(driver.WaitSection("m_Game_5_2_0", 5));
+}
+
+}  // namespace
