@@ -5,13 +5,15 @@
 // fresh screen after it, and the bot playing the whole screen.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "effects/move_point_to_point.h"
 #include "effects/time_scale.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_emitter.h"
-#include "house5_fixture.h"
+#include "app/autoplay.h"
+#include "mini_game_fixture.h"
 #include "houses/house5/game_5_1_cow.h"
 #include "houses/house5/game_5_1_items.h"
 #include "houses/house5/game_5_1_manager.h"
@@ -23,20 +25,26 @@ namespace {
 
 using PailState = G51_Bidon::EState;
 
-class Game51Test : public House5Test {
+class Game51Test : public MiniGameTest {
 protected:
     Game_5_1_manager* m = nullptr;
     G51_Cow* cow = nullptr;
 
     void Enter() {
-        Build("m_Game_5_1");
-        m = static_cast<Game_5_1_manager*>(Scene_Manager::insta->m_Game_5_1_manager);
-        ASSERT_EQ(Scene_Manager::insta->m_current_manager, m);
+        m = MiniGameTest::Enter<Game_5_1_manager>("m_Game_5_1");
+        ASSERT_NE(m, nullptr);
         cow = m->m_Cow;
         ASSERT_EQ(m->m_Senos.size(), 3u);
         ASSERT_EQ(m->m_Bidons.size(), 3u);
     }
     std::string CowState() const { return std::string(cow->m_Animator->CurrentStateName()); }
+    static bool Ready(const G_Following_Item& item) { return app::ItemTakeable(item); }
+    int Count(const char* kind, const char* key, const char* value) const {
+        int n = 0;
+        for (const TraceEvent& e : trace.OfKind(kind)) n += e.Str(key) == value;
+        return n;
+    }
+    using MiniGameTest::Count;
     TouchItemControl& Controller() const { return *Scene_Manager::insta->m_itemController; }
     engine::Vec3 Mouth() const { return cow->m_Mouth->Position(); }
     engine::Vec3 PailPoint() const { return m->m_Vimya->m_BidonPoint->Position(); }
@@ -52,14 +60,14 @@ protected:
             },
             8));
         const int before = m->m_JobCounter;
-        DragTo(*hay, Mouth());
+        ItemDrop(*hay, Mouth());
         ASSERT_TRUE(Until([&] { return m->m_JobCounter == before + 1; }, 5));
     }
     // Milks the pail and waits until it stands full at its place again.
     void Milk(G51_Bidon* pail) {
         ASSERT_TRUE(Until([&] { return Ready(*pail) && !Controller().b_Block; }, 8));
         const int before = m->m_JobCounter;
-        DragTo(*pail, PailPoint());
+        ItemDrop(*pail, PailPoint());
         ASSERT_TRUE(Until([&] { return m->m_JobCounter == before + 1; }, 8));
     }
 };
@@ -93,10 +101,10 @@ TEST_F(Game51Test, HayMissesFlyBackAndTheMouthFollowsTheFinger) {
     };
     for (const Case& c : misses) {
         SCOPED_TRACE(c.what);
-        driver.Down(Screen(Grab(*hay)));
+        driver.Down(ScreenOf(app::GrabPoint(*hay)));
         Frames(2);
         EXPECT_EQ(CowState(), "idleOpen") << "she opens her mouth for the hay";
-        driver.Move(Screen(c.at));
+        driver.Move(ScreenOf(c.at));
         Frames(2);
         driver.Up();
         ASSERT_TRUE(Until([&] { return Ready(*hay); }, 4));
@@ -114,13 +122,13 @@ TEST_F(Game51Test, SheChewsOnePortionAtATimeAndNothingCanBeTakenMeanwhile) {
     ASSERT_TRUE(Until([&] { return Ready(*first) && Ready(*second); }, 8));
     // Let go with the finger on her head but the hay above it: the finger's place counts.
     const engine::Vec3 headTop{Mouth().x + 0.3f, cow->transform().Position().y + 3.25f, 0};
-    DragFingerTo(*first, headTop);
+    FingerDrop(*first, headTop);
     ASSERT_TRUE(Until([&] { return CowState() == "eat"; }, 3));
     EXPECT_FALSE(first->gameObject().ActiveSelf()) << "an eaten portion is gone";
     EXPECT_EQ(first->transform().Position(), first->m_Spawn_Point);
     EXPECT_TRUE(Controller().b_Block);
     const int takes = Count("take");
-    DragTo(*second, Mouth());
+    ItemDrop(*second, Mouth());
     EXPECT_EQ(Count("take"), takes) << "nothing is picked up while she chews";
     EXPECT_EQ(m->m_JobCounter, 0);
     ASSERT_TRUE(Until([&] { return m->m_JobCounter == 1; }, 3));
@@ -141,10 +149,10 @@ TEST_F(Game51Test, PailsFillUnderTheUdderAndCountOnlyWhenBackFull) {
     const engine::Vec3 rest = pail->transform().Position();
 
     // A miss: back at its own depth, and it can be taken again. Grabbing a pail leaves the mouth shut.
-    driver.Down(Screen(Grab(*pail)));
+    driver.Down(ScreenOf(app::GrabPoint(*pail)));
     Frames(2);
     EXPECT_EQ(CowState(), "idleHappy");
-    driver.Move(Screen(Mouth()));
+    driver.Move(ScreenOf(Mouth()));
     Frames(2);
     driver.Up();
     Frames(1);
@@ -154,7 +162,7 @@ TEST_F(Game51Test, PailsFillUnderTheUdderAndCountOnlyWhenBackFull) {
     EXPECT_EQ(m->m_JobCounter, 3);
 
     // A hit: it fills over two seconds with the controller blocked.
-    DragTo(*pail, PailPoint());
+    ItemDrop(*pail, PailPoint());
     ASSERT_TRUE(Until([&] { return pail->IsFilling(); }, 3));
     EXPECT_EQ(CowState(), "milk");
     EXPECT_TRUE(Controller().b_Block);
@@ -172,7 +180,7 @@ TEST_F(Game51Test, PailsFillUnderTheUdderAndCountOnlyWhenBackFull) {
     EXPECT_EQ(pail->transform().Position().x, rest.x);
     EXPECT_FALSE(pail->b_mayTaken);
     const int takes = Count("take");
-    DragTo(*pail, PailPoint());
+    ItemDrop(*pail, PailPoint());
     EXPECT_EQ(Count("take"), takes) << "a full pail stays where it is";
 }
 
@@ -206,7 +214,7 @@ TEST_F(Game51Test, TheHintComesBackWhenTheChildWaitsOrKeepsMissing) {
     EXPECT_EQ(Count("hint"), 2) << "an idle child sees the hand again";
     for (int i = 0; i < m->m_IdleHelp.i_misses; ++i) {
         ASSERT_TRUE(Until([&] { return Ready(*m->m_Senos[1]); }, 4));
-        DragTo(*m->m_Senos[1], {-3, 3, 0});
+        ItemDrop(*m->m_Senos[1], {-3, 3, 0});
     }
     EXPECT_EQ(Count("hint"), 3) << "so does one who keeps missing";
 }
@@ -217,7 +225,7 @@ TEST_F(Game51Test, BackWhileAPailFillsThenReEnteringStartsAFreshMeadow) {
     Milk(m->m_Bidons[0]);
     G51_Bidon* pail = m->m_Bidons[1];
     ASSERT_TRUE(Until([&] { return Ready(*pail) && !Controller().b_Block; }, 5));
-    DragTo(*pail, PailPoint());
+    ItemDrop(*pail, PailPoint());
     ASSERT_TRUE(Until([&] { return pail->IsFilling(); }, 3));
     Seconds(0.8);
     ASSERT_TRUE(driver.Tap("@m_Back_Button"));
@@ -251,10 +259,14 @@ TEST_F(Game51Test, BackWhileAPailFillsThenReEnteringStartsAFreshMeadow) {
 }
 
 TEST_F(Game51Test, TheBotFeedsAndMilksThroughThePointerAndMovesOn) {
-    Build("m_Game_5_1");
-    std::string log;
-    const app::AutoplayResult r = Autoplay(5, "m_Game_5_1", log);
-    ASSERT_TRUE(r.ok) << r.message << "\n" << log;
+    Enter();
+    app::RegisterBuiltInBots();
+    app::AutoplayOptions ao;
+    ao.house = 5;
+    ao.stopAfter = "m_Game_5_1";
+    std::ostringstream out;
+    const app::AutoplayResult r = app::RunAutoplay(driver, ao, out);
+    ASSERT_TRUE(r.ok) << r.message << "\n" << out.str();
     EXPECT_EQ(Count("job"), 6);
     EXPECT_EQ(Count("take"), 6) << "no miss on the way";
     ASSERT_TRUE(driver.WaitSection("m_Game_5_2_0", 5));

@@ -10,8 +10,6 @@
 #include "input/fingers_manager.h"
 #include "input/touch_item_control.h"
 #include "scene/scene_manager.h"
-#include "scene/ui_button_move.h"
-#include "scene/ui_manager.h"
 
 namespace {
 
@@ -22,7 +20,6 @@ TouchItemControl* Controller() {
 }  // namespace
 
 void Game_5_1_manager::RegisterMethods(engine::MethodBuilder<Game_5_1_manager>& m) {
-    m.Routine("IActivate", &Game_5_1_manager::IActivate);
     m.Routine("IDelayedBidonsOff", &Game_5_1_manager::IDelayedBidonsOff);
 }
 
@@ -38,11 +35,6 @@ void Game_5_1_manager::Init_AtStart() {
     m_IdleHelp.Reset();
 }
 
-void Game_5_1_manager::ActivateControl() {
-    m_Playing = true;
-    StartRoutine("IActivate");
-}
-
 engine::Routine Game_5_1_manager::IActivate() {
     const float walk = m_Cow && m_Cow->m_Mover ? m_Cow->m_Mover->f_move_time : 0;
     if (walk > time_start) co_await engine::WaitSeconds(walk - time_start);
@@ -50,24 +42,13 @@ engine::Routine Game_5_1_manager::IActivate() {
         if (s) s->Item_Move_On_Screen();
     const float settle = !m_Bidons.empty() && m_Bidons[0] ? m_Bidons[0]->f_Activated_speed : 0;
     if (settle > 0) co_await engine::WaitSeconds(settle);
-    if (TouchItemControl* c = Controller()) c->Initilization();
-}
-
-void Game_5_1_manager::NextButton() {
-    GoToNextGame();
+    EnableDragging();
 }
 
 void Game_5_1_manager::BackButton() {
     // The end sequence must not bring the Next button onto the screen the child goes back to.
     m_Playing = false;
-    StopRoutine("IActivate");
-    StopRoutine("IDelayedBidonsOff");
-    if (UI_Manager* ui = UI_Manager::insta; ui && ui->but_Next) {
-        if (ui->but_Next->OnScreen())
-            ui->but_Next->GetAway();
-        else
-            ui->but_Next->AtEndPos();
-    }
+    StopRoutines({"IActivate", "IDelayedBidonsOff"});
     Game_Manager::BackButton();
 }
 
@@ -145,7 +126,7 @@ engine::Routine Game_5_1_manager::IDelayedBidonsOff() {
     if (settle > 0) co_await engine::WaitSeconds(settle);
     if (m_Cow) m_Cow->Sad();
     co_await engine::WaitSeconds(2);
-    if (UI_Manager::insta && UI_Manager::insta->but_Next) UI_Manager::insta->but_Next->GetOn();
+    ShowNext();
 }
 
 void Game_5_1_manager::Update() {

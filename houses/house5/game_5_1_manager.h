@@ -33,8 +33,6 @@ public:
     static void RegisterMethods(engine::MethodBuilder<Game_5_1_manager>& m);
 
     void Init_AtStart() override;
-    void ActivateControl() override;
-    void NextButton() override;
     void BackButton() override;
     void ItemTaken() override;
     void ItemFree() override;
@@ -47,6 +45,6 @@ public:
     // Shows the hint of the current stage (0 hay, 1 pails) from an item the child may take now.
     void ShowHint(int _index);
 
-    engine::Routine IActivate();
+    engine::Routine IActivate() override;
     engine::Routine IDelayedBidonsOff();
 };
