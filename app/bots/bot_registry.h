@@ -11,5 +11,6 @@ void RegisterBot_Game_1_2();
 void RegisterBot_Game_1_3();
 void RegisterBot_Game_2_1();
 void RegisterBot_Game_5_1();
+void RegisterBot_Game_6_3();
 
 }  // namespace app

@@ -1,11 +1,238 @@
 #include "houses/house6/game_6_3_manager.h"
 
-#include "scene/placeholder_flow.h"
+#include "effects/time_scale.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/layers.h"
+#include "input/fingers_manager.h"
+#include "input/g_following_item.h"
+#include "input/g_helper.h"
+#include "input/touch_item_control.h"
+#include "pieces/g13_panel_right_side.h"
+#include "scene/scene_manager.h"
+#include "scene/ui_button_move.h"
+#include "scene/ui_manager.h"
+#include "sound/sound_manager.h"
+
+namespace {
+
+UI_Button_Move* NextMove() {
+    return UI_Manager::insta ? UI_Manager::insta->but_Next : nullptr;
+}
+
+// A piece that waits on the panel lies on this layer, where the drag controller does not look.
+constexpr int kWaitingLayer = 2;
+
+}  // namespace
+
+void Game_6_3_manager::RegisterMethods(engine::MethodBuilder<Game_6_3_manager>& m) {
+    m.Method("SetWindow", &Game_6_3_manager::SetWindow);
+    m.Method("SetDoor", &Game_6_3_manager::SetDoor);
+    m.Routine("IActivate", &Game_6_3_manager::IActivate);
+    m.Routine("IDealyedHousePartsComplited", &Game_6_3_manager::IDealyedHousePartsComplited);
+    m.Routine("IDealyedSawComplited", &Game_6_3_manager::IDealyedSawComplited);
+    m.Routine("INextGameDelayed", &Game_6_3_manager::INextGameDelayed);
+}
+
+void Game_6_3_manager::Init_AtStart() {
+    Game_Manager::Init_AtStart();
+    AssemblyEnter();
+    RandomizePanelItems();
+    HideParts(m_Items_HouseParts);
+    for (const auto* list : {&m_Items_Windows, &m_Items_Doors})
+        for (G_Following_Item* item : *list)
+            if (item) item->gameObject().SetActive(false);
+    b_Windows = 0;
+    CButton_Prm none;
+    SetWindow(none);
+    SetDoor(none);
+    ShowOutlines(0);
+    if (m_Panel) m_Panel->SetItems(m_Items_HouseParts);
+    for (TimeScale* halo : {m_RoothScale, m_DimohodScale})
+        if (halo) halo->gameObject().SetActive(false);
+    for (G_Following_Item* piece : {m_Rooth, m_Dimohod})
+        if (piece) piece->gameObject().layer = kWaitingLayer;
+    // The wall stays whole until the saw's turn.
+    for (GameObj_Base* piece : m_CutPieces)
+        if (piece) piece->Init_AtStart();
+    if (m_CutSite) m_CutSite->SetActive(false);
+    if (m_Saw) m_Saw->gameObject().SetActive(false);
+}
+
+void Game_6_3_manager::RandomizePanelItems() {
+    // The roof and the chimney close the list and keep their places.
+    const int parts = static_cast<int>(m_Items_HouseParts.size());
+    ShuffleItems(m_Items_HouseParts, 5, 0, parts - 3, world().random());
+}
 
 void Game_6_3_manager::ActivateControl() {
-    Placeholder_ActivateControl(*this);
+    m_Playing = true;
+    StartRoutine("IActivate");
+}
+
+engine::Routine Game_6_3_manager::IActivate() {
+    co_await engine::WaitSeconds(0.25);
+    if (m_Panel) m_Panel->StartMove(true);
+    co_await engine::WaitSeconds(1);
+    ShowHelp(0);
+    if (Scene_Manager* sm = Scene_Manager::insta; sm && sm->m_itemController)
+        sm->m_itemController->Initilization();
+}
+
+void Game_6_3_manager::ShowHelp(int _index) {
+    Fingers_Manager* fingers = Fingers_Manager::insta;
+    if (!fingers || _index < 0 || static_cast<size_t>(_index) >= m_Help_Fingers.size()) return;
+    // The hand drags from where the tool lies to where it does its work; a
+    // tool taken where the hand presses is lifted by m_ItemOffset.
+    G_Following_Item* tool = nullptr;
+    engine::Vec3 to{};
+    if (_index == 0) {
+        for (G_Following_Item* item : m_Panel ? m_Panel->m_Items : std::vector<G_Following_Item*>{}) {
+            if (!item || item->gameObject().layer == kWaitingLayer || item->m_Help_Obj.empty() ||
+                !item->m_Help_Obj[0])
+                continue;
+            tool = item;
+            to = item->m_Help_Obj[0]->transform().Position();
+            break;
+        }
+    } else {
+        tool = m_Saw;
+        for (GameObj_Base* piece : m_CutPieces) {
+            if (!piece || !piece->gameObject().ActiveInHierarchy()) continue;
+            const engine::Collider2D* col = piece->gameObject().GetComponent<engine::Collider2D>();
+            if (col && !col->Enabled()) continue;
+            to = piece->transform().Position();
+            break;
+        }
+    }
+    if (!tool) return;
+    if (m_Help_From) m_Help_From->SetPosition(tool->transform().Position());
+    if (m_Help_To) m_Help_To->SetPosition(to - tool->m_ItemOffset);
+    fingers->StartFinger(m_Help_Fingers[static_cast<size_t>(_index)]);
+}
+
+void Game_6_3_manager::ItemTaken() {
+    House_Assembly_manager::ItemTaken();
+}
+
+void Game_6_3_manager::ItemFree() {
+    House_Assembly_manager::ItemFree();
+}
+
+void Game_6_3_manager::Event1_On_Screen() {
+    if (m_JobCounter == kPartsDone) ShowHelp(1);
+}
+
+void Game_6_3_manager::FreeClosingPiece(G_Following_Item* _piece, TimeScale* _halo) {
+    if (SoundManager::insta) SoundManager::insta->PlaySound(ESound::s_Item_OnScreen, this);
+    if (_halo) {
+        _halo->gameObject().SetActive(true);
+        _halo->StartScale();
+    }
+    if (_piece) _piece->gameObject().layer = engine::Layers::NameToLayer("Item");
+}
+
+void Game_6_3_manager::JobComplite() {
+    Game_Manager::JobComplite();
+    if (m_Panel) m_Panel->UnBlockItems(true);
+    switch (m_JobCounter) {
+        case kRoofFree:
+            FreeClosingPiece(m_Rooth, m_RoothScale);
+            break;
+        case kChimneyFree:
+            // The roof is on: its glow has nothing left to point at.
+            if (m_RoothScale) m_RoothScale->gameObject().SetActive(false);
+            FreeClosingPiece(m_Dimohod, m_DimohodScale);
+            break;
+        case kPartsDone:
+            if (m_DimohodScale) m_DimohodScale->gameObject().SetActive(false);
+            StartRoutine("IDealyedHousePartsComplited");
+            break;
+        case kCutsDone:
+            StartRoutine("IDealyedSawComplited");
+            break;
+        default:
+            break;
+    }
+}
+
+engine::Routine Game_6_3_manager::IDealyedHousePartsComplited() {
+    ShowOutlines(-1);
+    const float panelTime = m_Panel ? m_Panel->f_MoveTime : 0.5f;
+    if (m_Panel) m_Panel->StartMove(false);
+    if (m_CutSite) m_CutSite->SetActive(true);
+    co_await engine::WaitSeconds(panelTime + 0.5f);
+    if (m_Saw) m_Saw->Item_Move_On_Screen();
+}
+
+engine::Routine Game_6_3_manager::IDealyedSawComplited() {
+    if (m_Saw) co_await engine::WaitSeconds(m_Saw->f_follow_ToResp_speed);
+    if (m_Saw) m_Saw->Item_Move_Off_Screen();
+    const float sawTime = m_Saw ? m_Saw->f_Activated_speed : 0;
+    co_await engine::WaitSeconds(sawTime + 0.25f);
+    if (m_Panel) m_Panel->SetItems(m_Items_Windows);
+    co_await engine::WaitSeconds(0.25);
+    if (m_Panel) m_Panel->StartMove(true);
+}
+
+void Game_6_3_manager::ShowOne(const std::vector<engine::GameObject*>& _variants, int _number) {
+    for (size_t i = 0; i < _variants.size(); ++i)
+        if (_variants[i]) _variants[i]->SetActive(_number == static_cast<int>(i) + 1);
+    if (_number < 1 || _number > 4 || _variants.empty() || !_variants[0] || !Scene_Manager::insta) return;
+    Scene_Manager::insta->ItemPlaced(_variants[0]->transform().Position(), ESound::s_Magic_1);
+}
+
+void Game_6_3_manager::SetWindow(CButton_Prm _prm) {
+    ShowOne(m_Windows, _prm._int);
+    if (b_Windows == 0 && _prm._int != 0) {
+        b_Windows = 1;
+        if (UI_Button_Move* next = NextMove()) next->GetOn();
+    }
+}
+
+void Game_6_3_manager::SetDoor(CButton_Prm _prm) {
+    ShowOne(m_Doors, _prm._int);
+    if (b_Windows == 1 && _prm._int != 0) {
+        b_Windows = 2;
+        if (UI_Button_Move* next = NextMove()) next->GetOn();
+    }
 }
 
 void Game_6_3_manager::NextButton() {
-    Placeholder_NextButton(*this);
+    // A second press while the step changes would skip the doors.
+    if (IsRoutineRunning("INextGameDelayed")) return;
+    ++m_JobCounter;
+    StartRoutine("INextGameDelayed");
+}
+
+engine::Routine Game_6_3_manager::INextGameDelayed() {
+    if (m_Panel) m_Panel->StartMove(false);
+    co_await engine::WaitSeconds(0.25);
+    if (UI_Button_Move* next = NextMove()) next->GetAway();
+    co_await engine::WaitSeconds(0.5);
+    Scene_Manager* sm = Scene_Manager::insta;
+    if (b_Windows == 2) {
+        if (UI_Manager::insta && UI_Manager::insta->but_BackToMenu) UI_Manager::insta->but_BackToMenu->GetAway();
+        co_await engine::WaitSeconds(0.5);
+        if (sm) sm->SwitchScene(&gameObject(), sm->m_Game_6_4);
+        co_return;
+    }
+    if (m_Panel) m_Panel->SetItems(m_Items_Doors);
+    ResetChoices(m_Items_Windows);
+    co_await engine::WaitSeconds(0.5);
+    if (m_Panel) m_Panel->StartMove(true);
+    if (sm) sm->BlockControlCollider(false);
+}
+
+void Game_6_3_manager::BackButton() {
+    if (UI_Button_Move* next = NextMove()) {
+        // A slide only leaves from on screen; one still coming in is sent back at once.
+        if (next->OnScreen())
+            next->GetAway();
+        else
+            next->AtEndPos();
+    }
+    Game_Manager::BackButton();
 }

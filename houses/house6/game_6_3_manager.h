@@ -1,12 +1,70 @@
-// Manager of screen 6-3. Until the mini-game itself is built the screen
-// is a stand-in that the shared next button moves on from.
+// Screen 6-3, the bear's cabin: the child drags the footing and the log
+// walls from the side panel onto their places, then the roof and, last, the
+// chimney, each of which waits (glowing on the panel) until the parts before
+// it are in. The panel leaves and the saw comes to cut the window and the
+// door out of the wall. Then the panel offers windows (a tap puts one in the
+// wall) and, after Next, doors; the second Next leads to the garden, 6-4.
 #pragma once
 
-#include "scene/game_manager.h"
+#include <vector>
 
-class Game_6_3_manager : public Game_Manager {
-    ENGINE_CLASS(Game_6_3_manager, Game_Manager)
+#include "houses/common/house_assembly.h"
+#include "scene/button_base.h"
+
+class TimeScale;
+class G_Following_Item;
+
+class Game_6_3_manager : public House_Assembly_manager {
+    ENGINE_CLASS(Game_6_3_manager, House_Assembly_manager)
 public:
+    std::vector<G_Following_Item*> m_Items_HouseParts;
+    G_Following_Item* m_Rooth = nullptr;
+    TimeScale* m_RoothScale = nullptr;
+    G_Following_Item* m_Dimohod = nullptr;
+    TimeScale* m_DimohodScale = nullptr;
+    G_Following_Item* m_Saw = nullptr;
+    std::vector<G_Following_Item*> m_Items_Windows;
+    std::vector<G_Following_Item*> m_Items_Doors;
+    std::vector<engine::GameObject*> m_Windows;
+    std::vector<engine::GameObject*> m_Doors;
+    int b_Windows = 0;
+
+    // The wall pieces the saw cuts out and the openings behind them: shown from the saw's stage on.
+    engine::GameObject* m_CutSite = nullptr;
+    std::vector<GameObj_Base*> m_CutPieces;
+    // Where the help hands start and end; placed when each hint starts.
+    engine::Transform* m_Help_From = nullptr;
+    engine::Transform* m_Help_To = nullptr;
+
+    // Job counts: the roof may be taken, the chimney may be taken, the parts are done, the cuts are done.
+    static constexpr int kRoofFree = 4;
+    static constexpr int kChimneyFree = 5;
+    static constexpr int kPartsDone = 6;
+    static constexpr int kCutsDone = 8;
+
+    static void RegisterMethods(engine::MethodBuilder<Game_6_3_manager>& m);
+
+    void Init_AtStart() override;
     void ActivateControl() override;
     void NextButton() override;
+    void ItemTaken() override;
+    void ItemFree() override;
+    void Event1_On_Screen() override;
+    void JobComplite() override;
+    void BackButton() override;
+
+    void RandomizePanelItems();
+    void SetWindow(CButton_Prm _prm);
+    void SetDoor(CButton_Prm _prm);
+
+    engine::Routine IActivate();
+    engine::Routine IDealyedHousePartsComplited();
+    engine::Routine IDealyedSawComplited();
+    engine::Routine INextGameDelayed();
+
+private:
+    // Shows help hand 0 (a part to its place) or 1 (the saw to the first piece).
+    void ShowHelp(int _index);
+    static void ShowOne(const std::vector<engine::GameObject*>& _variants, int _number);
+    void FreeClosingPiece(G_Following_Item* _piece, TimeScale* _halo);
 };

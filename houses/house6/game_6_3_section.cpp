@@ -1,7 +1,70 @@
+// The bear's building site of screen 6-3: a clearing in a pine forest where
+// a log cabin goes up on a stone footing. Each part has a glowing outline
+// where it belongs (its drop target, shown while it is carried) and a faint
+// outline while its place is empty; the roof and the chimney wait on the
+// panel in a soft glow until their turn. The saw cuts the door and the
+// window out of the finished wall along dashed lines, and the panel then
+// offers windows and doors.
+#include <string>
+
+#include "content/art/bear_house.h"
+#include "content/audio/sound_bank.h"
+#include "effects/time_scale.h"
+#include "engine/render/sorting_layer.h"
+#include "engine/render/sprite_renderer.h"
+#include "houses/common/assembly_site.h"
+#include "houses/house1/game_1_3_house_item.h"
 #include "houses/house6/game_6_3_manager.h"
 #include "scene/scene_manager.h"
 #include "scene/section_build.h"
 #include "scene/section_builders.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+namespace art = bear_house_art;
+
+// Sorting orders on the site, back to front.
+enum Order : int {
+    kSky = -100,
+    kFarForest = -95,
+    kPines = -90,
+    kMeadow = -85,
+    kHive = -80,
+    kGhost = 1,
+    kFooting = 4,
+    kWall = 5,
+    kOpening = 6,
+    kCutPiece = 7,
+    kVariant = 8,
+    kRoof = 10,
+    kChimney = 11,
+    kGlow = 18,
+};
+
+// The cabin. Log rows are 0.33 tall from y = 0, so the wall's edges sit on row lines.
+constexpr float kHx = -1.2f;
+constexpr float kWallX0 = kHx - 3.0f, kWallX1 = kHx + 3.0f;
+constexpr float kWallY0 = -2.64f, kWallY1 = 0.99f;
+constexpr float kGableH = 2.1f;
+// The roof's box: eaves at kRoofY0, ridge on top at kRoofY0 + kRoofH.
+constexpr float kRoofX0 = kHx - 3.8f, kRoofX1 = kHx + 3.8f;
+constexpr float kRoofY0 = 0.40f, kRoofH = 3.19f, kRoofThick = 0.6f;
+
+struct Box {
+    float x0, y0, x1, y1;
+    Vec2 Size() const { return {x1 - x0, y1 - y0}; }
+    Vec3 Center(float z = 0) const { return {(x0 + x1) * 0.5f, (y0 + y1) * 0.5f, z}; }
+    Vec2 Origin() const { return {x0, y0}; }
+};
+
+// The openings the saw cuts: the door in the left wall, the window in the right one (on row lines).
+constexpr Box kDoor{kHx - 2.1f, kWallY0, kHx - 0.9f, kWallY0 + 6 * 0.33f};
+constexpr Box kWindow{kHx + 0.85f, kWallY0 + 3 * 0.33f, kHx + 2.15f, kWallY0 + 7 * 0.33f};
+
+}  // namespace
 
 engine::GameObject& BuildSection_Game_6_3(SectionBuild& b) {
     engine::GameObject& root = b.BeginSection("m_Game_6_3");
@@ -9,10 +72,123 @@ engine::GameObject& BuildSection_Game_6_3(SectionBuild& b) {
         b.AddManager<Game_6_3_manager>(root, &Scene_Manager::m_Game_6_3, &Scene_Manager::m_Game_6_3_manager);
     m.m_BackButton_Scene = b.sm.m_Choose_Section;
     m.b_NextButton = true;
-    b.PlaceholderScene(
-        root, {engine::Color::Hex(0xA7D9F2),
-               engine::Color::Hex(0x6BA846),
-               "🐻",
-               {{"🏠", {3.0f, -0.6f}, 2.8f}, {"🪟", {5.8f, 1.5f}, 1.0f}, {"🚪", {6.5f, -2.6f}, 1.0f}}});
+    m.m_Panel = b.sm.m_SidePanel;
+    // Next sits just left of the panel, low on the screen, clear of the cabin.
+    m.v_NextOffset = {1.5f, -2.75f, 0};
+    const float hw = b.HalfWidth() * 1.25f;
+
+    // The clearing.
+    DrawArt(b.Object(root, "sky", {0, 0, 20}), art::ForestSky({hw * 2, 10}), kSky);
+    DrawArt(b.Object(root, "far_forest", {0, -1.6f, 19}), art::FarForest({hw * 2, 3.6f}), kFarForest);
+    DrawArt(b.Object(root, "pines", {0, -3.0f, 18.5f}), art::PineRow({hw * 2, 4.6f}), kPines);
+    DrawArt(b.Object(root, "meadow", {0, -3.0f, 18}), art::Meadow({hw * 2, 2.1f}), kMeadow);
+    DrawArt(b.Object(root, "hive", {3.5f, -4.6f, 17}), art::Hive(), kHive);
+
+    AssemblySiteBuilder site(b, root, m);
+    site.choiceSound = BankClip("swipe");
+    site.glowOrder = kGlow;
+    site.ghostOrder = kGhost;
+    engine::GameObject& ghosts = b.Object(root, "m_Outlines", {0, 0, 0.5f});
+    engine::GameObject& outline = b.Object(ghosts, "m_Outlines_0");
+    outline.SetActive(false);
+    m.m_Outlines.push_back(&outline);
+
+    // The parts: the footing, the two log walls and the gable in any order, then the roof, then the chimney.
+    const Box footing{kWallX0 - 0.1f, kWallY0 - 0.56f, kWallX1 + 0.1f, kWallY0};
+    const Box wallL{kWallX0, kWallY0, kHx, kWallY1};
+    const Box wallR{kHx, kWallY0, kWallX1, kWallY1};
+    const Box gable{kWallX0, kWallY1, kWallX1, kWallY1 + kGableH};
+    const Box roof{kRoofX0, kRoofY0, kRoofX1, kRoofY0 + kRoofH};
+    // The chimney stands on the right slope; its foot follows the roof's outer line.
+    const float slope = -(kRoofH - kRoofThick) / (kRoofX1 - kHx);
+    const float chimneyX = kHx + 2.1f, chimneyW = 0.7f;
+    const float roofTopAtRight = kRoofY0 + kRoofH + slope * (chimneyX + chimneyW * 0.5f - kHx);
+    const Box chimney{chimneyX - chimneyW * 0.5f, roofTopAtRight - 0.15f, chimneyX + chimneyW * 0.5f, 3.75f};
+
+    struct PartLay {
+        const char* name;
+        const engine::Sprite& work;
+        const engine::Sprite& icon;
+        int order;
+        Box box;
+        ETarget kind;
+        const char* sound;
+    };
+    const PartLay parts[6] = {
+        {"m_Items_HouseParts_0", art::Footing(footing.Size()), art::Footing({1.55f, 0.4f}), kFooting, footing,
+         ETarget::t1, "earth_puff"},
+        {"m_Items_HouseParts_1", art::LogWall(wallL.Size(), wallL.Origin(), -1),
+         art::LogWall({0.75f, 0.9f}, {0, 0}, -1), kWall, wallL, ETarget::t2, "hammer"},
+        {"m_Items_HouseParts_2", art::LogWall(wallR.Size(), wallR.Origin(), 1),
+         art::LogWall({0.75f, 0.9f}, {0, 0}, 1), kWall, wallR, ETarget::t3, "hammer"},
+        {"m_Items_HouseParts_3", art::Gable(gable.Size(), gable.Origin()), art::Gable({1.5f, 0.6f}, {0, 0}),
+         kWall, gable, ETarget::t4, "hammer"},
+        {"m_Rooth", art::Roof(roof.Size(), kRoofThick), art::Roof({1.55f, 0.72f}, 0.2f), kRoof, roof,
+         ETarget::t5, "hay_on"},
+        {"m_Dimohod", art::Chimney(chimney.Size(), slope), art::Chimney({0.42f, 0.82f}, slope * 0.5f),
+         kChimney, chimney, ETarget::t6, "hammer"},
+    };
+    for (const PartLay& p : parts) {
+        site.placeSound = BankClip(p.sound);
+        auto& part =
+            site.Part(p.name, p.work, p.icon, p.order, {p.box.Size()}, {p.box.Center(), 0}, p.kind, outline);
+        m.m_Items_HouseParts.push_back(&part);
+    }
+    m.m_Rooth = m.m_Items_HouseParts[4];
+    m.m_Dimohod = m.m_Items_HouseParts[5];
+    // The glow that waits behind each closing piece on the panel and swells in when it may be taken.
+    TimeScale* halos[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        auto* piece = static_cast<G13_HouseItem*>(m.m_Items_HouseParts[static_cast<size_t>(4 + i)]);
+        GameObject& halo = b.Object(*piece->m_Icon, i == 0 ? "m_RoothScale" : "m_DimohodScale", {0, 0, 0.05f});
+        DrawArt(halo, art::PieceHalo({1.9f, 1.1f}), 1, engine::SortingLayer::Front);
+        auto& pulse = halo.AddComponent<TimeScale>();
+        pulse.m_curve = engine::AnimationCurve({{0, 1, 0, 0}, {0.5f, 1.22f, 0, 0}, {1, 1, 0, 0}});
+        pulse.m_TimeScale = 0.9f;
+        pulse.m_Loop = true;
+        pulse.m_From_One = true;
+        halo.SetActive(false);
+        halos[i] = &pulse;
+    }
+    m.m_RoothScale = halos[0];
+    m.m_DimohodScale = halos[1];
+
+    // What the saw cuts out, shown from its stage on: the dark openings under the marked pieces.
+    GameObject& cuts = b.Object(root, "m_CutSite", {0, 0, -0.1f});
+    for (const Box* hole : {&kDoor, &kWindow})
+        DrawArt(b.Object(cuts, hole == &kDoor ? "door_opening" : "window_opening", hole->Center()),
+                art::Opening(hole->Size()), kOpening);
+    cuts.SetActive(false);
+    m.m_CutSite = &cuts;
+
+    // The variants that fill the openings.
+    const Vec2 windowSize{kWindow.Size().x + 0.16f, kWindow.Size().y + 0.16f};
+    for (int k = 1; k <= 4; ++k) {
+        GameObject& w = b.Object(root, "m_Windows_" + std::to_string(k - 1), kWindow.Center(-0.15f));
+        DrawArt(w, art::CabinWindow(k, windowSize), kVariant);
+        w.SetActive(false);
+        m.m_Windows.push_back(&w);
+        GameObject& d = b.Object(root, "m_Doors_" + std::to_string(k - 1), kDoor.Center(-0.15f));
+        DrawArt(d, art::CabinDoor(k, kDoor.Size()), kVariant);
+        d.SetActive(false);
+        m.m_Doors.push_back(&d);
+        CButton_Prm p;
+        p._int = k;
+        m.m_Items_Windows.push_back(&site.Choice("m_Items_Windows_" + std::to_string(k - 1),
+                                                 art::CabinWindow(k, {0.8f, 0.8f}), "SetWindow", p));
+        m.m_Items_Doors.push_back(&site.Choice("m_Items_Doors_" + std::to_string(k - 1),
+                                               art::CabinDoor(k, {0.5f, 0.82f}), "SetDoor", p));
+    }
+
+    // Help hands: a part dragged to its place, then the saw dragged to the first piece.
+    CFingerPrms help;
+    help._finger = EFinger::Slide;
+    help._points = {&b.Object(root, "help_from", {0, 0, -5}).transform(),
+                    &b.Object(root, "help_to", {0, 0, -5}).transform()};
+    help._time = {0.4f, 1.1f, 0.5f};
+    m.m_Help_From = help._points[0];
+    m.m_Help_To = help._points[1];
+    m.m_Help_Fingers.push_back(help);
+    m.m_Help_Fingers.push_back(help);
     return root;
 }

@@ -1,0 +1,121 @@
+#include "app/bots/game_6_3_bot.h"
+
+#include <algorithm>
+
+#include "app/bots/bot_registry.h"
+#include "app/driver.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/layers.h"
+#include "houses/house1/game_1_3_house_item.h"
+#include "houses/house6/game_6_3_manager.h"
+#include "input/g_helper.h"
+#include "input/touch_item_control.h"
+#include "pieces/g13_panel_right_side.h"
+#include "scene/scene_manager.h"
+
+namespace app {
+namespace {
+
+Game_6_3_manager* Manager() {
+    Scene_Manager* sm = Scene_Manager::insta;
+    return sm ? dynamic_cast<Game_6_3_manager*>(sm->m_Game_6_3_manager) : nullptr;
+}
+
+std::optional<engine::Vec2> Screen(Driver& d, engine::Vec3 w) {
+    return d.hooks().worldToScreen ? d.hooks().worldToScreen(w) : std::nullopt;
+}
+
+bool PanelShown(const G13_Panel_RightSide& p) {
+    return p.gameObject().ActiveInHierarchy() && !p.Moving() && !p.Sliding() &&
+           p.transform().Position().x == p.movePoints.x;
+}
+
+// The variant picked at each finishing step (a window, a door).
+constexpr size_t kChoice[2] = {2, 1};
+
+}  // namespace
+
+void Game_6_3_Bot::Start(Driver& d) {
+    (void)d;
+    choiceStep_ = nextStep_ = -1;
+}
+
+BotStatus Game_6_3_Bot::Step(Driver& d) {
+    Game_6_3_manager* m = Manager();
+    Scene_Manager* sm = Scene_Manager::insta;
+    if (!m || !m->m_Panel || !sm) {
+        failure = "screen 6-3 has no manager or panel";
+        return BotStatus::Failed;
+    }
+    // A finishing step chosen: Next once it has slid in; the second Next ends the screen.
+    if (m->b_Windows > 0 && choiceStep_ == m->b_Windows - 1 && nextStep_ < m->b_Windows) {
+        if (!TapButtonWhenOn(d, "m_Next_Button")) return BotStatus::Running;
+        nextStep_ = m->b_Windows;
+        return nextStep_ == 2 ? BotStatus::Completed : BotStatus::Running;
+    }
+    if (sm->m_itemController && sm->m_itemController->m_follow_Target) return BotStatus::Running;
+
+    // The saw's stage: the saw onto the first piece still whole, its teeth over the piece.
+    if (m->m_JobCounter >= Game_6_3_manager::kPartsDone && m->m_JobCounter < Game_6_3_manager::kCutsDone) {
+        G_Following_Item* saw = m->m_Saw;
+        if (!saw || !saw->gameObject().ActiveInHierarchy() || !saw->b_mayTaken || saw->b_followed)
+            return BotStatus::Running;
+        for (GameObj_Base* piece : m->m_CutPieces) {
+            if (!piece || !piece->gameObject().ActiveInHierarchy()) continue;
+            const engine::Collider2D* col = piece->gameObject().GetComponent<engine::Collider2D>();
+            if (col && !col->Enabled()) continue;
+            const engine::Vec3 from = saw->transform().Position();
+            engine::Vec3 teeth = from;
+            if (engine::Transform* cut = saw->transform().Find("m_Cut_Point")) teeth = cut->Position();
+            const engine::Vec3 to = piece->transform().Position() - (teeth - from) - saw->m_ItemOffset;
+            auto a = Screen(d, from);
+            auto b = Screen(d, to);
+            if (!a || !b) break;
+            d.Drag(*a, *b, 0.5);
+            return BotStatus::Running;
+        }
+        return BotStatus::Running;
+    }
+
+    G13_Panel_RightSide& panel = *m->m_Panel;
+    if (!PanelShown(panel) || panel.m_Items.empty()) return BotStatus::Running;
+    auto* first = dynamic_cast<G13_HouseItem*>(panel.m_Items.front());
+    if (first && first->b_Button) {
+        const int step = m->b_Windows;
+        if (choiceStep_ >= step || step > 1) return BotStatus::Running;
+        // Until the step's own list is on the panel (Next has a short press animation), wait.
+        const std::vector<G_Following_Item*>& list = step == 0 ? m->m_Items_Windows : m->m_Items_Doors;
+        if (std::find(list.begin(), list.end(), first) == list.end()) return BotStatus::Running;
+        const size_t pick = kChoice[step] % panel.m_Items.size();
+        if (auto s = Screen(d, panel.m_Items[pick]->transform().Position())) {
+            d.Tap(*s);
+            choiceStep_ = step;
+        }
+        return BotStatus::Running;
+    }
+
+    const int itemLayer = engine::Layers::NameToLayer("Item");
+    for (G_Following_Item* item : panel.m_Items) {
+        if (!item || !item->b_mayTaken || item->b_followed || item->gameObject().layer != itemLayer) continue;
+        if (item->m_Help_Obj.empty() || !item->m_Help_Obj[0]) continue;
+        const engine::Vec3 from = item->transform().Position();
+        const engine::Vec3 to = item->m_Help_Obj[0]->transform().Position() - item->m_ItemOffset;
+        auto a = Screen(d, from);
+        auto b = Screen(d, to);
+        if (!a || !b) {
+            failure = "no camera to place the finger";
+            return BotStatus::Failed;
+        }
+        d.Drag(*a, *b, 0.45);
+        return BotStatus::Running;
+    }
+    return BotStatus::Running;
+}
+
+void RegisterBot_Game_6_3() {
+    RegisterBot("m_Game_6_3", [](const BotContext&) { return std::make_unique<Game_6_3_Bot>(); });
+}
+
+}  // namespace app
