@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/layers.h"
 #include "headless_fixture.h"
+#include "houses/common/g52_saw.h"
 #include "houses/house1/game_1_3_house_item.h"
 #include "houses/house6/game_6_3_manager.h"
 #include "input/g_helper.h"
@@ -124,8 +126,18 @@ TEST_F(Game63Test, Pictures) {
     Seconds(1);
     Shot("1_walls");
     ASSERT_NO_FATAL_FAILURE(RunBot(40, [&] { return m->m_JobCounter >= 6; }));
-    Seconds(2.5);
-    Shot("2_cabin");
+    ASSERT_TRUE(Until([&] { return m->m_Saw->b_OnScreen; }, 5));
+    Seconds(1);
+    Shot("2_saw");
+    ASSERT_NO_FATAL_FAILURE(RunBot(40, [&] { return m->m_Saw->m_enabled; }));
+    Seconds(1);
+    Shot("3_sawing");
+    ASSERT_NO_FATAL_FAILURE(RunBot(40, [&] { return m->m_JobCounter >= 8; }));
+    ASSERT_TRUE(PanelArrived());
+    Shot("4_windows");
+    ASSERT_NO_FATAL_FAILURE(RunBot(40, [&] { return m->b_Windows >= 2; }));
+    Seconds(0.5);
+    Shot("5_door");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/layers.h"
+#include "houses/common/g52_saw.h"
 #include "houses/house1/game_1_3_house_item.h"
 #include "houses/house6/game_6_3_manager.h"
 #include "input/g_helper.h"
@@ -59,18 +60,18 @@ BotStatus Game_6_3_Bot::Step(Driver& d) {
 
     // The saw's stage: the saw onto the first piece still whole, its teeth over the piece.
     if (m->m_JobCounter >= Game_6_3_manager::kPartsDone && m->m_JobCounter < Game_6_3_manager::kCutsDone) {
-        G_Following_Item* saw = m->m_Saw;
+        G52_Saw* saw = m->m_Saw;
         if (!saw || !saw->gameObject().ActiveInHierarchy() || !saw->b_mayTaken || saw->b_followed)
             return BotStatus::Running;
-        for (GameObj_Base* piece : m->m_CutPieces) {
-            if (!piece || !piece->gameObject().ActiveInHierarchy()) continue;
-            const engine::Collider2D* col = piece->gameObject().GetComponent<engine::Collider2D>();
-            if (col && !col->Enabled()) continue;
+        for (G52_WoodPiece* piece : m->m_CutPieces) {
+            if (!piece || piece->IsCut() || !piece->gameObject().ActiveInHierarchy()) continue;
             const engine::Vec3 from = saw->transform().Position();
-            engine::Vec3 teeth = from;
-            if (engine::Transform* cut = saw->transform().Find("m_Cut_Point")) teeth = cut->Position();
-            const engine::Vec3 to = piece->transform().Position() - (teeth - from) - saw->m_ItemOffset;
-            auto a = Screen(d, from);
+            const engine::Vec3 teeth = saw->m_Cut_Point ? saw->m_Cut_Point->Position() : from;
+            // The finger presses on the saw's collider, off its teeth.
+            engine::Vec3 grab{};
+            if (saw->m_col) grab = {saw->m_col->offset.x, saw->m_col->offset.y, 0};
+            const engine::Vec3 to = piece->transform().Position() - (teeth - from) - saw->m_ItemOffset + grab;
+            auto a = Screen(d, from + grab);
             auto b = Screen(d, to);
             if (!a || !b) break;
             d.Drag(*a, *b, 0.5);

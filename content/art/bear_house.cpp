@@ -300,6 +300,38 @@ const engine::Sprite& Opening(Vec2 size) {
     });
 }
 
+const engine::Sprite& HandSaw() {
+    const Vec2 size{2.6f, 0.95f};
+    const float blade = 1.85f;  // from the tip to the handle
+    return engine::Art::Compose("bear:saw", size, {blade / 3 / size.x, 0.02f}, [size, blade](Canvas& c) {
+        // Teeth along the bottom edge, then the steel blade, widening to the handle.
+        std::vector<Vec2> teeth;
+        for (float x = 0.02f; x < blade - 0.05f; x += 0.12f) {
+            teeth.push_back({x, 0.1f});
+            teeth.push_back({x + 0.06f, 0.0f});
+        }
+        teeth.push_back({blade, 0.1f});
+        teeth.push_back({blade, 0.6f});
+        teeth.push_back({0.02f, 0.34f});
+        c.Polygon(teeth, Paint::VerticalGradient(Color::Hex(0xECEFF3), Color::Hex(0x9EA6B0))
+                             .WithOutline(Color::Hex(0x6E7781), 0.03f));
+        c.Line({0.15f, 0.24f}, {blade - 0.1f, 0.42f}, 0.04f, Color(1, 1, 1, 0.6f));
+        c.Circle({blade - 0.15f, 0.45f}, 0.04f, Paint::Solid(Color::Hex(0x6E7781)));
+        c.Circle({blade - 0.15f, 0.22f}, 0.04f, Paint::Solid(Color::Hex(0x6E7781)));
+        // The wooden handle with a hole for the hand.
+        const Rect grip{blade - 0.1f, 0.02f, size.x - blade + 0.08f, size.y - 0.04f};
+        c.RoundRect(grip, 0.3f, Paint::Stroke(Color::Hex(0x7A3A10), 0.26f));
+        c.RoundRect({grip.x + 0.04f, grip.y + 0.04f, grip.width - 0.08f, grip.height - 0.08f}, 0.26f,
+                    Paint::Stroke(Color::Hex(0xD9782E), 0.18f));
+        c.Line({grip.x + 0.2f, grip.y + grip.height - 0.1f}, {grip.x + grip.width - 0.25f, grip.y + grip.height - 0.1f},
+               0.04f, Color(1, 0.85f, 0.6f, 0.7f));
+    });
+}
+
+const engine::Sprite& Sawdust() {
+    return engine::Art::Circle("bear:sawdust", 0.12f, Paint::Solid(Color::Hex(0xF0CF94)));
+}
+
 const engine::Sprite& CabinWindow(int style, Vec2 size) {
     return engine::Art::Compose(engine::Art::SizedName("bear:window", size, style), size, {0.5f, 0.5f},
                                 [style, size](Canvas& c) {
@@ -307,6 +339,9 @@ const engine::Sprite& CabinWindow(int style, Vec2 size) {
         const Paint glass = Paint::VerticalGradient(Color::Hex(0xCFF0FF), Color::Hex(0x7CC8EE));
         const float t = std::fmin(size.x, size.y) * 0.08f;
         const Vec2 m{size.x * 0.5f, size.y * 0.5f};
+        // A wooden surround fills the whole opening, so no dark corner shows around a round window.
+        if (style >= 3)
+            c.RoundRect({0, 0, size.x, size.y}, t, Paint::Solid(Color::Hex(0xB87A40)).WithOutline(frame, t * 0.5f));
         switch (style) {
             case 1: {  // four panes in a cream frame
                 c.Rectangle({0, 0, size.x, size.y}, glass.WithOutline(cream, t * 1.4f));
@@ -376,8 +411,9 @@ const engine::Sprite& CabinDoor(int style, Vec2 size) {
                 c.Line({t, size.y * 0.2f}, {size.x - t, size.y * 0.2f}, t * 1.2f, edge);
                 c.Line({t * 1.5f, size.y * 0.22f}, {size.x - t * 1.5f, size.y * 0.78f}, t * 1.2f, edge);
                 break;
-            case 2: {  // arched top with a small round window
+            case 2: {  // arched top with a small round window, in a wooden frame
                 const float r = size.x * 0.5f;
+                c.Rectangle({0, 0, size.x, size.y}, Paint::Solid(Color::Hex(0x7A4A22)));
                 c.Rectangle({0, 0, size.x, size.y - r}, Paint::Solid(fill));
                 c.Circle({r, size.y - r}, r - 0.01f, Paint::Solid(fill));
                 c.Circle({r, size.y - r}, r - t * 0.5f, Paint::Stroke(edge, t));

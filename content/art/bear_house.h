@@ -37,6 +37,11 @@ const engine::Sprite& CutPiece(engine::Vec2 size, engine::Vec2 origin);
 // The dark hole a sawn-out piece leaves in the wall.
 const engine::Sprite& Opening(engine::Vec2 size);
 
+// A hand saw lying along x, handle at the right; pivot on the teeth, a third of the way from the tip.
+const engine::Sprite& HandSaw();
+// Sawdust.
+const engine::Sprite& Sawdust();
+
 // Window styles 1..4 and door styles 1..4, drawn to fill `size`.
 const engine::Sprite& CabinWindow(int style, engine::Vec2 size);
 const engine::Sprite& CabinDoor(int style, engine::Vec2 size);

@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/layers.h"
+#include "houses/common/g52_saw.h"
 #include "input/fingers_manager.h"
 #include "input/g_following_item.h"
 #include "input/g_helper.h"
@@ -55,10 +56,21 @@ void Game_6_3_manager::Init_AtStart() {
     for (G_Following_Item* piece : {m_Rooth, m_Dimohod})
         if (piece) piece->gameObject().layer = kWaitingLayer;
     // The wall stays whole until the saw's turn.
-    for (GameObj_Base* piece : m_CutPieces)
-        if (piece) piece->Init_AtStart();
+    for (G52_WoodPiece* piece : m_CutPieces) {
+        if (!piece) continue;
+        piece->Init_AtStart();
+        if (piece->m_Helper) piece->m_Helper->Init_AtStart();
+    }
+    // A part placed on an earlier visit left its place's glow unwanted.
+    for (G_Following_Item* part : m_Items_HouseParts)
+        if (part)
+            for (G_Helper* h : part->m_Help_Obj)
+                if (h) h->Init_AtStart();
     if (m_CutSite) m_CutSite->SetActive(false);
-    if (m_Saw) m_Saw->gameObject().SetActive(false);
+    if (m_Saw) {
+        m_Saw->Init_AtStart();
+        m_Saw->gameObject().SetActive(false);
+    }
 }
 
 void Game_6_3_manager::RandomizePanelItems() {
@@ -99,17 +111,18 @@ void Game_6_3_manager::ShowHelp(int _index) {
         }
     } else {
         tool = m_Saw;
-        for (GameObj_Base* piece : m_CutPieces) {
-            if (!piece || !piece->gameObject().ActiveInHierarchy()) continue;
-            const engine::Collider2D* col = piece->gameObject().GetComponent<engine::Collider2D>();
-            if (col && !col->Enabled()) continue;
+        for (G52_WoodPiece* piece : m_CutPieces) {
+            if (!piece || piece->IsCut()) continue;
             to = piece->transform().Position();
             break;
         }
     }
     if (!tool) return;
-    if (m_Help_From) m_Help_From->SetPosition(tool->transform().Position());
-    if (m_Help_To) m_Help_To->SetPosition(to - tool->m_ItemOffset);
+    // The hand presses on the tool's collider, which may sit off its origin.
+    engine::Vec3 grab{};
+    if (tool->m_col) grab = {tool->m_col->offset.x, tool->m_col->offset.y, 0};
+    if (m_Help_From) m_Help_From->SetPosition(tool->transform().Position() + grab);
+    if (m_Help_To) m_Help_To->SetPosition(to - tool->m_ItemOffset + grab);
     fingers->StartFinger(m_Help_Fingers[static_cast<size_t>(_index)]);
 }
 

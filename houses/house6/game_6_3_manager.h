@@ -13,6 +13,8 @@
 
 class TimeScale;
 class G_Following_Item;
+class G52_Saw;
+class G52_WoodPiece;
 
 class Game_6_3_manager : public House_Assembly_manager {
     ENGINE_CLASS(Game_6_3_manager, House_Assembly_manager)
@@ -22,7 +24,7 @@ public:
     TimeScale* m_RoothScale = nullptr;
     G_Following_Item* m_Dimohod = nullptr;
     TimeScale* m_DimohodScale = nullptr;
-    G_Following_Item* m_Saw = nullptr;
+    G52_Saw* m_Saw = nullptr;
     std::vector<G_Following_Item*> m_Items_Windows;
     std::vector<G_Following_Item*> m_Items_Doors;
     std::vector<engine::GameObject*> m_Windows;
@@ -31,7 +33,7 @@ public:
 
     // The wall pieces the saw cuts out and the openings behind them: shown from the saw's stage on.
     engine::GameObject* m_CutSite = nullptr;
-    std::vector<GameObj_Base*> m_CutPieces;
+    std::vector<G52_WoodPiece*> m_CutPieces;
     // Where the help hands start and end; placed when each hint starts.
     engine::Transform* m_Help_From = nullptr;
     engine::Transform* m_Help_To = nullptr;

@@ -5,14 +5,25 @@
 // panel in a soft glow until their turn. The saw cuts the door and the
 // window out of the finished wall along dashed lines, and the panel then
 // offers windows and doors.
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "content/art/bear_house.h"
 #include "content/audio/sound_bank.h"
+#include "effects/sin_color_blinker.h"
+#include "effects/sin_move.h"
 #include "effects/time_scale.h"
+#include "engine/anim/particle_emitter.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/render/sprite_renderer.h"
+#include "content/art/building_site.h"
 #include "houses/common/assembly_site.h"
+#include "houses/common/g52_saw.h"
+#include "input/g_helper.h"
 #include "houses/house1/game_1_3_house_item.h"
 #include "houses/house6/game_6_3_manager.h"
 #include "scene/scene_manager.h"
@@ -39,6 +50,7 @@ enum Order : int {
     kOpening = 6,
     kCutPiece = 7,
     kVariant = 8,
+    kSaw = 30,
     kRoof = 10,
     kChimney = 11,
     kGlow = 18,
@@ -153,13 +165,107 @@ engine::GameObject& BuildSection_Game_6_3(SectionBuild& b) {
     m.m_RoothScale = halos[0];
     m.m_DimohodScale = halos[1];
 
-    // What the saw cuts out, shown from its stage on: the dark openings under the marked pieces.
+    // What the saw cuts out, shown from its stage on: the marked pieces of the
+    // wall over the dark openings they leave. A cut piece drops to the grass.
     GameObject& cuts = b.Object(root, "m_CutSite", {0, 0, -0.1f});
-    for (const Box* hole : {&kDoor, &kWindow})
-        DrawArt(b.Object(cuts, hole == &kDoor ? "door_opening" : "window_opening", hole->Center()),
-                art::Opening(hole->Size()), kOpening);
+    GameObject& saw = b.Object(root, "m_Saw", {b.HalfWidth() + 2.5f, -1.3f, -3});
+    auto& tool = saw.AddComponent<G52_Saw>();
+    struct CutLay {
+        const char* name;
+        Box box;
+        bool fromBottom;  // the door is cut up from the floor; the window all round
+    };
+    const CutLay cutLays[2] = {{"m_WoodPiece_Door", kDoor, true}, {"m_WoodPiece_Window", kWindow, false}};
+    for (const CutLay& c : cutLays) {
+        DrawArt(b.Object(cuts, std::string(c.name) + "_Opening", c.box.Center()), art::Opening(c.box.Size()),
+                kOpening);
+        GameObject& o = b.Object(cuts, c.name, c.box.Center(-0.05f));
+        DrawArt(o, art::CutPiece(c.box.Size(), c.box.Origin()), kCutPiece);
+        o.tag = "Target";
+        o.layer = engine::Layers::NameToLayer("Target");
+        auto& col = o.AddComponent<engine::BoxCollider2D>();
+        col.size = c.box.Size();
+        col.isTrigger = true;
+        o.AddComponent<scr_Target_Marker>().e_Target = ETarget::t1;
+        auto& piece = o.AddComponent<G52_WoodPiece>();
+        piece.m_Collider = &col;
+        piece.m_Offset = {0, -4.3f, 0};
+        piece.f_FallTime = 0.7f;
+        piece.f_FallSpin = c.fromBottom ? -25.0f : 35.0f;
+        // The path, corner to corner in short legs: a leg takes f_cutting_Speed x its length squared.
+        const Vec2 lo{-c.box.Size().x * 0.5f, -c.box.Size().y * 0.5f}, hi{-lo.x, -lo.y};
+        std::vector<Vec2> corners = c.fromBottom ? std::vector<Vec2>{{lo.x, lo.y}, {lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}}
+                                                 : std::vector<Vec2>{{lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}, {lo.x, lo.y}, {lo.x, hi.y}};
+        int n = 0;
+        for (size_t k = 0; k + 1 < corners.size(); ++k) {
+            const Vec2 a = corners[k], d = corners[k + 1] - corners[k];
+            const int legs = static_cast<int>(std::ceil(d.Magnitude() / 0.4f));
+            for (int j = k == 0 ? 0 : 1; j <= legs; ++j) {
+                const float t = static_cast<float>(j) / static_cast<float>(legs);
+                GameObject& p = b.Object(o, "m_points_" + std::to_string(n++), {a.x + d.x * t, a.y + d.y * t, 0});
+                piece.m_points.push_back(&p.transform());
+            }
+        }
+        // Its hint: the piece's edge glows while the saw is carried.
+        GameObject& hint = b.Object(o, "m_Helper", {0, 0, -0.02f});
+        auto& glow = DrawArt(hint, building_site_art::Glow(c.box.Size(), false), kGlow);
+        auto& helper = hint.AddComponent<G_Helper>();
+        auto& blink = hint.AddComponent<SinColorBlinker>();
+        blink.m_render = &glow;
+        blink.m_Color1 = engine::Color(1, 1, 1, 0.45f);
+        blink.m_Color2 = engine::Color(1, 1, 1, 1);
+        blink.f_ColorSpeed = 240;
+        helper.m_Blinker = &blink;
+        hint.SetActive(false);
+        piece.m_Helper = &helper;
+        tool.m_Help_Obj.push_back(&helper);
+        m.m_CutPieces.push_back(&piece);
+    }
     cuts.SetActive(false);
     m.m_CutSite = &cuts;
+
+    // The saw comes in from the right once the panel has gone; its origin is its teeth.
+    saw.layer = engine::Layers::NameToLayer("Item");
+    auto& sawCol = saw.AddComponent<engine::CircleCollider2D>();
+    sawCol.isTrigger = true;
+    sawCol.radius = 0.8f;
+    sawCol.offset = {0.75f, 0.55f};
+    auto& rig = saw.AddComponent<engine::Rigidbody2D>();
+    rig.SetGravityScale(0);
+    rig.SetFreezeRotation(true);
+    tool.m_Cut_Point = &b.Object(saw, "m_Cut_Point").transform();
+    GameObject& blade = b.Object(saw, "m_Blade", {0, 0, -0.05f});
+    blade.transform().SetLocalRotation(engine::Quat::EulerZ(28));
+    DrawArt(b.Object(blade, "picture"), art::HandSaw(), kSaw);
+    auto& stroke = blade.AddComponent<SinMove_Forward>();
+    stroke.yAmpl = 0.22f;
+    stroke.ySpeed = 22;
+    tool.m_Saw_Mover = &stroke;
+    auto& dust = b.Object(saw, "m_Dust_PS", {0, 0, -0.2f}).AddComponent<engine::ParticleEmitter>();
+    dust.playOnEnable = false;
+    dust.looping = true;
+    dust.rateOverTime = 30;
+    dust.lifetime = {0.4f, 0.7f};
+    dust.startSpeed = {0.8f, 1.8f};
+    dust.angle = -90;
+    dust.spread = 80;
+    dust.gravity = {0, -5};
+    dust.colorOverLife = engine::ColorGradient::FadeOut();
+    dust.space = engine::SimulationSpace::World;
+    dust.sprite = &art::Sawdust();
+    tool.m_Dust_PS = &dust;
+    tool.e_NeedTarget = ETarget::t1;
+    tool.i_Need_Jobs_Counter = Game_6_3_manager::kCutsDone;
+    tool.f_cutting_Speed = 1.5f;
+    tool.m_Offset = {2.5f, -2.3f, 0};
+    tool.m_ItemOffset = {-0.5f, 0.45f, 0};
+    tool.m_Item_ScaleOffset = {0.06f, 0.06f, 0};
+    tool.f_Activated_speed = 0.12f;
+    tool.f_follow_ToResp_speed = 0.12f;
+    tool.a_Take = ESound::s_Item_Taken;
+    tool.a_Work_Sound = BankClip("saw");
+    saw.SetActive(false);
+    m.m_Saw = &tool;
 
     // The variants that fill the openings.
     const Vec2 windowSize{kWindow.Size().x + 0.16f, kWindow.Size().y + 0.16f};
@@ -175,9 +281,9 @@ engine::GameObject& BuildSection_Game_6_3(SectionBuild& b) {
         CButton_Prm p;
         p._int = k;
         m.m_Items_Windows.push_back(&site.Choice("m_Items_Windows_" + std::to_string(k - 1),
-                                                 art::CabinWindow(k, {0.8f, 0.8f}), "SetWindow", p));
+                                                 art::CabinWindow(k, {0.95f, 0.95f}), "SetWindow", p));
         m.m_Items_Doors.push_back(&site.Choice("m_Items_Doors_" + std::to_string(k - 1),
-                                               art::CabinDoor(k, {0.5f, 0.82f}), "SetDoor", p));
+                                               art::CabinDoor(k, {0.56f, 0.92f}), "SetDoor", p));
     }
 
     // Help hands: a part dragged to its place, then the saw dragged to the first piece.
