@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/bots/bot.h"
@@ -30,6 +31,8 @@
 #include "scene/game_trace.h"
 #include "scene/scene_manager.h"
 #include "scene/ui_button_move.h"
+#include "scene/ui_manager.h"
+#include "sound/sound_manager.h"
 #include "services/zarn_ads.h"
 
 namespace {
@@ -97,6 +100,61 @@ protected:
                                  "m_Items_HouseParts_3"})
             ASSERT_NO_FATAL_FAILURE(Place(Part(name)));
     }
+    int Jobs() const { return static_cast<int>(trace.OfKind("job").size()); }
+    int SoundsNamed(std::string_view name) const {
+        int n = 0;
+        for (const TraceEvent& e : trace.OfKind("sound")) n += e.Str("name") == name;
+        return n;
+    }
+    int ShownCount(const std::vector<engine::GameObject*>& variants) const {
+        int n = 0;
+        for (const engine::GameObject* o : variants) n += o->ActiveSelf();
+        return n;
+    }
+    // Drags the saw and lets go with its teeth at `at`.
+    void SawAt(Vec3 at) {
+        G52_Saw& saw = *m->m_Saw;
+        const Vec3 grab{saw.m_col->offset.x, saw.m_col->offset.y, 0};
+        const Vec3 from = saw.transform().Position();
+        const Vec3 teeth = saw.m_Cut_Point->Position() - from;
+        driver.Drag(ScreenOf(from + grab), ScreenOf(at - teeth - saw.m_ItemOffset + grab), 0.4);
+    }
+    bool SawResting() {
+        return Until(
+            [&] {
+                const G52_Saw& saw = *m->m_Saw;
+                return saw.b_mayTaken && !saw.b_followed && saw.e_State == G52_Saw::EState::none &&
+                       !saw.IsRoutineRunning("I_FollowToRespPoint");
+            },
+            15);
+    }
+    void BuildToTheSaw() {
+        ASSERT_NO_FATAL_FAILURE(PlaceWalls());
+        ASSERT_NO_FATAL_FAILURE(Place(*m->m_Rooth));
+        ASSERT_NO_FATAL_FAILURE(Place(*m->m_Dimohod));
+        ASSERT_EQ(m->m_JobCounter, 6);
+        ASSERT_TRUE(Until([&] { return m->m_Saw->b_OnScreen; }, 5));
+        ASSERT_TRUE(SawResting());
+    }
+    void CutBoth() {
+        for (G52_WoodPiece* piece : m->m_CutPieces) {
+            ASSERT_TRUE(SawResting());
+            SawAt(piece->transform().Position());
+            ASSERT_TRUE(Until([&] { return piece->IsCut(); }, 15)) << piece->gameObject().name;
+        }
+    }
+    void BuildToTheWindows() {
+        ASSERT_NO_FATAL_FAILURE(BuildToTheSaw());
+        ASSERT_NO_FATAL_FAILURE(CutBoth());
+        ASSERT_EQ(m->m_JobCounter, 8);
+        ASSERT_TRUE(Until([&] { return Panel().m_Items == m->m_Items_Windows; }, 6));
+        ASSERT_TRUE(PanelArrived());
+    }
+    void Choose(const G_Following_Item& item) { driver.Tap(ScreenOf(item.transform().Position())); }
+    void PressNext() {
+        ASSERT_TRUE(Until([this] { return app::ButtonOnScreen(driver, "m_Next_Button"); }, 3));
+        ASSERT_TRUE(driver.Tap("@m_Next_Button"));
+    }
     void Shot(const std::string& name) {
         if (const char* dir = std::getenv("LH_SHOTS")) {
             const char* size = std::getenv("LH_SHOTS_SIZE");
@@ -119,7 +177,251 @@ protected:
     }
 };
 
-TEST_F(Game63Test, Pictures) {
+// A second visit matters: everything the first one placed, cut and chose must be undone at entry.
+TEST_F(Game63Test, TheBotBuildsTheCabinAndTheSecondNextLeadsToTheGardenOnEveryVisit) {
+    Enter();
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE("visit " + std::to_string(visit));
+        if (visit > 0) {
+            sm->SwitchScene(sm->m_Game_6_4, sm->m_Game_6_3);
+            ASSERT_TRUE(driver.WaitSection("m_Game_6_3", 5));
+            ASSERT_TRUE(driver.WaitControl(10));
+            ASSERT_TRUE(PanelArrived());
+            EXPECT_EQ(m->m_JobCounter, 0);
+            EXPECT_EQ(m->b_Windows, 0);
+            EXPECT_EQ(ShownCount(m->m_Windows) + ShownCount(m->m_Doors), 0);
+            EXPECT_FALSE(m->m_CutSite->ActiveSelf());
+            for (G52_WoodPiece* piece : m->m_CutPieces) EXPECT_FALSE(piece->IsCut());
+            EXPECT_EQ(Panel().m_Items.size(), 6u);
+        }
+        const size_t switches = trace.OfKind("switch").size();
+        ASSERT_NO_FATAL_FAILURE(RunBot(150, [&] { return trace.OfKind("switch").size() > switches; }));
+        ASSERT_TRUE(Until([&] { return trace.OfKind("switch").size() > switches; }, 3));
+        EXPECT_EQ(m->m_JobCounter, 10);  // six parts, two cuts, two Next presses
+        EXPECT_EQ(m->b_Windows, 2);
+        EXPECT_EQ(ShownCount(m->m_Windows), 1);
+        EXPECT_EQ(ShownCount(m->m_Doors), 1);
+        ASSERT_TRUE(driver.WaitSection("m_Game_6_4", 5));
+    }
+}
+
+TEST_F(Game63Test, ShufflesKeepTheRoofAndTheChimneyLastAndMoveTheOthers) {
+    Enter();
+    EXPECT_EQ(Panel().m_Items, m->m_Items_HouseParts);
+    const std::vector<G_Following_Item*> before = m->m_Items_HouseParts;
+    bool moved = false;
+    for (int round = 0; round < 20; ++round) {
+        m->RandomizePanelItems();
+        ASSERT_EQ(m->m_Items_HouseParts.size(), 6u);
+        EXPECT_EQ(m->m_Items_HouseParts[4], m->m_Rooth);
+        EXPECT_EQ(m->m_Items_HouseParts[5], m->m_Dimohod);
+        moved |= m->m_Items_HouseParts != before;
+    }
+    EXPECT_TRUE(moved);
+}
+
+// The roof waits for the four parts, the chimney for the roof: a drag on a waiting piece takes nothing.
+TEST_F(Game63Test, TheRoofAndTheChimneyCannotBeTakenBeforeTheirTurn) {
+    Enter();
+    const int itemLayer = engine::Layers::NameToLayer("Item");
+    auto triesToPlace = [&](G_Following_Item& piece) {
+        const Vec3 rest = piece.transform().Position();
+        DropAt(piece, TargetOf(piece));
+        Seconds(1);
+        return piece.transform().Position() != rest;
+    };
+    EXPECT_FALSE(triesToPlace(*m->m_Rooth));
+    EXPECT_FALSE(triesToPlace(*m->m_Dimohod));
+    EXPECT_FALSE(m->m_RoothScale->gameObject().ActiveSelf());
+    ASSERT_NO_FATAL_FAILURE(PlaceWalls());
+    EXPECT_EQ(m->m_JobCounter, 4);
+    EXPECT_EQ(m->m_Rooth->gameObject().layer, itemLayer);
+    EXPECT_TRUE(m->m_RoothScale->gameObject().ActiveSelf());
+    EXPECT_FALSE(triesToPlace(*m->m_Dimohod));
+    EXPECT_EQ(m->m_JobCounter, 4);
+    ASSERT_NO_FATAL_FAILURE(Place(*m->m_Rooth));
+    EXPECT_EQ(m->m_JobCounter, 5);
+    EXPECT_FALSE(m->m_RoothScale->gameObject().ActiveSelf());
+    EXPECT_TRUE(m->m_DimohodScale->gameObject().ActiveSelf());
+    ASSERT_NO_FATAL_FAILURE(Place(*m->m_Dimohod));
+    EXPECT_EQ(m->m_JobCounter, 6);
+    EXPECT_EQ(Jobs(), 6);
+}
+
+TEST_F(Game63Test, APartDroppedOffItsPlaceFliesBackAndWhileOneIsHeldTheOthersWait) {
+    Enter();
+    G_Following_Item& wall = Part("m_Items_HouseParts_1");
+    const Vec3 rest = wall.transform().Position();
+    struct Case {
+        const char* where;
+        Vec3 at;
+    };
+    // The sky, and the place of another part.
+    for (const Case& c : {Case{"sky", {-5, 4, 0}}, Case{"the other wall's place", TargetOf(Part("m_Items_HouseParts_2"))}}) {
+        SCOPED_TRACE(c.where);
+        const Vec2 at = ScreenOf(wall.transform().Position());
+        driver.Down(at);
+        driver.Move(at + Vec2{-30, 0});
+        Frames(10);
+        EXPECT_EQ(sm->m_itemController->_fol_Item, &wall);
+        for (G_Following_Item* other : Panel().m_Items) {
+            if (other != &wall) {
+                EXPECT_FALSE(other->b_mayTaken) << other->gameObject().name;
+            }
+        }
+        driver.Move(ScreenOf(c.at - wall.m_ItemOffset));
+        Frames(2);
+        driver.Up();
+        ASSERT_TRUE(Until([&] { return wall.transform().Position() == rest && wall.b_mayTaken; }, 4));
+        EXPECT_EQ(m->m_JobCounter, 0);
+        EXPECT_TRUE(Part("m_Items_HouseParts_2").b_mayTaken);
+    }
+    ASSERT_NO_FATAL_FAILURE(Place(wall));
+    EXPECT_EQ(m->m_JobCounter, 1);
+    EXPECT_EQ(Panel().m_Items.size(), 5u);
+}
+
+TEST_F(Game63Test, TheSawCutsEachMarkedPieceOnceAndADropBesideItFliesBack) {
+    Enter();
+    ASSERT_NO_FATAL_FAILURE(BuildToTheSaw());
+    EXPECT_FALSE(Panel().gameObject().ActiveInHierarchy() && Panel().transform().Position().x == Panel().movePoints.x);
+    G52_WoodPiece& door = *m->m_CutPieces[0];
+    // Beside the door, on the bare wall.
+    // On the gable above the door: neither the teeth nor the finger lies on a marked piece.
+    SawAt(door.transform().Position() + Vec3{0, 3.0f, 0});
+    ASSERT_TRUE(SawResting());
+    EXPECT_FALSE(door.IsCut());
+    EXPECT_EQ(m->m_JobCounter, 6);
+    ASSERT_NO_FATAL_FAILURE(CutBoth());
+    EXPECT_EQ(m->m_JobCounter, 8);
+    // After the last cut the saw stays out of reach and leaves; the windows come.
+    ASSERT_TRUE(Until([&] { return !m->m_Saw->gameObject().ActiveInHierarchy() || !m->m_Saw->b_OnScreen; }, 6));
+    EXPECT_FALSE(m->m_Saw->b_mayTaken);
+    ASSERT_TRUE(Until([&] { return Panel().m_Items == m->m_Items_Windows; }, 6));
+    for (G52_WoodPiece* piece : m->m_CutPieces) EXPECT_FALSE(piece->gameObject().ActiveSelf());
+}
+
+TEST_F(Game63Test, ASecondWindowOrDoorReplacesTheFirstWithoutAnotherNextCue) {
+    Enter();
+    ASSERT_NO_FATAL_FAILURE(BuildToTheWindows());
+    const std::string cue = ToString(UI_Manager::insta->but_Next->a_On_sound);
+    struct Step {
+        const char* what;
+        const std::vector<G_Following_Item*>* items;
+        const std::vector<engine::GameObject*>* variants;
+        int after;
+    };
+    for (const Step& step : {Step{"windows", &m->m_Items_Windows, &m->m_Windows, 1},
+                             Step{"doors", &m->m_Items_Doors, &m->m_Doors, 2}}) {
+        SCOPED_TRACE(step.what);
+        ASSERT_TRUE(Until([&] { return Panel().m_Items == *step.items; }, 6));
+        ASSERT_TRUE(PanelArrived());
+        const int cues = SoundsNamed(cue);
+        Choose(*(*step.items)[0]);
+        Frames(3);
+        Choose(*(*step.items)[3]);
+        Seconds(1);
+        EXPECT_EQ(m->b_Windows, step.after);
+        EXPECT_EQ(ShownCount(*step.variants), 1);
+        EXPECT_TRUE((*step.variants)[3]->ActiveSelf());
+        EXPECT_EQ(SoundsNamed(cue), cues + 1);
+        Choose(*(*step.items)[1]);
+        Seconds(0.5);
+        EXPECT_TRUE((*step.variants)[1]->ActiveSelf());
+        EXPECT_EQ(ShownCount(*step.variants), 1);
+        EXPECT_EQ(SoundsNamed(cue), cues + 1);
+        if (step.after == 1) {
+            ASSERT_NO_FATAL_FAILURE(PressNext());
+        }
+    }
+    // The windows stay as chosen while the doors are offered.
+    EXPECT_TRUE(m->m_Windows[1]->ActiveSelf());
+}
+
+TEST_F(Game63Test, TheFirstNextOffersTheDoorsAndTheSecondLeavesForTheGardenAfterItsPauses) {
+    Enter();
+    ASSERT_NO_FATAL_FAILURE(BuildToTheWindows());
+    Choose(*m->m_Items_Windows[0]);
+    ASSERT_NO_FATAL_FAILURE(PressNext());
+    ASSERT_TRUE(Until([&] { return Panel().m_Items == m->m_Items_Doors; }, 4));
+    ASSERT_TRUE(PanelArrived());
+    EXPECT_EQ(sm->SectionName(sm->m_current_manager ? &sm->m_current_manager->gameObject() : nullptr), "m_Game_6_3");
+    Choose(*m->m_Items_Doors[2]);
+    ASSERT_NO_FATAL_FAILURE(PressNext());
+    // The press reaches the manager at the end of the button's press animation.
+    auto nextPresses = [&] {
+        std::vector<double> t;
+        for (const TraceEvent& e : trace.OfKind("button"))
+            if (e.Str("function") == "NextButton") t.push_back(e.t);
+        return t;
+    };
+    ASSERT_TRUE(Until([&] { return nextPresses().size() == 2; }, 2));
+    const double pressed = nextPresses().back();
+    ASSERT_TRUE(Until([&] { return trace.OfKind("switch").size() > 0 && trace.OfKind("switch").back().Str("to") == "m_Game_6_4"; }, 4));
+    EXPECT_NEAR(trace.OfKind("switch").back().t - pressed, 0.25 + 0.5 + 0.5, 0.05);
+}
+
+TEST_F(Game63Test, BackAtEachStageLeavesAFreshScreenForTheNextVisit) {
+    Enter();
+    struct Stage {
+        const char* name;
+        std::function<void()> reach;
+    };
+    const Stage stages[] = {
+        {"parts", [&] { ASSERT_NO_FATAL_FAILURE(Place(Part("m_Items_HouseParts_0"))); }},
+        {"saw", [&] {
+             ASSERT_NO_FATAL_FAILURE(BuildToTheSaw());
+             SawAt(m->m_CutPieces[0]->transform().Position());
+             ASSERT_TRUE(Until([&] { return m->m_CutPieces[0]->IsCut(); }, 15));
+         }},
+        {"doors", [&] {
+             ASSERT_NO_FATAL_FAILURE(BuildToTheWindows());
+             Choose(*m->m_Items_Windows[2]);
+             ASSERT_NO_FATAL_FAILURE(PressNext());
+             ASSERT_TRUE(Until([&] { return Panel().m_Items == m->m_Items_Doors; }, 4));
+             ASSERT_TRUE(PanelArrived());
+             Choose(*m->m_Items_Doors[1]);
+             Seconds(0.3);
+         }},
+    };
+    for (const Stage& stage : stages) {
+        SCOPED_TRACE(stage.name);
+        ASSERT_NO_FATAL_FAILURE(stage.reach());
+        ASSERT_TRUE(driver.Tap("@m_Back_Button"));
+        ASSERT_TRUE(driver.WaitSection("m_Choose_Section", 5));
+        ASSERT_TRUE(driver.WaitControl(5));
+        EXPECT_FALSE(app::ButtonOnScreen(driver, "m_Next_Button"));
+        sm->SwitchScene(sm->m_Choose_Section, sm->m_Game_6_3);
+        ASSERT_TRUE(driver.WaitSection("m_Game_6_3", 5));
+        ASSERT_TRUE(driver.WaitControl(10));
+        ASSERT_TRUE(PanelArrived());
+        EXPECT_EQ(m->m_JobCounter, 0);
+        EXPECT_EQ(m->b_Windows, 0);
+        EXPECT_EQ(Panel().m_Items.size(), 6u);
+        EXPECT_EQ(ShownCount(m->m_Windows) + ShownCount(m->m_Doors), 0);
+        EXPECT_FALSE(m->m_CutSite->ActiveSelf());
+        EXPECT_FALSE(m->m_Saw->gameObject().ActiveSelf());
+        EXPECT_EQ(m->m_Rooth->gameObject().layer, 2);
+        EXPECT_FALSE(m->m_RoothScale->gameObject().ActiveSelf());
+        for (G52_WoodPiece* piece : m->m_CutPieces) {
+            EXPECT_FALSE(piece->IsCut());
+        }
+        EXPECT_FALSE(app::ButtonOnScreen(driver, "m_Next_Button"));
+        // A part placed on the visit before shows its place's glow again when carried.
+        G_Following_Item& footing = Part("m_Items_HouseParts_0");
+        const Vec2 at = ScreenOf(footing.transform().Position());
+        driver.Down(at);
+        driver.Move(at + Vec2{-30, 0});
+        Frames(10);
+        EXPECT_TRUE(footing.m_Help_Obj[0]->gameObject().ActiveSelf());
+        driver.Up();
+        ASSERT_TRUE(Until([&] { return footing.b_mayTaken; }, 4));
+    }
+}
+
+// Pictures of every phase for a person to look at: LH_SHOTS=dir (and LH_SHOTS_SIZE=WxH).
+TEST_F(Game63Test, PicturesOfEveryPhase) {
+    if (!std::getenv("LH_SHOTS")) GTEST_SKIP() << "LH_SHOTS not set";
     Enter();
     Shot("0_start");
     ASSERT_NO_FATAL_FAILURE(RunBot(40, [&] { return m->m_JobCounter >= 4; }));
