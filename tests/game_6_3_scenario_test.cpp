@@ -13,13 +13,11 @@
 #include <vector>
 
 #include "app/bots/bot.h"
-#include "app/driver.h"
-#include "app/game_link.h"
 #include "effects/time_scale.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/layers.h"
-#include "headless_fixture.h"
+#include "mini_game_fixture.h"
 #include "houses/common/g52_saw.h"
 #include "houses/house1/game_1_3_house_item.h"
 #include "houses/house6/game_6_3_manager.h"
@@ -27,38 +25,29 @@
 #include "input/touch_item_control.h"
 #include "pieces/g13_panel_right_side.h"
 #include "scene/button_base.h"
-#include "scene/game_scene.h"
 #include "scene/game_trace.h"
 #include "scene/scene_manager.h"
 #include "scene/ui_button_move.h"
 #include "scene/ui_manager.h"
 #include "sound/sound_manager.h"
-#include "services/zarn_ads.h"
 
 namespace {
 
 using engine::Vec2;
 using engine::Vec3;
 
-class Game63Test : public HeadlessTest {
+class Game63Test : public MiniGameTest {
 protected:
-    TraceRecorder trace;
-    Scene_Manager* sm = nullptr;
-    app::Driver driver{platform};
     Game_6_3_manager* m = nullptr;
 
     void Enter() {
         // LH_SHOTS_SIZE=WxH looks at the screen in another shape.
         if (const char* size = std::getenv("LH_SHOTS_SIZE")) {
             int w = 0, h = 0;
-            if (std::sscanf(size, "%dx%d", &w, &h) == 2) platform.SetScreenSize(w, h);
+            if (std::sscanf(size, "%dx%d", &w, &h) == 2) ScreenSize(w, h);
         }
-        ZarnAds::Reset();
-        sm = &BuildGameScene(world, GameSceneOptions{"m_Game_6_3"});
-        driver.hooks() = app::GameDriverHooks(world);
-        ASSERT_TRUE(driver.WaitControl(10));
-        m = static_cast<Game_6_3_manager*>(sm->m_Game_6_3_manager);
-        ASSERT_EQ(sm->m_current_manager, m);
+        m = MiniGameTest::Enter<Game_6_3_manager>("m_Game_6_3");
+        ASSERT_NE(m, nullptr);
         ASSERT_TRUE(PanelArrived());
     }
     G13_Panel_RightSide& Panel() const { return *m->m_Panel; }
@@ -71,18 +60,8 @@ protected:
             },
             6);
     }
-    template <class F>
-    bool Until(F f, double seconds) {
-        const double t0 = world.time().time;
-        while (!f() && world.time().time - t0 < seconds) Frames(1);
-        return f();
-    }
-    Vec2 ScreenOf(Vec3 w) { return *driver.hooks().worldToScreen(w); }
     Vec3 TargetOf(const G_Following_Item& item) const { return item.m_Help_Obj[0]->transform().Position(); }
-    // Drags the item from where it lies and lets go where the carried item lies over `at`.
-    void DropAt(G_Following_Item& item, Vec3 at) {
-        driver.Drag(ScreenOf(item.transform().Position()), ScreenOf(at - item.m_ItemOffset), 0.4);
-    }
+    void DropAt(G_Following_Item& item, Vec3 at) { ItemDrop(item, at); }
     void Place(G_Following_Item& item) {
         DropAt(item, TargetOf(item));
         ASSERT_TRUE(Until(
@@ -100,25 +79,13 @@ protected:
                                  "m_Items_HouseParts_3"})
             ASSERT_NO_FATAL_FAILURE(Place(Part(name)));
     }
-    int Jobs() const { return static_cast<int>(trace.OfKind("job").size()); }
-    int SoundsNamed(std::string_view name) const {
-        int n = 0;
-        for (const TraceEvent& e : trace.OfKind("sound")) n += e.Str("name") == name;
-        return n;
-    }
     int ShownCount(const std::vector<engine::GameObject*>& variants) const {
         int n = 0;
         for (const engine::GameObject* o : variants) n += o->ActiveSelf();
         return n;
     }
     // Drags the saw and lets go with its teeth at `at`.
-    void SawAt(Vec3 at) {
-        G52_Saw& saw = *m->m_Saw;
-        const Vec3 grab{saw.m_col->offset.x, saw.m_col->offset.y, 0};
-        const Vec3 from = saw.transform().Position();
-        const Vec3 teeth = saw.m_Cut_Point->Position() - from;
-        driver.Drag(ScreenOf(from + grab), ScreenOf(at - teeth - saw.m_ItemOffset + grab), 0.4);
-    }
+    void SawAt(Vec3 at) { ItemDrop(*m->m_Saw, at, m->m_Saw->m_Cut_Point->Position(), 0.4); }
     bool SawResting() {
         return Until(
             [&] {
@@ -151,10 +118,6 @@ protected:
         ASSERT_TRUE(PanelArrived());
     }
     void Choose(const G_Following_Item& item) { driver.Tap(ScreenOf(item.transform().Position())); }
-    void PressNext() {
-        ASSERT_TRUE(Until([this] { return app::ButtonOnScreen(driver, "m_Next_Button"); }, 3));
-        ASSERT_TRUE(driver.Tap("@m_Next_Button"));
-    }
     void Shot(const std::string& name) {
         if (const char* dir = std::getenv("LH_SHOTS")) {
             const char* size = std::getenv("LH_SHOTS_SIZE");
@@ -183,9 +146,7 @@ TEST_F(Game63Test, TheBotBuildsTheCabinAndTheSecondNextLeadsToTheGardenOnEveryVi
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE("visit " + std::to_string(visit));
         if (visit > 0) {
-            sm->SwitchScene(sm->m_Game_6_4, sm->m_Game_6_3);
-            ASSERT_TRUE(driver.WaitSection("m_Game_6_3", 5));
-            ASSERT_TRUE(driver.WaitControl(10));
+            ASSERT_TRUE(SwitchTo("m_Game_6_3"));
             ASSERT_TRUE(PanelArrived());
             EXPECT_EQ(m->m_JobCounter, 0);
             EXPECT_EQ(m->b_Windows, 0);
@@ -316,7 +277,7 @@ TEST_F(Game63Test, ASecondWindowOrDoorReplacesTheFirstWithoutAnotherNextCue) {
         SCOPED_TRACE(step.what);
         ASSERT_TRUE(Until([&] { return Panel().m_Items == *step.items; }, 6));
         ASSERT_TRUE(PanelArrived());
-        const int cues = SoundsNamed(cue);
+        const int cues = Sounds(cue);
         Choose(*(*step.items)[0]);
         Frames(3);
         Choose(*(*step.items)[3]);
@@ -324,14 +285,14 @@ TEST_F(Game63Test, ASecondWindowOrDoorReplacesTheFirstWithoutAnotherNextCue) {
         EXPECT_EQ(m->b_Windows, step.after);
         EXPECT_EQ(ShownCount(*step.variants), 1);
         EXPECT_TRUE((*step.variants)[3]->ActiveSelf());
-        EXPECT_EQ(SoundsNamed(cue), cues + 1);
+        EXPECT_EQ(Sounds(cue), cues + 1);
         Choose(*(*step.items)[1]);
         Seconds(0.5);
         EXPECT_TRUE((*step.variants)[1]->ActiveSelf());
         EXPECT_EQ(ShownCount(*step.variants), 1);
-        EXPECT_EQ(SoundsNamed(cue), cues + 1);
+        EXPECT_EQ(Sounds(cue), cues + 1);
         if (step.after == 1) {
-            ASSERT_NO_FATAL_FAILURE(PressNext());
+            ASSERT_TRUE(PressNext());
         }
     }
     // The windows stay as chosen while the doors are offered.
@@ -342,12 +303,12 @@ TEST_F(Game63Test, TheFirstNextOffersTheDoorsAndTheSecondLeavesForTheGardenAfter
     Enter();
     ASSERT_NO_FATAL_FAILURE(BuildToTheWindows());
     Choose(*m->m_Items_Windows[0]);
-    ASSERT_NO_FATAL_FAILURE(PressNext());
+    ASSERT_TRUE(PressNext());
     ASSERT_TRUE(Until([&] { return Panel().m_Items == m->m_Items_Doors; }, 4));
     ASSERT_TRUE(PanelArrived());
     EXPECT_EQ(sm->SectionName(sm->m_current_manager ? &sm->m_current_manager->gameObject() : nullptr), "m_Game_6_3");
     Choose(*m->m_Items_Doors[2]);
-    ASSERT_NO_FATAL_FAILURE(PressNext());
+    ASSERT_TRUE(PressNext());
     // The press reaches the manager at the end of the button's press animation.
     auto nextPresses = [&] {
         std::vector<double> t;
@@ -377,7 +338,7 @@ TEST_F(Game63Test, BackAtEachStageLeavesAFreshScreenForTheNextVisit) {
         {"doors", [&] {
              ASSERT_NO_FATAL_FAILURE(BuildToTheWindows());
              Choose(*m->m_Items_Windows[2]);
-             ASSERT_NO_FATAL_FAILURE(PressNext());
+             ASSERT_TRUE(PressNext());
              ASSERT_TRUE(Until([&] { return Panel().m_Items == m->m_Items_Doors; }, 4));
              ASSERT_TRUE(PanelArrived());
              Choose(*m->m_Items_Doors[1]);
@@ -391,9 +352,7 @@ TEST_F(Game63Test, BackAtEachStageLeavesAFreshScreenForTheNextVisit) {
         ASSERT_TRUE(driver.WaitSection("m_Choose_Section", 5));
         ASSERT_TRUE(driver.WaitControl(5));
         EXPECT_FALSE(app::ButtonOnScreen(driver, "m_Next_Button"));
-        sm->SwitchScene(sm->m_Choose_Section, sm->m_Game_6_3);
-        ASSERT_TRUE(driver.WaitSection("m_Game_6_3", 5));
-        ASSERT_TRUE(driver.WaitControl(10));
+        ASSERT_TRUE(SwitchTo("m_Game_6_3"));
         ASSERT_TRUE(PanelArrived());
         EXPECT_EQ(m->m_JobCounter, 0);
         EXPECT_EQ(m->b_Windows, 0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/bots/bot_kit.h"
 #include "app/bots/bot_registry.h"
 #include "app/driver.h"
 #include "engine/core/game_object.h"
@@ -19,15 +20,6 @@
 namespace app {
 namespace {
 
-Game_6_3_manager* Manager() {
-    Scene_Manager* sm = Scene_Manager::insta;
-    return sm ? dynamic_cast<Game_6_3_manager*>(sm->m_Game_6_3_manager) : nullptr;
-}
-
-std::optional<engine::Vec2> Screen(Driver& d, engine::Vec3 w) {
-    return d.hooks().worldToScreen ? d.hooks().worldToScreen(w) : std::nullopt;
-}
-
 bool PanelShown(const G13_Panel_RightSide& p) {
     return p.gameObject().ActiveInHierarchy() && !p.Moving() && !p.Sliding() &&
            p.transform().Position().x == p.movePoints.x;
@@ -44,7 +36,7 @@ void Game_6_3_Bot::Start(Driver& d) {
 }
 
 BotStatus Game_6_3_Bot::Step(Driver& d) {
-    Game_6_3_manager* m = Manager();
+    Game_6_3_manager* m = CurrentManager<Game_6_3_manager>();
     Scene_Manager* sm = Scene_Manager::insta;
     if (!m || !m->m_Panel || !sm) {
         failure = "screen 6-3 has no manager or panel";
@@ -52,29 +44,23 @@ BotStatus Game_6_3_Bot::Step(Driver& d) {
     }
     // A finishing step chosen: Next once it has slid in; the second Next ends the screen.
     if (m->b_Windows > 0 && choiceStep_ == m->b_Windows - 1 && nextStep_ < m->b_Windows) {
-        if (!TapButtonWhenOn(d, "m_Next_Button")) return BotStatus::Running;
+        if (!TapWhenTappable(d, "@m_Next_Button")) return BotStatus::Running;
         nextStep_ = m->b_Windows;
         return nextStep_ == 2 ? BotStatus::Completed : BotStatus::Running;
     }
     if (sm->m_itemController && sm->m_itemController->m_follow_Target) return BotStatus::Running;
 
-    // The saw's stage: the saw onto the first piece still whole, its teeth over the piece.
+    // The saw's stage: the saw's teeth onto the first piece still whole.
     if (m->m_JobCounter >= Game_6_3_manager::kPartsDone && m->m_JobCounter < Game_6_3_manager::kCutsDone) {
         G52_Saw* saw = m->m_Saw;
-        if (!saw || !saw->gameObject().ActiveInHierarchy() || !saw->b_mayTaken || saw->b_followed)
-            return BotStatus::Running;
+        if (!saw || !ItemTakeable(*saw) || saw->IsRoutineRunning("I_FollowToRespPoint")) return BotStatus::Running;
         for (G52_WoodPiece* piece : m->m_CutPieces) {
             if (!piece || piece->IsCut() || !piece->gameObject().ActiveInHierarchy()) continue;
-            const engine::Vec3 from = saw->transform().Position();
-            const engine::Vec3 teeth = saw->m_Cut_Point ? saw->m_Cut_Point->Position() : from;
-            // The finger presses on the saw's collider, off its teeth.
-            engine::Vec3 grab{};
-            if (saw->m_col) grab = {saw->m_col->offset.x, saw->m_col->offset.y, 0};
-            const engine::Vec3 to = piece->transform().Position() - (teeth - from) - saw->m_ItemOffset + grab;
-            auto a = Screen(d, from + grab);
-            auto b = Screen(d, to);
-            if (!a || !b) break;
-            d.Drag(*a, *b, 0.5);
+            const engine::Vec3 teeth = saw->m_Cut_Point ? saw->m_Cut_Point->Position() : saw->transform().Position();
+            if (!DragItemOnto(d, *saw, piece->transform().Position(), teeth, 0.5)) {
+                failure = "no camera to place the finger";
+                return BotStatus::Failed;
+            }
             return BotStatus::Running;
         }
         return BotStatus::Running;
@@ -90,26 +76,18 @@ BotStatus Game_6_3_Bot::Step(Driver& d) {
         const std::vector<G_Following_Item*>& list = step == 0 ? m->m_Items_Windows : m->m_Items_Doors;
         if (std::find(list.begin(), list.end(), first) == list.end()) return BotStatus::Running;
         const size_t pick = kChoice[step] % panel.m_Items.size();
-        if (auto s = Screen(d, panel.m_Items[pick]->transform().Position())) {
-            d.Tap(*s);
-            choiceStep_ = step;
-        }
+        if (TapWorld(d, panel.m_Items[pick]->transform().Position())) choiceStep_ = step;
         return BotStatus::Running;
     }
 
     const int itemLayer = engine::Layers::NameToLayer("Item");
     for (G_Following_Item* item : panel.m_Items) {
-        if (!item || !item->b_mayTaken || item->b_followed || item->gameObject().layer != itemLayer) continue;
+        if (!item || !ItemTakeable(*item) || item->gameObject().layer != itemLayer) continue;
         if (item->m_Help_Obj.empty() || !item->m_Help_Obj[0]) continue;
-        const engine::Vec3 from = item->transform().Position();
-        const engine::Vec3 to = item->m_Help_Obj[0]->transform().Position() - item->m_ItemOffset;
-        auto a = Screen(d, from);
-        auto b = Screen(d, to);
-        if (!a || !b) {
+        if (!DragItemOnto(d, *item, item->m_Help_Obj[0]->transform().Position())) {
             failure = "no camera to place the finger";
             return BotStatus::Failed;
         }
-        d.Drag(*a, *b, 0.45);
         return BotStatus::Running;
     }
     return BotStatus::Running;

@@ -31,10 +31,8 @@ constexpr int kWaitingLayer = 2;
 void Game_6_3_manager::RegisterMethods(engine::MethodBuilder<Game_6_3_manager>& m) {
     m.Method("SetWindow", &Game_6_3_manager::SetWindow);
     m.Method("SetDoor", &Game_6_3_manager::SetDoor);
-    m.Routine("IActivate", &Game_6_3_manager::IActivate);
     m.Routine("IDealyedHousePartsComplited", &Game_6_3_manager::IDealyedHousePartsComplited);
     m.Routine("IDealyedSawComplited", &Game_6_3_manager::IDealyedSawComplited);
-    m.Routine("INextGameDelayed", &Game_6_3_manager::INextGameDelayed);
 }
 
 void Game_6_3_manager::Init_AtStart() {
@@ -79,23 +77,16 @@ void Game_6_3_manager::RandomizePanelItems() {
     ShuffleItems(m_Items_HouseParts, 5, 0, parts - 3, world().random());
 }
 
-void Game_6_3_manager::ActivateControl() {
-    m_Playing = true;
-    StartRoutine("IActivate");
-}
-
 engine::Routine Game_6_3_manager::IActivate() {
     co_await engine::WaitSeconds(0.25);
     if (m_Panel) m_Panel->StartMove(true);
     co_await engine::WaitSeconds(1);
     ShowHelp(0);
-    if (Scene_Manager* sm = Scene_Manager::insta; sm && sm->m_itemController)
-        sm->m_itemController->Initilization();
+    EnableDragging();
 }
 
 void Game_6_3_manager::ShowHelp(int _index) {
-    Fingers_Manager* fingers = Fingers_Manager::insta;
-    if (!fingers || _index < 0 || static_cast<size_t>(_index) >= m_Help_Fingers.size()) return;
+    if (!Fingers_Manager::insta || _index < 0 || static_cast<size_t>(_index) >= m_Help_Fingers.size()) return;
     // The hand drags from where the tool lies to where it does its work; a
     // tool taken where the hand presses is lifted by m_ItemOffset.
     G_Following_Item* tool = nullptr;
@@ -123,7 +114,7 @@ void Game_6_3_manager::ShowHelp(int _index) {
     if (tool->m_col) grab = {tool->m_col->offset.x, tool->m_col->offset.y, 0};
     if (m_Help_From) m_Help_From->SetPosition(tool->transform().Position() + grab);
     if (m_Help_To) m_Help_To->SetPosition(to - tool->m_ItemOffset + grab);
-    fingers->StartFinger(m_Help_Fingers[static_cast<size_t>(_index)]);
+    StartHelpFinger(static_cast<size_t>(_index));
 }
 
 void Game_6_3_manager::ItemTaken() {
@@ -201,7 +192,7 @@ void Game_6_3_manager::SetWindow(CButton_Prm _prm) {
     ShowOne(m_Windows, _prm._int);
     if (b_Windows == 0 && _prm._int != 0) {
         b_Windows = 1;
-        if (UI_Button_Move* next = NextMove()) next->GetOn();
+        ShowNext();
     }
 }
 
@@ -209,7 +200,7 @@ void Game_6_3_manager::SetDoor(CButton_Prm _prm) {
     ShowOne(m_Doors, _prm._int);
     if (b_Windows == 1 && _prm._int != 0) {
         b_Windows = 2;
-        if (UI_Button_Move* next = NextMove()) next->GetOn();
+        ShowNext();
     }
 }
 
@@ -223,7 +214,7 @@ void Game_6_3_manager::NextButton() {
 engine::Routine Game_6_3_manager::INextGameDelayed() {
     if (m_Panel) m_Panel->StartMove(false);
     co_await engine::WaitSeconds(0.25);
-    if (UI_Button_Move* next = NextMove()) next->GetAway();
+    Retract(NextMove());
     co_await engine::WaitSeconds(0.5);
     Scene_Manager* sm = Scene_Manager::insta;
     if (b_Windows == 2) {
@@ -237,15 +228,4 @@ engine::Routine Game_6_3_manager::INextGameDelayed() {
     co_await engine::WaitSeconds(0.5);
     if (m_Panel) m_Panel->StartMove(true);
     if (sm) sm->BlockControlCollider(false);
-}
-
-void Game_6_3_manager::BackButton() {
-    if (UI_Button_Move* next = NextMove()) {
-        // A slide only leaves from on screen; one still coming in is sent back at once.
-        if (next->OnScreen())
-            next->GetAway();
-        else
-            next->AtEndPos();
-    }
-    Game_Manager::BackButton();
 }

@@ -47,22 +47,20 @@ public:
     static void RegisterMethods(engine::MethodBuilder<Game_6_3_manager>& m);
 
     void Init_AtStart() override;
-    void ActivateControl() override;
     void NextButton() override;
     void ItemTaken() override;
     void ItemFree() override;
     void Event1_On_Screen() override;
     void JobComplite() override;
-    void BackButton() override;
 
     void RandomizePanelItems();
     void SetWindow(CButton_Prm _prm);
     void SetDoor(CButton_Prm _prm);
 
-    engine::Routine IActivate();
+    engine::Routine IActivate() override;
     engine::Routine IDealyedHousePartsComplited();
     engine::Routine IDealyedSawComplited();
-    engine::Routine INextGameDelayed();
+    engine::Routine INextGameDelayed() override;
 
 private:
     // Shows help hand 0 (a part to its place) or 1 (the saw to the first piece).
