@@ -5,8 +5,8 @@
 // Back.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,12 +17,12 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/layers.h"
-#include "mini_game_fixture.h"
 #include "houses/common/g52_saw.h"
 #include "houses/house1/game_1_3_house_item.h"
 #include "houses/house6/game_6_3_manager.h"
 #include "input/g_helper.h"
 #include "input/touch_item_control.h"
+#include "mini_game_fixture.h"
 #include "pieces/g13_panel_right_side.h"
 #include "scene/button_base.h"
 #include "scene/game_trace.h"
@@ -75,8 +75,8 @@ protected:
         return *m->m_Items_HouseParts[0];
     }
     void PlaceWalls() {
-        for (const char* name : {"m_Items_HouseParts_0", "m_Items_HouseParts_1", "m_Items_HouseParts_2",
-                                 "m_Items_HouseParts_3"})
+        for (const char* name :
+             {"m_Items_HouseParts_0", "m_Items_HouseParts_1", "m_Items_HouseParts_2", "m_Items_HouseParts_3"})
             ASSERT_NO_FATAL_FAILURE(Place(Part(name)));
     }
     int ShownCount(const std::vector<engine::GameObject*>& variants) const {
@@ -218,7 +218,8 @@ TEST_F(Game63Test, APartDroppedOffItsPlaceFliesBackAndWhileOneIsHeldTheOthersWai
         Vec3 at;
     };
     // The sky, and the place of another part.
-    for (const Case& c : {Case{"sky", {-5, 4, 0}}, Case{"the other wall's place", TargetOf(Part("m_Items_HouseParts_2"))}}) {
+    for (const Case& c :
+         {Case{"sky", {-5, 4, 0}}, Case{"the other wall's place", TargetOf(Part("m_Items_HouseParts_2"))}}) {
         SCOPED_TRACE(c.where);
         const Vec2 at = ScreenOf(wall.transform().Position());
         driver.Down(at);
@@ -245,7 +246,8 @@ TEST_F(Game63Test, APartDroppedOffItsPlaceFliesBackAndWhileOneIsHeldTheOthersWai
 TEST_F(Game63Test, TheSawCutsEachMarkedPieceOnceAndADropBesideItFliesBack) {
     Enter();
     ASSERT_NO_FATAL_FAILURE(BuildToTheSaw());
-    EXPECT_FALSE(Panel().gameObject().ActiveInHierarchy() && Panel().transform().Position().x == Panel().movePoints.x);
+    EXPECT_FALSE(Panel().gameObject().ActiveInHierarchy() &&
+                 Panel().transform().Position().x == Panel().movePoints.x);
     G52_WoodPiece& door = *m->m_CutPieces[0];
     // Beside the door, on the bare wall.
     // On the gable above the door: neither the teeth nor the finger lies on a marked piece.
@@ -256,7 +258,8 @@ TEST_F(Game63Test, TheSawCutsEachMarkedPieceOnceAndADropBesideItFliesBack) {
     ASSERT_NO_FATAL_FAILURE(CutBoth());
     EXPECT_EQ(m->m_JobCounter, 8);
     // After the last cut the saw stays out of reach and leaves; the windows come.
-    ASSERT_TRUE(Until([&] { return !m->m_Saw->gameObject().ActiveInHierarchy() || !m->m_Saw->b_OnScreen; }, 6));
+    ASSERT_TRUE(
+        Until([&] { return !m->m_Saw->gameObject().ActiveInHierarchy() || !m->m_Saw->b_OnScreen; }, 6));
     EXPECT_FALSE(m->m_Saw->b_mayTaken);
     ASSERT_TRUE(Until([&] { return Panel().m_Items == m->m_Items_Windows; }, 6));
     for (G52_WoodPiece* piece : m->m_CutPieces) EXPECT_FALSE(piece->gameObject().ActiveSelf());
@@ -306,7 +309,8 @@ TEST_F(Game63Test, TheFirstNextOffersTheDoorsAndTheSecondLeavesForTheGardenAfter
     ASSERT_TRUE(PressNext());
     ASSERT_TRUE(Until([&] { return Panel().m_Items == m->m_Items_Doors; }, 4));
     ASSERT_TRUE(PanelArrived());
-    EXPECT_EQ(sm->SectionName(sm->m_current_manager ? &sm->m_current_manager->gameObject() : nullptr), "m_Game_6_3");
+    EXPECT_EQ(sm->SectionName(sm->m_current_manager ? &sm->m_current_manager->gameObject() : nullptr),
+              "m_Game_6_3");
     Choose(*m->m_Items_Doors[2]);
     ASSERT_TRUE(PressNext());
     // The press reaches the manager at the end of the button's press animation.
@@ -318,7 +322,12 @@ TEST_F(Game63Test, TheFirstNextOffersTheDoorsAndTheSecondLeavesForTheGardenAfter
     };
     ASSERT_TRUE(Until([&] { return nextPresses().size() == 2; }, 2));
     const double pressed = nextPresses().back();
-    ASSERT_TRUE(Until([&] { return trace.OfKind("switch").size() > 0 && trace.OfKind("switch").back().Str("to") == "m_Game_6_4"; }, 4));
+    ASSERT_TRUE(Until(
+        [&] {
+            return trace.OfKind("switch").size() > 0 &&
+                   trace.OfKind("switch").back().Str("to") == "m_Game_6_4";
+        },
+        4));
     EXPECT_NEAR(trace.OfKind("switch").back().t - pressed, 0.25 + 0.5 + 0.5, 0.05);
 }
 
@@ -330,12 +339,14 @@ TEST_F(Game63Test, BackAtEachStageLeavesAFreshScreenForTheNextVisit) {
     };
     const Stage stages[] = {
         {"parts", [&] { ASSERT_NO_FATAL_FAILURE(Place(Part("m_Items_HouseParts_0"))); }},
-        {"saw", [&] {
+        {"saw",
+         [&] {
              ASSERT_NO_FATAL_FAILURE(BuildToTheSaw());
              SawAt(m->m_CutPieces[0]->transform().Position());
              ASSERT_TRUE(Until([&] { return m->m_CutPieces[0]->IsCut(); }, 15));
          }},
-        {"doors", [&] {
+        {"doors",
+         [&] {
              ASSERT_NO_FATAL_FAILURE(BuildToTheWindows());
              Choose(*m->m_Items_Windows[2]);
              ASSERT_TRUE(PressNext());
@@ -375,6 +386,39 @@ TEST_F(Game63Test, BackAtEachStageLeavesAFreshScreenForTheNextVisit) {
         EXPECT_TRUE(footing.m_Help_Obj[0]->gameObject().ActiveSelf());
         driver.Up();
         ASSERT_TRUE(Until([&] { return footing.b_mayTaken; }, 4));
+    }
+}
+
+// A child who does nothing gets the hint of the step again, with the gesture it needs.
+TEST_F(Game63Test, IdleHelpShowsTheStepsGestureAgain) {
+    Enter();
+    auto hintsOf = [&](const std::string& finger) {
+        int n = 0;
+        for (const TraceEvent& e : trace.OfKind("hint")) n += e.Str("finger") == finger;
+        return n;
+    };
+    struct Stage {
+        const char* name;
+        const char* finger;
+        std::function<void()> reach;
+    };
+    const Stage stages[] = {
+        {"parts", "Slide", [] {}},
+        {"saw", "Slide", [&] { ASSERT_NO_FATAL_FAILURE(BuildToTheSaw()); }},
+        {"windows", "Touch",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(CutBoth());
+             ASSERT_TRUE(Until([&] { return Panel().m_Items == m->m_Items_Windows; }, 6));
+             ASSERT_TRUE(PanelArrived());
+         }},
+    };
+    for (const Stage& stage : stages) {
+        SCOPED_TRACE(stage.name);
+        ASSERT_NO_FATAL_FAILURE(stage.reach());
+        Seconds(1);
+        const int before = hintsOf(stage.finger);
+        Seconds(m->f_IdleHelp + 0.5);
+        EXPECT_GT(hintsOf(stage.finger), before);
     }
 }
 

@@ -53,10 +53,12 @@ BotStatus Game_6_3_Bot::Step(Driver& d) {
     // The saw's stage: the saw's teeth onto the first piece still whole.
     if (m->m_JobCounter >= Game_6_3_manager::kPartsDone && m->m_JobCounter < Game_6_3_manager::kCutsDone) {
         G52_Saw* saw = m->m_Saw;
-        if (!saw || !ItemTakeable(*saw) || saw->IsRoutineRunning("I_FollowToRespPoint")) return BotStatus::Running;
+        if (!saw || !ItemTakeable(*saw) || saw->IsRoutineRunning("I_FollowToRespPoint"))
+            return BotStatus::Running;
         for (G52_WoodPiece* piece : m->m_CutPieces) {
             if (!piece || piece->IsCut() || !piece->gameObject().ActiveInHierarchy()) continue;
-            const engine::Vec3 teeth = saw->m_Cut_Point ? saw->m_Cut_Point->Position() : saw->transform().Position();
+            const engine::Vec3 teeth =
+                saw->m_Cut_Point ? saw->m_Cut_Point->Position() : saw->transform().Position();
             if (!DragItemOnto(d, *saw, piece->transform().Position(), teeth, 0.5)) {
                 failure = "no camera to place the finger";
                 return BotStatus::Failed;

@@ -10,11 +10,11 @@
 namespace bear_house_art {
 
 // The clearing, back to front; sizes are world units, each pivoted as noted.
-const engine::Sprite& ForestSky(engine::Vec2 size);    // centre
-const engine::Sprite& FarForest(engine::Vec2 size);    // bottom middle
-const engine::Sprite& PineRow(engine::Vec2 size);      // bottom middle
-const engine::Sprite& Meadow(engine::Vec2 size);       // top middle
-const engine::Sprite& Hive();                          // bottom middle, a little straw hive
+const engine::Sprite& ForestSky(engine::Vec2 size);  // centre
+const engine::Sprite& FarForest(engine::Vec2 size);  // bottom middle
+const engine::Sprite& PineRow(engine::Vec2 size);    // bottom middle
+const engine::Sprite& Meadow(engine::Vec2 size);     // top middle
+const engine::Sprite& Hive();                        // bottom middle, a little straw hive
 
 // Horizontal logs filling `size`; the rows and the grain follow world
 // coordinates (the sprite's bottom-left corner at `origin`), so two pieces

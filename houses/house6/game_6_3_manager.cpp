@@ -7,6 +7,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/layers.h"
 #include "houses/common/g52_saw.h"
+#include "input/find.h"
 #include "input/fingers_manager.h"
 #include "input/g_following_item.h"
 #include "input/g_helper.h"
@@ -44,6 +45,7 @@ void Game_6_3_manager::Init_AtStart() {
         for (G_Following_Item* item : *list)
             if (item) item->gameObject().SetActive(false);
     b_Windows = 0;
+    idle_ = 0;
     CButton_Prm none;
     SetWindow(none);
     SetDoor(none);
@@ -108,6 +110,19 @@ void Game_6_3_manager::ShowHelp(int _index) {
             break;
         }
     }
+    if (_index == 2) {
+        // A tap: on Next once the step's choice is made, otherwise on the first choice.
+        const bool next = (b_Windows == 1 && m_JobCounter == kCutsDone) || b_Windows == 2;
+        engine::Transform* at = nullptr;
+        if (next && UI_Manager::insta && UI_Manager::insta->but_Next)
+            at = &UI_Manager::insta->but_Next->transform();
+        else if (m_Panel && !m_Panel->m_Items.empty() && m_Panel->m_Items[0])
+            at = &m_Panel->m_Items[0]->transform();
+        if (!at || !m_Help_Tap) return;
+        m_Help_Tap->SetPosition(at->Position());
+        StartHelpFinger(2);
+        return;
+    }
     if (!tool) return;
     // The hand presses on the tool's collider, which may sit off its origin.
     engine::Vec3 grab{};
@@ -117,7 +132,38 @@ void Game_6_3_manager::ShowHelp(int _index) {
     StartHelpFinger(static_cast<size_t>(_index));
 }
 
+bool Game_6_3_manager::WaitingForChild(int& _help) const {
+    Scene_Manager* sm = Scene_Manager::insta;
+    if (!m_Playing || !sm || (sm->m_itemController && sm->m_itemController->m_follow_Target)) return false;
+    const bool panelShown = m_Panel && m_Panel->gameObject().ActiveInHierarchy() && !m_Panel->Moving() &&
+                            !m_Panel->Sliding() && m_Panel->transform().Position().x == m_Panel->movePoints.x;
+    if (m_JobCounter < kPartsDone) {
+        _help = 0;
+        return panelShown;
+    }
+    if (m_JobCounter < kCutsDone) {
+        _help = 1;
+        return m_Saw && m_Saw->b_mayTaken && !m_Saw->b_followed && m_Saw->e_State == G52_Saw::EState::none &&
+               !m_Saw->IsRoutineRunning("I_FollowToRespPoint");
+    }
+    _help = 2;
+    return panelShown && !IsRoutineRunning("INextGameDelayed");
+}
+
+void Game_6_3_manager::Update() {
+    int help = 0;
+    if (!WaitingForChild(help)) {
+        idle_ = 0;
+        return;
+    }
+    idle_ += Find::dt;
+    if (idle_ < f_IdleHelp) return;
+    idle_ = 0;
+    ShowHelp(help);
+}
+
 void Game_6_3_manager::ItemTaken() {
+    idle_ = 0;
     House_Assembly_manager::ItemTaken();
 }
 
@@ -140,6 +186,7 @@ void Game_6_3_manager::FreeClosingPiece(G_Following_Item* _piece, TimeScale* _ha
 
 void Game_6_3_manager::JobComplite() {
     Game_Manager::JobComplite();
+    idle_ = 0;
     if (m_Panel) m_Panel->UnBlockItems(true);
     switch (m_JobCounter) {
         case kRoofFree:
@@ -189,6 +236,7 @@ void Game_6_3_manager::ShowOne(const std::vector<engine::GameObject*>& _variants
 }
 
 void Game_6_3_manager::SetWindow(CButton_Prm _prm) {
+    idle_ = 0;
     ShowOne(m_Windows, _prm._int);
     if (b_Windows == 0 && _prm._int != 0) {
         b_Windows = 1;
@@ -197,6 +245,7 @@ void Game_6_3_manager::SetWindow(CButton_Prm _prm) {
 }
 
 void Game_6_3_manager::SetDoor(CButton_Prm _prm) {
+    idle_ = 0;
     ShowOne(m_Doors, _prm._int);
     if (b_Windows == 1 && _prm._int != 0) {
         b_Windows = 2;
@@ -218,7 +267,8 @@ engine::Routine Game_6_3_manager::INextGameDelayed() {
     co_await engine::WaitSeconds(0.5);
     Scene_Manager* sm = Scene_Manager::insta;
     if (b_Windows == 2) {
-        if (UI_Manager::insta && UI_Manager::insta->but_BackToMenu) UI_Manager::insta->but_BackToMenu->GetAway();
+        if (UI_Manager::insta && UI_Manager::insta->but_BackToMenu)
+            UI_Manager::insta->but_BackToMenu->GetAway();
         co_await engine::WaitSeconds(0.5);
         if (sm) sm->SwitchScene(&gameObject(), sm->m_Game_6_4);
         co_return;

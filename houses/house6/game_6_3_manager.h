@@ -37,6 +37,9 @@ public:
     // Where the help hands start and end; placed when each hint starts.
     engine::Transform* m_Help_From = nullptr;
     engine::Transform* m_Help_To = nullptr;
+    engine::Transform* m_Help_Tap = nullptr;
+    // Seconds a child may wait with nothing done before the hint for the step comes back.
+    float f_IdleHelp = 7;
 
     // Job counts: the roof may be taken, the chimney may be taken, the parts are done, the cuts are done.
     static constexpr int kRoofFree = 4;
@@ -52,6 +55,7 @@ public:
     void ItemFree() override;
     void Event1_On_Screen() override;
     void JobComplite() override;
+    void Update() override;
 
     void RandomizePanelItems();
     void SetWindow(CButton_Prm _prm);
@@ -63,8 +67,13 @@ public:
     engine::Routine INextGameDelayed() override;
 
 private:
-    // Shows help hand 0 (a part to its place) or 1 (the saw to the first piece).
+    // Shows help hand 0 (a part to its place), 1 (the saw to the first piece)
+    // or 2 (a tap on a choice or on Next).
     void ShowHelp(int _index);
+    // Whether the screen waits for the child (something can be taken or
+    // pressed, nothing is carried), and which hint the step needs.
+    bool WaitingForChild(int& _help) const;
+    float idle_ = 0;
     static void ShowOne(const std::vector<engine::GameObject*>& _variants, int _number);
     void FreeClosingPiece(G_Following_Item* _piece, TimeScale* _halo);
 };

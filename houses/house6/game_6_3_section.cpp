@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/art/bear_house.h"
+#include "content/art/building_site.h"
 #include "content/audio/sound_bank.h"
 #include "effects/sin_color_blinker.h"
 #include "effects/sin_move.h"
@@ -20,12 +21,11 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/render/sprite_renderer.h"
-#include "content/art/building_site.h"
 #include "houses/common/assembly_site.h"
 #include "houses/common/g52_saw.h"
-#include "input/g_helper.h"
 #include "houses/house1/game_1_3_house_item.h"
 #include "houses/house6/game_6_3_manager.h"
+#include "input/g_helper.h"
 #include "scene/scene_manager.h"
 #include "scene/section_build.h"
 #include "scene/section_builders.h"
@@ -152,7 +152,8 @@ engine::GameObject& BuildSection_Game_6_3(SectionBuild& b) {
     TimeScale* halos[2] = {};
     for (int i = 0; i < 2; ++i) {
         auto* piece = static_cast<G13_HouseItem*>(m.m_Items_HouseParts[static_cast<size_t>(4 + i)]);
-        GameObject& halo = b.Object(*piece->m_Icon, i == 0 ? "m_RoothScale" : "m_DimohodScale", {0, 0, 0.05f});
+        GameObject& halo =
+            b.Object(*piece->m_Icon, i == 0 ? "m_RoothScale" : "m_DimohodScale", {0, 0, 0.05f});
         DrawArt(halo, art::PieceHalo({1.9f, 1.1f}), 1, engine::SortingLayer::Front);
         auto& pulse = halo.AddComponent<TimeScale>();
         pulse.m_curve = engine::AnimationCurve({{0, 1, 0, 0}, {0.5f, 1.22f, 0, 0}, {1, 1, 0, 0}});
@@ -194,15 +195,18 @@ engine::GameObject& BuildSection_Game_6_3(SectionBuild& b) {
         piece.f_FallSpin = c.fromBottom ? -25.0f : 35.0f;
         // The path, corner to corner in short legs: a leg takes f_cutting_Speed x its length squared.
         const Vec2 lo{-c.box.Size().x * 0.5f, -c.box.Size().y * 0.5f}, hi{-lo.x, -lo.y};
-        std::vector<Vec2> corners = c.fromBottom ? std::vector<Vec2>{{lo.x, lo.y}, {lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}}
-                                                 : std::vector<Vec2>{{lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}, {lo.x, lo.y}, {lo.x, hi.y}};
+        std::vector<Vec2> corners =
+            c.fromBottom
+                ? std::vector<Vec2>{{lo.x, lo.y}, {lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}}
+                : std::vector<Vec2>{{lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}, {lo.x, lo.y}, {lo.x, hi.y}};
         int n = 0;
         for (size_t k = 0; k + 1 < corners.size(); ++k) {
             const Vec2 a = corners[k], d = corners[k + 1] - corners[k];
             const int legs = static_cast<int>(std::ceil(d.Magnitude() / 0.4f));
             for (int j = k == 0 ? 0 : 1; j <= legs; ++j) {
                 const float t = static_cast<float>(j) / static_cast<float>(legs);
-                GameObject& p = b.Object(o, "m_points_" + std::to_string(n++), {a.x + d.x * t, a.y + d.y * t, 0});
+                GameObject& p =
+                    b.Object(o, "m_points_" + std::to_string(n++), {a.x + d.x * t, a.y + d.y * t, 0});
                 piece.m_points.push_back(&p.transform());
             }
         }
@@ -296,5 +300,12 @@ engine::GameObject& BuildSection_Game_6_3(SectionBuild& b) {
     m.m_Help_To = help._points[1];
     m.m_Help_Fingers.push_back(help);
     m.m_Help_Fingers.push_back(help);
+    // And a tap on a window or door, or on Next.
+    CFingerPrms tap;
+    tap._finger = EFinger::Touch;
+    tap._points = {&b.Object(root, "help_tap", {0, 0, -5}).transform()};
+    tap._time = {0.15f, 0.6f, 3};
+    m.m_Help_Tap = tap._points[0];
+    m.m_Help_Fingers.push_back(tap);
     return root;
 }
