@@ -133,7 +133,8 @@ int RunHeadless(const Options& o, std::istream& in, std::ostream& out, std::ostr
     engine::WavFileOutput* wavOut = wav.get();
     if (wav) audio.SetOutput(std::move(wav));
     engine::HeadlessPlatform platform(world);
-    platform.SetScreenSize(o.width, o.height);
+    // Laid out for landscape: a narrower screen shows the game letterboxed at 4:3.
+    platform.SetDeviceSize(o.width, o.height);
     // Headless runs are reproducible: the same seed unless one is given.
     world.random().Seed(o.seed.value_or(1));
     std::string why;
@@ -180,6 +181,7 @@ int RunWindow(const Options& o, std::ostream& err) {
     wo.width = o.width;
     wo.height = o.height;
     wo.fullscreen = o.fullscreen;
+    wo.letterbox = true;
     engine::SdlPlatform window(wo);
     if (!window.Open(world)) {
         err << "littlehomes: cannot open a window (is there a display?); --headless runs without one\n";

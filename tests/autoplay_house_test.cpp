@@ -2,8 +2,12 @@
 // house 1 from the main menu once every one of its screens has a bot.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <sstream>
 
+#include "tests/temp_dir.h"
 #include "app/app.h"
 #include "app/autoplay.h"
 #include "app/bots/bot.h"
@@ -126,6 +130,35 @@ TEST(AutoplayCliRun, HouseOneFromTheMainMenuBackToTheHouseChoice) {
         EXPECT_NE(out.str().find(std::string("autoplay: ") + s + " completed"), std::string::npos)
             << out.str();
     EXPECT_NE(out.str().find("house 1 built"), std::string::npos) << out.str();
+}
+
+// Screens narrower than the game is laid out for (a tablet held upright, a
+// square window) show it letterboxed at 4:3, so the house is still played
+// through: the palms stay in the monkey's reach, the strip brings house 1 in.
+TEST(AutoplayCliRun, NarrowScreensPlayTheHouseLetterboxed) {
+    app::RegisterBuiltInBots();
+    for (const char* size : {"800x1280", "1000x1000"}) {
+        std::istringstream in;
+        std::ostringstream out, err;
+        EXPECT_EQ(app::Run({"--autoplay", "1", "--size", size}, in, out, err), 0)
+            << size << "\n" << out.str() << err.str();
+        EXPECT_NE(out.str().find("house 1 built"), std::string::npos) << size;
+    }
+}
+
+// A screenshot of a letterboxed game is the whole screen: the band in the
+// middle, the bars continuing its top and bottom rows.
+TEST(AutoplayCliRun, ALetterboxedScreenshotShowsTheWholeScreen) {
+    testutil::TempDir dir;
+    const std::string shot = dir.Path("upright.png");
+    std::istringstream in("wait control\nscreenshot " + shot + "\n");
+    std::ostringstream out, err;
+    ASSERT_EQ(app::Run({"--script", "-", "--size", "600x1000"}, in, out, err), 0) << err.str();
+    SDL_Surface* img = IMG_Load(shot.c_str());
+    ASSERT_NE(img, nullptr);
+    EXPECT_EQ(img->w, 600);
+    EXPECT_EQ(img->h, 1000);
+    SDL_FreeSurface(img);
 }
 
 }  // namespace

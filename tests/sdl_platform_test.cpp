@@ -5,7 +5,6 @@
 
 #include <fcntl.h>
 #include <unistd.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -67,6 +66,41 @@ TEST(SdlPointerTest, MouseButtonOneIsThePointerWithTheOriginBottomLeft) {
     s = p.Sample();
     EXPECT_TRUE(s.up);
     EXPECT_FALSE(s.held);
+}
+
+// An upright 800x1280 screen shows the game in a 800x600 band across its
+// middle: positions are read from the band's corner, and a press in the bars
+// is not a press at all, even when the finger then slides into the band.
+TEST(SdlPointerTest, ALetterboxedGameReadsItsBandAndIgnoresTheBars) {
+    SdlPointer p;
+    p.SetScale(800, 1280, 800, 1280);
+    const ScreenBand band = FitLandscape(800, 1280);
+    ASSERT_EQ(band, (ScreenBand{0, 340, 800, 600}));
+    p.SetBand(band);
+    p.Feed(Mouse(SDL_MOUSEBUTTONDOWN, 400, 640));  // the middle of the window
+    PointerState s = p.Sample();
+    EXPECT_TRUE(s.down);
+    EXPECT_EQ(s.position, (Vec2{400, 300}));
+    p.Feed(Mouse(SDL_MOUSEBUTTONUP, 400, 640));
+    p.Sample();
+    p.Sample();
+
+    for (int y : {100, 1200}) {  // the top bar, the bottom bar
+        p.Feed(Finger(SDL_FINGERDOWN, 1, 0.5f, y / 1280.0f));
+        EXPECT_FALSE(p.Sample().down) << y;
+        p.Feed(Finger(SDL_FINGERMOTION, 1, 0.5f, 0.5f));
+        s = p.Sample();
+        EXPECT_FALSE(s.held) << y;
+        p.Feed(Finger(SDL_FINGERUP, 1, 0.5f, 0.5f));
+        s = p.Sample();
+        EXPECT_FALSE(s.up) << y;
+        // The next press in the band counts again.
+        p.Feed(Finger(SDL_FINGERDOWN, 2, 0.5f, 0.5f));
+        EXPECT_TRUE(p.Sample().down) << y;
+        p.Feed(Finger(SDL_FINGERUP, 2, 0.5f, 0.5f));
+        p.Sample();
+        p.Sample();
+    }
 }
 
 TEST(SdlPointerTest, APressAndReleaseInOneFrameAreSeenInTwoFrames) {

@@ -30,8 +30,13 @@ enum class Orientation { Landscape, Portrait };
 class AppServices {
 public:
     virtual ~AppServices() = default;
+    // The game's own screen in pixels; the pointer reads in it.
     virtual int ScreenWidth() const = 0;
     virtual int ScreenHeight() const = 0;
+    // The whole device screen: larger than the game's when the game is
+    // letterboxed on a screen narrower than it is laid out for.
+    virtual int DeviceWidth() const { return ScreenWidth(); }
+    virtual int DeviceHeight() const { return ScreenHeight(); }
     virtual Orientation GetOrientation() const {
         return ScreenWidth() >= ScreenHeight() ? Orientation::Landscape : Orientation::Portrait;
     }
@@ -49,6 +54,7 @@ public:
 class HeadlessServices : public AppServices {
 public:
     int width = 1280, height = 720;
+    int deviceWidth = 0, deviceHeight = 0;  // 0: the same as the game's screen
     std::vector<std::string> openedUrls;
     bool quitRequested = false;
     bool keepAwake = false;
@@ -56,6 +62,8 @@ public:
 
     int ScreenWidth() const override { return width; }
     int ScreenHeight() const override { return height; }
+    int DeviceWidth() const override { return deviceWidth > 0 ? deviceWidth : width; }
+    int DeviceHeight() const override { return deviceHeight > 0 ? deviceHeight : height; }
     void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
     void Quit() override { quitRequested = true; }
     void KeepScreenAwake(bool on) override { keepAwake = on; }

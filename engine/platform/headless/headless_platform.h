@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/letterbox.h"
 #include "engine/core/services.h"
 #include "engine/core/world.h"
 
@@ -41,6 +42,16 @@ public:
     void SetScreenSize(int w, int h) {
         services().width = w;
         services().height = h;
+        services().deviceWidth = services().deviceHeight = 0;
+    }
+    // A device screen that the game letterboxes below 4:3: the game sees
+    // only its band, screenshots show the whole screen with the bars.
+    void SetDeviceSize(int w, int h) {
+        const ScreenBand band = FitLandscape(w, h);
+        services().width = band.w;
+        services().height = band.h;
+        services().deviceWidth = w;
+        services().deviceHeight = h;
     }
 
     void StepFrame() { world_.Frame(frameTime_); }

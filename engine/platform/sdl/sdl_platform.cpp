@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/sdl/sdl_screenshot.h"
+#include "engine/render/letterbox_image.h"
 
 extern char** environ;
 
@@ -27,7 +28,25 @@ void SdlPointer::SetScale(int windowW, int windowH, int screenW, int screenH) {
 }
 
 Vec2 SdlPointer::FromWindow(float x, float y) const {
-    return {x * scrW_ / static_cast<float>(winW_), scrH_ - y * scrH_ / static_cast<float>(winH_)};
+    return InBand({x * scrW_ / static_cast<float>(winW_), scrH_ - y * scrH_ / static_cast<float>(winH_)});
+}
+
+Vec2 SdlPointer::FromFinger(float x, float y) const {
+    return InBand({x * scrW_, (1.0f - y) * scrH_});
+}
+
+Vec2 SdlPointer::InBand(Vec2 screen) const {
+    return {screen.x - static_cast<float>(band_.x), screen.y - static_cast<float>(band_.y)};
+}
+
+void SdlPointer::PressAt(Vec2 p) {
+    // The band's own coordinates: inside it means 0..w, 0..h.
+    if (!pressed_ && (p.x < 0 || p.y < 0 || p.x >= band_.w || p.y >= band_.h)) {
+        inBars_ = true;
+        pos_ = p;
+        return;
+    }
+    Press(p);
 }
 
 void SdlPointer::Press(Vec2 p) {
@@ -58,10 +77,12 @@ bool SdlPointer::Feed(const SDL_Event& e) {
             // A touch also arrives as a synthesised mouse event; the finger already counted.
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || fingerDown_)
                 return true;
-            if (e.type == SDL_MOUSEBUTTONDOWN)
-                Press(FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
-            else
+            if (e.type == SDL_MOUSEBUTTONDOWN) {
+                PressAt(FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            } else {
+                inBars_ = false;
                 Release(FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            }
             return true;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || fingerDown_) return true;
@@ -71,17 +92,18 @@ bool SdlPointer::Feed(const SDL_Event& e) {
             if (!fingerDown_ && !pressed_) {
                 fingerDown_ = true;
                 finger_ = e.tfinger.fingerId;
-                Press({e.tfinger.x * scrW_, (1.0f - e.tfinger.y) * scrH_});
+                PressAt(FromFinger(e.tfinger.x, e.tfinger.y));
             }
             return true;
         case SDL_FINGERMOTION:
             if (fingerDown_ && e.tfinger.fingerId == finger_)
-                pos_ = {e.tfinger.x * scrW_, (1.0f - e.tfinger.y) * scrH_};
+                pos_ = FromFinger(e.tfinger.x, e.tfinger.y);
             return true;
         case SDL_FINGERUP:
             if (fingerDown_ && e.tfinger.fingerId == finger_) {
                 fingerDown_ = false;
-                Release({e.tfinger.x * scrW_, (1.0f - e.tfinger.y) * scrH_});
+                inBars_ = false;
+                Release(FromFinger(e.tfinger.x, e.tfinger.y));
             }
             return true;
         default:
@@ -186,14 +208,19 @@ void SdlPlatform::RefreshSize() {
     SDL_GetWindowSize(window_, &ww, &wh);
     if (sdl_) SDL_GetRendererOutputSize(sdl_, &outW_, &outH_);
     if (outW_ <= 0 || outH_ <= 0) outW_ = ww, outH_ = wh;
+    band_ = options_.letterbox ? FitLandscape(outW_, outH_) : ScreenBand{0, 0, outW_, outH_};
     pointer_.SetScale(ww, wh, outW_, outH_);
+    pointer_.SetBand(band_);
 }
 
+// The game sees the band it is shown in (the whole window from 4:3 on).
 int SdlPlatform::ScreenWidth() const {
-    return outW_ > 0 ? outW_ : options_.width;
+    if (outW_ > 0) return band_.w;
+    return options_.letterbox ? FitLandscape(options_.width, options_.height).w : options_.width;
 }
 int SdlPlatform::ScreenHeight() const {
-    return outH_ > 0 ? outH_ : options_.height;
+    if (outH_ > 0) return band_.h;
+    return options_.letterbox ? FitLandscape(options_.width, options_.height).h : options_.height;
 }
 
 void SdlPlatform::SetPaused(bool paused) {
@@ -269,7 +296,10 @@ bool SdlPlatform::RunFrame(World& world) {
     last_ = now;
     dt = std::clamp(dt, 0.0, options_.maxFrameTime);
     world.Frame(dt);
-    renderer_->Render(world, outW_, outH_);
+    if (band_.w == outW_ && band_.h == outH_)
+        renderer_->Render(world, outW_, outH_);
+    else
+        renderer_->RenderInBand(world, outW_, outH_, band_);
     SDL_RenderPresent(sdl_);
     if (!vsyncActive_ && options_.maxFps > 0) {
         // No vsync (a software renderer): hold the frame rate down.
@@ -298,7 +328,7 @@ void SdlPlatform::SetWindowSize(int w, int h) {
 bool SdlPlatform::Screenshot(World& world, const std::string& path) {
     Image img;
     if (!renderer_ || !renderer_->RenderToImage(world, ScreenWidth(), ScreenHeight(), img)) return false;
-    return SavePng(img, path);
+    return SavePng(LetterboxImage(img, DeviceWidth(), DeviceHeight()), path);
 }
 
 bool SdlPlatform::IsOpenableUrl(std::string_view url) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/letterbox.h"
 #include "engine/core/services.h"
 #include "engine/platform/sdl/sdl_renderer.h"
 
@@ -29,6 +30,8 @@ struct SdlWindowOptions {
     double maxFrameTime = 0.1;
     // Without vsync, frames are held to this rate (0: as fast as they come).
     int maxFps = 60;
+    // Show the game in a 4:3 band with bars when the window is narrower.
+    bool letterbox = false;
 };
 
 // Mouse button 1 and the first finger as one pointer. Events between two
@@ -40,6 +43,9 @@ class SdlPointer : public PointerDevice {
 public:
     // Window size in window coordinates and the game's screen size in pixels.
     void SetScale(int windowW, int windowH, int screenW, int screenH);
+    // The band of the screen the game is shown in: positions are given from
+    // its corner, and a press that starts in the bars beside it is ignored.
+    void SetBand(ScreenBand band) { band_ = band; }
     // True when the event was a pointer event.
     bool Feed(const SDL_Event& e);
     // The window lost focus: a held press ends.
@@ -49,14 +55,19 @@ public:
 
 private:
     Vec2 FromWindow(float x, float y) const;
+    Vec2 FromFinger(float x, float y) const;
+    Vec2 InBand(Vec2 screen) const;
+    void PressAt(Vec2 screen);
     void Press(Vec2 p);
     void Release(Vec2 p);
     int winW_ = 1, winH_ = 1, scrW_ = 1, scrH_ = 1;
     bool pressed_ = false, sawDown_ = false, sawUp_ = false;
     bool releaseNextSample_ = false;
     bool fingerDown_ = false;
+    bool inBars_ = false;  // a press that started beside the band: the game never sees it
     SDL_FingerID finger_ = 0;
     Vec2 pos_{};
+    ScreenBand band_{0, 0, 1 << 30, 1 << 30};
 };
 
 // True when SDL's chosen video driver shows a real window: the drivers that
@@ -95,6 +106,8 @@ public:
     static SdlPlatform* Active();
 
     int ScreenWidth() const override;
+    int DeviceWidth() const override { return outW_ > 0 ? outW_ : options_.width; }
+    int DeviceHeight() const override { return outH_ > 0 ? outH_ : options_.height; }
     int ScreenHeight() const override;
     void OpenURL(const std::string& url) override;
     void Quit() override { quit_ = true; }
@@ -119,6 +132,7 @@ private:
     std::unique_ptr<SdlRenderer> renderer_;
     SdlPointer pointer_;
     int outW_ = 0, outH_ = 0;
+    ScreenBand band_;
     bool vsyncActive_ = false;
     bool paused_ = false;
     bool quit_ = false;

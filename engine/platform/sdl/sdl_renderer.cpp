@@ -44,6 +44,7 @@ SdlRenderer::~SdlRenderer() {
     if (maskTex_) SDL_DestroyTexture(maskTex_);
     if (imageTarget_) SDL_DestroyTexture(imageTarget_);
     if (cpuTex_) SDL_DestroyTexture(cpuTex_);
+    if (bandTex_) SDL_DestroyTexture(bandTex_);
 }
 
 SDL_Texture* SdlRenderer::TextureFor(const Sprite& s) {
@@ -221,6 +222,32 @@ void SdlRenderer::Render(World& world, int w, int h) {
     if (frame_ % 60 == 0) Evict();
 }
 
+void SdlRenderer::RenderInBand(World& world, int outW, int outH, ScreenBand band) {
+    if (!targets_ || !Scratch(bandTex_, band.w, band.h)) {
+        // No render targets: the band alone, over a plain clear.
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        const SDL_Rect vp{band.x, outH - band.y - band.h, band.w, band.h};
+        SDL_RenderSetViewport(renderer_, &vp);
+        Render(world, band.w, band.h);
+        SDL_RenderSetViewport(renderer_, nullptr);
+        return;
+    }
+    SDL_Texture* prev = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, bandTex_);
+    Render(world, band.w, band.h);
+    SDL_SetRenderTarget(renderer_, prev);
+    SDL_SetTextureBlendMode(bandTex_, SDL_BLENDMODE_NONE);
+    const int top = outH - band.y - band.h;
+    const SDL_Rect dst{band.x, top, band.w, band.h};
+    SDL_RenderCopy(renderer_, bandTex_, nullptr, &dst);
+    // The bars continue the band's edge rows: sky above, ground below.
+    const SDL_Rect topRow{0, 0, band.w, 1}, bottomRow{0, band.h - 1, band.w, 1};
+    const SDL_Rect above{0, 0, outW, top}, below{0, top + band.h, outW, outH - top - band.h};
+    if (above.h > 0) SDL_RenderCopy(renderer_, bandTex_, &topRow, &above);
+    if (below.h > 0) SDL_RenderCopy(renderer_, bandTex_, &bottomRow, &below);
+}
+
 bool SdlRenderer::RenderToImage(World& world, int w, int h, Image& out) {
     if (!targets_) return false;
     if (imageTarget_ && (imageW_ != w || imageH_ != h)) {
@@ -245,7 +272,7 @@ bool SdlRenderer::RenderToImage(World& world, int w, int h, Image& out) {
 void SdlRenderer::DropTextures() {
     for (auto& [id, e] : textures_) SDL_DestroyTexture(e.texture);
     textures_.clear();
-    for (SDL_Texture** t : {&layerTex_, &maskTex_, &imageTarget_, &cpuTex_}) {
+    for (SDL_Texture** t : {&layerTex_, &maskTex_, &imageTarget_, &cpuTex_, &bandTex_}) {
         if (*t) SDL_DestroyTexture(*t);
         *t = nullptr;
     }

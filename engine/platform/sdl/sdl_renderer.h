@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/letterbox.h"
 #include "engine/render/art.h"
 #include "engine/render/render_list.h"
 
@@ -28,6 +29,9 @@ public:
     // Clears to the camera's background and draws every item into the current
     // target, which is w x h pixels. With no camera the target is cleared black.
     void Render(World& world, int w, int h);
+    // The game drawn into a band of a larger output (outW x outH), the bars
+    // above and below filled with the band's own top and bottom rows.
+    void RenderInBand(World& world, int outW, int outH, ScreenBand band);
     // Renders into an offscreen target and reads it back (top row first).
     bool RenderToImage(World& world, int w, int h, Image& out);
 
@@ -62,6 +66,7 @@ private:
     std::vector<uint8_t> cpuLayer_, cpuMask_;
     SDL_Texture* cpuTex_ = nullptr;
     int cpuW_ = 0, cpuH_ = 0;
+    SDL_Texture* bandTex_ = nullptr;  // the letterboxed game's band, drawn and then set into the screen
     SDL_Texture* imageTarget_ = nullptr;  // kept for repeated shots of one size
     int imageW_ = 0, imageH_ = 0;
     int scratchW_ = 0, scratchH_ = 0;

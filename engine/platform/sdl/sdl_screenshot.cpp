@@ -14,6 +14,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/render/letterbox_image.h"
 #include "engine/platform/sdl/sdl_platform.h"
 #include "engine/platform/sdl/sdl_renderer.h"
 
@@ -168,6 +169,9 @@ bool SaveScreenshot(World& world, const std::string& path, int w, int h) {
         Log::Error("screenshot: rendering failed for " + path);
         return false;
     }
+    // The screen's own size: the picture shows the bars of a letterboxed game too.
+    if (w <= 0 || h <= 0)
+        img = LetterboxImage(img, world.services().DeviceWidth(), world.services().DeviceHeight());
     return SavePng(img, path);
 }
 
