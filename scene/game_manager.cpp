@@ -148,7 +148,8 @@ void Game_Manager::StartHelpFinger(size_t index) {
 }
 
 void Game_Manager::EnableDragging() {
-    if (Scene_Manager* sm = Scene_Manager::insta; sm && sm->m_itemController) sm->m_itemController->Initilization();
+    if (Scene_Manager* sm = Scene_Manager::insta; sm && sm->m_itemController)
+        sm->m_itemController->Initilization();
 }
 
 void Game_Manager::StopRoutines(std::initializer_list<const char*> names) {

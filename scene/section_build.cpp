@@ -3,11 +3,17 @@
 #include <cstdio>
 
 #include "content/audio/sound_bank.h"
+#include "effects/move_point_to_point.h"
+#include "effects/time_scale.h"
 #include "engine/physics/box_collider_3d.h"
+#include "engine/physics/collider_2d.h"
 #include "engine/physics/layers.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/render/art.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/render/sprite_renderer.h"
+#include "input/g_following_item.h"
+#include "scene/game_manager.h"
 #include "scene/scene_manager.h"
 
 namespace {
@@ -98,4 +104,90 @@ engine::SpriteRenderer& DrawArt(engine::GameObject& o, const engine::Sprite& s, 
 
 const engine::AudioClip* BankClip(const char* name) {
     return SoundBank::Effect(name).get();
+}
+
+engine::GameObject& SectionBuild::Art(engine::GameObject& parent, std::string name, const engine::Sprite& art,
+                                      engine::Vec3 pos, int order, int layer) {
+    engine::GameObject& o = Object(parent, std::move(name), pos);
+    DrawArt(o, art, order, layer);
+    return o;
+}
+
+engine::SpriteRenderer& SectionBuild::ArtRenderer(engine::GameObject& parent, std::string name,
+                                                  const engine::Sprite& art, engine::Vec3 pos, int order,
+                                                  int layer) {
+    return DrawArt(Object(parent, std::move(name), pos), art, order, layer);
+}
+
+void SectionBuild::MakeDraggable(G_Following_Item& item, const ItemSpec& spec) {
+    engine::GameObject& o = item.gameObject();
+    o.layer = engine::Layers::NameToLayer("Item");
+    if (spec.box.x > 0 && spec.box.y > 0) {
+        auto& col = o.AddComponent<engine::BoxCollider2D>();
+        col.isTrigger = spec.trigger;
+        col.size = spec.box;
+        col.offset = spec.colliderOffset;
+    } else {
+        auto& col = o.AddComponent<engine::CircleCollider2D>();
+        col.isTrigger = spec.trigger;
+        col.radius = spec.radius;
+        col.offset = spec.colliderOffset;
+    }
+    auto& body = o.AddComponent<engine::Rigidbody2D>();
+    if (spec.kinematic) {
+        body.SetBodyType(engine::RigidbodyType2D::Kinematic);
+    } else {
+        body.SetGravityScale(0);
+        body.SetFreezeRotation(true);
+    }
+    item.e_NeedTarget = spec.target;
+    item.m_ItemOffset = spec.carryOffset;
+    item.f_follow_ToResp_speed = spec.backSpeed;
+    item.a_Take = spec.take;
+    o.SetActive(false);
+}
+
+engine::GameObject& SectionBuild::DropTarget(engine::GameObject& parent, std::string name, engine::Vec3 pos,
+                                             const TargetSpec& spec) {
+    engine::GameObject& t = Object(parent, std::move(name), pos);
+    if (spec.degrees != 0) t.transform().SetLocalEulerZ(spec.degrees);
+    t.tag = "Target";
+    t.layer = engine::Layers::NameToLayer("Target");
+    auto& box = t.AddComponent<engine::BoxCollider2D>();
+    box.isTrigger = true;
+    box.size = spec.size;
+    t.AddComponent<scr_Target_Marker>().e_Target = spec.kind;
+    return t;
+}
+
+size_t SectionBuild::HelpFinger(Game_Manager& m, engine::GameObject& parent, EFinger finger,
+                                const std::vector<engine::Vec3>& points, engine::Vec3 times) {
+    CFingerPrms help;
+    help._finger = finger;
+    const size_t index = m.m_Help_Fingers.size();
+    for (size_t i = 0; i < points.size(); ++i)
+        help._points.push_back(
+            &Object(parent, "help_" + std::to_string(index) + "_" + std::to_string(i), points[i])
+                 .transform());
+    help._time = times;
+    m.m_Help_Fingers.push_back(std::move(help));
+    return index;
+}
+
+TimeScale& SectionBuild::Pop(engine::GameObject& o, const engine::AnimationCurve& curve, float seconds) {
+    auto& pop = o.AddComponent<TimeScale>();
+    pop.m_curve = curve;
+    pop.m_TimeScale = seconds;
+    return pop;
+}
+
+engine::AnimationCurve SectionBuild::PopCurve(float overshoot) {
+    return engine::AnimationCurve({{0, 0, 0, 4}, {0.7f, overshoot, 0, 0}, {1, 1, 0, 0}});
+}
+
+MovePointToPoint& SectionBuild::Mover(engine::GameObject& o, float seconds, GameObj_Base* atEnd) {
+    auto& mover = o.AddComponent<MovePointToPoint>();
+    mover.f_move_time = seconds;
+    mover.m_script_at_end = atEnd;
+    return mover;
 }

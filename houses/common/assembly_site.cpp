@@ -33,6 +33,18 @@ engine::SpriteRenderer& Draw(GameObject& o, const engine::Sprite& s, int order,
     return r;
 }
 
+// How a part is taken from the panel and carried to the site.
+ItemSpec PartSpec(ETarget kind) {
+    ItemSpec s;
+    s.target = kind;
+    s.box = {1.75f, 0.9f};
+    s.trigger = false;
+    s.carryOffset = {0, 0.7f, 0};
+    s.backSpeed = 0.06f;
+    s.take = ESound::s_Item_Taken;
+    return s;
+}
+
 }  // namespace
 
 AssemblySiteBuilder::AssemblySiteBuilder(SectionBuild& b, GameObject& root, Game_Manager& receiver)
@@ -44,42 +56,22 @@ AssemblySiteBuilder::AssemblySiteBuilder(SectionBuild& b, GameObject& root, Game
 G13_HouseItem& AssemblySiteBuilder::Part(const std::string& name, const engine::Sprite& work,
                                          const engine::Sprite& icon, int order, AssemblyPartShape shape,
                                          AssemblyPlace place, ETarget kind, GameObject& ghosts) {
-    GameObject& o = b_.Object(*parts_, name);
-    o.layer = engine::Layers::NameToLayer("Item");
-    auto& col = o.AddComponent<engine::BoxCollider2D>();
-    col.size = {1.75f, 0.9f};
-    o.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
-    auto& item = o.AddComponent<G13_HouseItem>();
-    GameObject& iconObj = b_.Object(o, "m_Icon");
-    Draw(iconObj, icon, 2, engine::SortingLayer::Front);
-    GameObject& workObj = b_.Object(o, "m_Work");
-    Draw(workObj, work, order);
-    item.m_Icon = &iconObj;
-    item.m_Work = &workObj;
+    auto& item = b_.DraggableItem<G13_HouseItem>(*parts_, name, {}, PartSpec(kind));
+    GameObject& o = item.gameObject();
+    item.m_Icon = &b_.Art(o, "m_Icon", icon, {}, 2, engine::SortingLayer::Front);
+    item.m_Work = &b_.Art(o, "m_Work", work, {}, order);
     item.m_Panel = b_.sm.m_SidePanel;
-    item.e_NeedTarget = kind;
-    item.m_ItemOffset = {0, 0.7f, 0};
     item.m_Item_ScaleOffset = {0.08f, 0.08f, 0};
     item.f_Activated_speed = 0.09f;
-    item.f_follow_ToResp_speed = 0.06f;
-    item.a_Take = ESound::s_Item_Taken;
     item.a_Work_Sound_2 = placeSound;
 
     // The target: the glow, on the place, carrying the collider the drop test looks for.
-    GameObject& t = b_.Object(*targets_, name + "_Help", place.pos);
-    t.transform().SetRotation(engine::Quat::Euler(0, 0, place.degrees));
-    t.tag = "Target";
-    t.layer = engine::Layers::NameToLayer("Target");
-    auto& tc = t.AddComponent<engine::BoxCollider2D>();
-    tc.size = {std::fmax(shape.size.x, 1.2f), std::fmax(shape.size.y, 1.2f)};
-    tc.isTrigger = true;
-    t.AddComponent<scr_Target_Marker>().e_Target = kind;
+    const engine::Vec2 reach{std::fmax(shape.size.x, 1.2f), std::fmax(shape.size.y, 1.2f)};
+    GameObject& t = b_.DropTarget(*targets_, name + "_Help", place.pos, {kind, reach, place.degrees});
     auto& glow = Draw(t, art::Glow(shape.size, shape.round), glowOrder);
     auto& helper = t.AddComponent<G_Helper>();
-    auto& pop = t.AddComponent<TimeScale>();
-    pop.m_curve = engine::AnimationCurve({{0, 0, 0, 0}, {0.7f, 1.08f, 0, 0}, {1, 1, 0, 0}});
-    pop.m_TimeScale = 0.3f;
-    helper.m_TimeScale = &pop;
+    helper.m_TimeScale = &SectionBuild::Pop(
+        t, engine::AnimationCurve({{0, 0, 0, 0}, {0.7f, 1.08f, 0, 0}, {1, 1, 0, 0}}), 0.3f);
     auto& blink = t.AddComponent<SinColorBlinker>();
     blink.m_render = &glow;
     blink.m_Color1 = Color(1, 1, 1, 0.5f);
@@ -89,26 +81,22 @@ G13_HouseItem& AssemblySiteBuilder::Part(const std::string& name, const engine::
     t.SetActive(false);
     item.m_Help_Obj.push_back(&helper);
 
-    GameObject& g = b_.Object(ghosts, name + "_Outline", place.pos + Vec3{0, 0, 0.3f});
+    GameObject& g = b_.Art(ghosts, name + "_Outline", art::Ghost(shape.size, shape.round),
+                           place.pos + Vec3{0, 0, 0.3f}, ghostOrder);
     g.transform().SetRotation(engine::Quat::Euler(0, 0, place.degrees));
-    Draw(g, art::Ghost(shape.size, shape.round), ghostOrder);
-    o.SetActive(false);
     return item;
 }
 
 G13_HouseItem& AssemblySiteBuilder::Choice(const std::string& name, const engine::Sprite& icon,
                                            const char* function, CButton_Prm prm) {
-    GameObject& o = b_.Object(*parts_, name);
-    o.layer = engine::Layers::NameToLayer("Item");
-    auto& col = o.AddComponent<engine::BoxCollider2D>();
-    col.size = {1.6f, 0.9f};
-    o.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
-    auto& item = o.AddComponent<G13_HouseItem>();
+    ItemSpec spec;
+    spec.box = {1.6f, 0.9f};
+    spec.trigger = false;
+    auto& item = b_.DraggableItem<G13_HouseItem>(*parts_, name, {}, spec);
+    GameObject& o = item.gameObject();
     item.b_Button = true;
     item.m_Panel = b_.sm.m_SidePanel;
-    GameObject& iconObj = b_.Object(o, "m_Icon");
-    Draw(iconObj, icon, 2, engine::SortingLayer::Front);
-    item.m_Icon = &iconObj;
+    item.m_Icon = &b_.Art(o, "m_Icon", icon, {}, 2, engine::SortingLayer::Front);
     auto& button = o.AddComponent<ButtonBase>();
     button.m_receiver = &receiver_;
     button.m_function = function;
@@ -116,6 +104,5 @@ G13_HouseItem& AssemblySiteBuilder::Choice(const std::string& name, const engine
     button.m_params = prm;
     button.m_receiveAtEnd = false;  // the choice shows at once; the press animation plays on
     button.a_Sound = choiceSound;
-    o.SetActive(false);
     return item;
 }

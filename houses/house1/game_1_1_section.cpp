@@ -46,27 +46,23 @@ enum Order : int {
     kRain = 60,
 };
 
-}  // namespace
+// Wide enough for any screen shape up to 20:9.
+struct View {
+    float hw, hh;
+};
 
-engine::GameObject& BuildSection_Game_1_1(SectionBuild& b) {
-    engine::GameObject& root = b.BeginSection("m_Game_1_1");
-    auto& m =
-        b.AddManager<Game_1_1_manager>(root, &Scene_Manager::m_Game_1_1, &Scene_Manager::m_Game_1_1_manager);
-    m.m_BackButton_Scene = b.sm.m_Choose_Section;
-    m.b_NextButton = true;
-    const float hw = b.HalfWidth() * 1.25f;  // wide enough for any screen shape up to 20:9
-    const float hh = b.HalfHeight();
-
-    // Sky, sun and the far sea.
-    engine::GameObject& sky = b.Object(root, "m_Sky", {0, 0, 20});
-    m.m_Sky_Render = &DrawArt(sky, beach_art::Sky({hw * 2, hh * 2}), kSky);
-    m.m_Storm_Dimmed.push_back(&DrawArt(b.Object(root, "sun", {-5.6f, 3.3f, 19}), beach_art::Sun(), kSun));
+// Sky, sun, the far sea and the sand; all but the sky dim as the storm comes.
+void Beach(SectionBuild& b, engine::GameObject& root, Game_1_1_manager& m, const View& v) {
+    m.m_Sky_Render = &b.ArtRenderer(root, "m_Sky", beach_art::Sky({v.hw * 2, v.hh * 2}), {0, 0, 20}, kSky);
+    m.m_Storm_Dimmed.push_back(&b.ArtRenderer(root, "sun", beach_art::Sun(), {-5.6f, 3.3f, 19}, kSun));
     m.m_Storm_Dimmed.push_back(
-        &DrawArt(b.Object(root, "far_sea", {0, -1.05f, 18}), beach_art::FarSea({hw * 2, 1.1f}), kFarSea));
+        &b.ArtRenderer(root, "far_sea", beach_art::FarSea({v.hw * 2, 1.1f}), {0, -1.05f, 18}, kFarSea));
     m.m_Storm_Dimmed.push_back(
-        &DrawArt(b.Object(root, "sand", {0, -3.1f, 17}), beach_art::Sand({hw * 2, 3.0f}), kSand));
+        &b.ArtRenderer(root, "sand", beach_art::Sand({v.hw * 2, 3.0f}), {0, -3.1f, 17}, kSand));
+}
 
-    // Three palms; a banana drops from each crown.
+// Three palms; a banana drops from each crown, which sways harder as it does.
+void Palms(SectionBuild& b, engine::GameObject& root, Game_1_1_manager& m) {
     const float palmX[3] = {-5.8f, 0.0f, 5.8f};
     const float palmLean[3] = {0.5f, -0.3f, -0.6f};
     for (int i = 0; i < 3; ++i) {
@@ -74,7 +70,7 @@ engine::GameObject& BuildSection_Game_1_1(SectionBuild& b) {
         engine::GameObject& palm = b.Object(root, "palm_" + n, {palmX[i], -2.35f, 10});
         const float height = 5.0f;
         m.m_Storm_Dimmed.push_back(
-            &DrawArt(b.Object(palm, "trunk"), beach_art::PalmTrunk(height, palmLean[i]), kTrunk));
+            &b.ArtRenderer(palm, "trunk", beach_art::PalmTrunk(height, palmLean[i]), {}, kTrunk));
         engine::GameObject& crown = b.Object(palm, "crown_" + n, {palmLean[i], height - 0.05f, -0.1f});
         m.m_Storm_Dimmed.push_back(&DrawArt(crown, beach_art::PalmCrown(), kCrown));
         auto& sway = crown.AddComponent<SinRotate>();
@@ -89,15 +85,46 @@ engine::GameObject& BuildSection_Game_1_1(SectionBuild& b) {
         engine::GameObject& resp = b.Object(crown, "m_Banan_resp_points_" + n, {0.05f, -0.45f, -0.2f});
         m.m_Banan_resp_points.push_back(&resp.transform());
     }
+}
 
-    // The play area: a banana that leaves it at the bottom has fallen into the sea.
+// The play area: a banana that leaves it at the bottom has fallen into the sea.
+void PlayArea(SectionBuild& b, engine::GameObject& root, const View& v) {
     engine::GameObject& finish = b.Object(root, "m_Finish", {0, 4.0f, 0});
     finish.tag = "Finish";
     auto& finishBox = finish.AddComponent<engine::BoxCollider2D>();
     finishBox.isTrigger = true;
-    finishBox.size = {hw * 2 + 4, 16.2f};  // bottom edge at y = -4.1, in the near sea
+    finishBox.size = {v.hw * 2 + 4, 16.2f};  // bottom edge at y = -4.1, in the near sea
+}
 
-    // The monkey with its basket.
+// The basket is held out in front, its mouth up; a banana falling into it from above is caught.
+void Basket(SectionBuild& b, engine::GameObject& body, g_11_Monkey& monkey) {
+    engine::GameObject& basketObj = b.Object(body, "m_Busket", {-0.35f, 0.8f, -0.2f});
+    basketObj.tag = "Target";
+    auto& basket = basketObj.AddComponent<g_11_Busket>();
+    auto& basketBox = basketObj.AddComponent<engine::BoxCollider2D>();
+    basketBox.isTrigger = true;
+    basketBox.size = {1.15f, 0.3f};
+    basketBox.offset = {0, -0.05f};
+    b.Art(basketObj, "picture", engine::Art::Emoji("🧺", 1.15f), {0, -0.2f, 0}, kBasket);
+    basket.m_Monkey = &monkey;
+    basket.m_Point_0 = &b.Object(basketObj, "m_Point_0", {0, 0.35f, -0.1f}).transform();
+    basket.m_Point_In = &b.Object(basketObj, "m_Point_In", {0, -0.15f, -0.1f}).transform();
+    monkey.m_Busket = &basket;
+}
+
+// The thought bubble over the monkey's head, opening towards the middle of the screen.
+void ThoughtBubble(SectionBuild& b, engine::GameObject& monkeyObj, g_11_Monkey& monkey) {
+    engine::GameObject& thinkObj = b.Object(monkeyObj, "m_Think_Bubble", {0.1f, 2.35f, -0.5f});
+    monkey.m_Think_Bubble = &SectionBuild::Pop(thinkObj, SectionBuild::PopCurve(1.12f), 0.5f);
+    engine::GameObject& bubble = b.Art(thinkObj, "m_Bubble", beach_art::ThoughtBubble(), {}, kBubble);
+    monkey.m_Bubble = &bubble.transform();
+    monkey.m_House =
+        &b.Art(bubble, "m_House", engine::Art::Emoji("🏠", 1.3f), {-1.66f, 2.1f, -0.1f}, kBubble + 1)
+             .transform();
+}
+
+// The monkey runs where the finger is held, carrying its basket.
+void Monkey(SectionBuild& b, engine::GameObject& root, Game_1_1_manager& m) {
     engine::GameObject& monkeyObj = b.Object(root, "m_Monkey", {0, -3.35f, 0});
     auto& monkey = monkeyObj.AddComponent<g_11_Monkey>();
     m.m_Monkey = &monkey;
@@ -105,48 +132,25 @@ engine::GameObject& BuildSection_Game_1_1(SectionBuild& b) {
     monkey.activeZone = {0, 0, 1, 0.86f};  // below the bar and the back button
     monkey.m_Move_Speed = {6.5f, 0, 0};
     monkey.v_Move_Limits = {-b.HalfWidth() + 1.1f, b.HalfWidth() - 1.1f};
-    monkey.a_Move_Sound = BankClip("steps");
-    DrawArt(b.Object(monkeyObj, "shadow", {0, 0.05f, 0.1f}), beach_art::Shadow(), kShadow);
+    monkey.a_Move_Sound = SectionBuild::Sound("steps");
+    b.Art(monkeyObj, "shadow", beach_art::Shadow(), {0, 0.05f, 0.1f}, kShadow);
     engine::GameObject& bodyRoot = b.Object(monkeyObj, "m_Monkey_Body");
     monkey.m_Monkey_Body = &bodyRoot.transform();
-    DrawArt(b.Object(bodyRoot, "body"), monkey_art::Idle(), kMonkey);
+    b.Art(bodyRoot, "body", monkey_art::Idle(), {}, kMonkey);
     auto& anim = monkeyObj.AddComponent<engine::Animator>();
     anim.SetController(monkey_art::Controller());
     anim.motionTarget = "m_Monkey_Body";
     monkey.m_Animator = &anim;
+    Basket(b, bodyRoot, monkey);
+    ThoughtBubble(b, monkeyObj, monkey);
+}
 
-    // The basket is held out in front, its mouth up.
-    engine::GameObject& basketObj = b.Object(bodyRoot, "m_Busket", {-0.35f, 0.8f, -0.2f});
-    basketObj.tag = "Target";
-    auto& basket = basketObj.AddComponent<g_11_Busket>();
-    auto& basketBox = basketObj.AddComponent<engine::BoxCollider2D>();
-    basketBox.isTrigger = true;
-    basketBox.size = {1.15f, 0.3f};
-    basketBox.offset = {0, -0.05f};
-    DrawArt(b.Object(basketObj, "picture", {0, -0.2f, 0}), engine::Art::Emoji("🧺", 1.15f), kBasket);
-    basket.m_Monkey = &monkey;
-    basket.m_Point_0 = &b.Object(basketObj, "m_Point_0", {0, 0.35f, -0.1f}).transform();
-    basket.m_Point_In = &b.Object(basketObj, "m_Point_In", {0, -0.15f, -0.1f}).transform();
-    monkey.m_Busket = &basket;
-
-    // The thought bubble over the monkey's head, opening towards the middle of the screen.
-    engine::GameObject& thinkObj = b.Object(monkeyObj, "m_Think_Bubble", {0.1f, 2.35f, -0.5f});
-    auto& think = thinkObj.AddComponent<TimeScale>();
-    think.m_curve = engine::AnimationCurve({{0, 0, 0, 4}, {0.7f, 1.12f, 0, 0}, {1, 1, 0, 0}});
-    think.m_TimeScale = 0.5f;
-    monkey.m_Think_Bubble = &think;
-    engine::GameObject& bubble = b.Object(thinkObj, "m_Bubble");
-    DrawArt(bubble, beach_art::ThoughtBubble(), kBubble);
-    monkey.m_Bubble = &bubble.transform();
-    engine::GameObject& house = b.Object(bubble, "m_House", {-1.66f, 2.1f, -0.1f});
-    DrawArt(house, engine::Art::Emoji("🏠", 1.3f), kBubble + 1);
-    monkey.m_House = &house.transform();
-
-    // The bananas: a small pool, each a trigger on a falling body.
+// The bananas: a small pool, each a trigger on a falling body, with its splash.
+void Bananas(SectionBuild& b, engine::GameObject& root, Game_1_1_manager& m) {
     engine::GameObject& pool = b.Object(root, "bananas");
     for (int i = 0; i < 6; ++i) {
-        engine::GameObject& o = b.Object(pool, "m_Bananas_" + std::to_string(i), {0, 8, -0.3f});
-        DrawArt(o, engine::Art::Emoji("🍌", 0.85f), kBanana);
+        engine::GameObject& o = b.Art(pool, "m_Bananas_" + std::to_string(i), engine::Art::Emoji("🍌", 0.85f),
+                                      {0, 8, -0.3f}, kBanana);
         auto& rig = o.AddComponent<engine::Rigidbody2D>();
         rig.SetGravityScale(0.45f);
         rig.SetFreezeRotation(true);
@@ -156,19 +160,21 @@ engine::GameObject& BuildSection_Game_1_1(SectionBuild& b) {
         auto& banana = o.AddComponent<g_11_Banan>();
         banana.m_rig = &rig;
         banana.m_col = &col;
-        banana.a_Banan_in_Sea = BankClip("splash");
-        engine::GameObject& splash = b.Object(root, "splash_" + std::to_string(i), {0, -4.25f, -1.5f});
-        DrawArt(splash, engine::Art::Emoji("💦", 0.9f), kWaves + 1);
+        banana.a_Banan_in_Sea = SectionBuild::Sound("splash");
+        engine::GameObject& splash = b.Art(root, "splash_" + std::to_string(i), engine::Art::Emoji("💦", 0.9f),
+                                           {0, -4.25f, -1.5f}, kWaves + 1);
         splash.AddComponent<Obj_Disabler_by_Time>().f_Time_Off = 0.6f;
         splash.SetActive(false);
         banana.m_Splash = &splash;
         o.SetActive(false);
         m.m_Bananas.push_back(&banana);
     }
+}
 
-    // The near sea: a deep band, and wave crests drifting along it.
-    m.m_Storm_Dimmed.push_back(&DrawArt(b.Object(root, "front_sea", {0, -4.0f, -1}),
-                                        beach_art::FrontSea({hw * 2, 1.2f}), kFrontSea));
+// The near sea: a deep band, and wave crests drifting along it.
+void NearSea(SectionBuild& b, engine::GameObject& root, Game_1_1_manager& m, const View& v) {
+    m.m_Storm_Dimmed.push_back(
+        &b.ArtRenderer(root, "front_sea", beach_art::FrontSea({v.hw * 2, 1.2f}), {0, -4.0f, -1}, kFrontSea));
     engine::GameObject& seaRoot = b.Object(root, "sea_line", {0, -3.0f, -1.1f});
     engine::GameObject& sea = b.Object(seaRoot, "m_Sea", {0, -1, 0});
     m.m_Sea = &sea.transform();
@@ -181,12 +187,14 @@ engine::GameObject& BuildSection_Game_1_1(SectionBuild& b) {
         w.SetActive(false);
         m.m_Waves.push_back(&w.transform());
     }
+}
 
-    // Storm clouds drift in from above the screen.
+// The end: storm clouds drift in from above the screen, and rain falls.
+void Storm(SectionBuild& b, engine::GameObject& root, Game_1_1_manager& m, const View& v) {
     const engine::Vec3 cloudEnd[4] = {{-5.5f, 3.9f, 5}, {-1.5f, 4.3f, 5}, {2.6f, 3.8f, 5}, {6.4f, 4.2f, 5}};
     for (int i = 0; i < 4; ++i) {
-        engine::GameObject& c = b.Object(root, "m_Clouds_" + std::to_string(i), cloudEnd[i]);
-        DrawArt(c, beach_art::StormCloud(i), kClouds);
+        engine::GameObject& c =
+            b.Art(root, "m_Clouds_" + std::to_string(i), beach_art::StormCloud(i), cloudEnd[i], kClouds);
         c.SetActive(false);
         m.m_Clouds.push_back(&c.transform());
         const float side = i < 2 ? -1.0f : 1.0f;
@@ -195,11 +203,11 @@ engine::GameObject& BuildSection_Game_1_1(SectionBuild& b) {
     }
     m.m_Sky_Color_grey = engine::Color::Hex(0x7A8594);
 
-    engine::GameObject& rainObj = b.Object(root, "m_Rain_ps", {0, hh + 0.8f, -2});
+    engine::GameObject& rainObj = b.Object(root, "m_Rain_ps", {0, v.hh + 0.8f, -2});
     auto& rain = rainObj.AddComponent<engine::ParticleEmitter>();
     rain.playOnEnable = false;
     rain.looping = true;
-    rain.box = {hw * 2, 0};
+    rain.box = {v.hw * 2, 0};
     rain.angle = -100;
     rain.startSpeed = {11, 14};
     rain.lifetime = {1.0f, 1.2f};
@@ -210,17 +218,29 @@ engine::GameObject& BuildSection_Game_1_1(SectionBuild& b) {
     rain.sortingLayer = engine::SortingLayer::Default;
     rain.order = kRain;
     m.m_Rain_ps = &rain;
+}
 
-    m.a_Banan_resp_sound = BankClip("banana_drop");
-    m.a_Rain_and_Thunder_sound = BankClip("rain_thunder");
+}  // namespace
+
+engine::GameObject& BuildSection_Game_1_1(SectionBuild& b) {
+    engine::GameObject& root = b.BeginSection("m_Game_1_1");
+    auto& m =
+        b.AddManager<Game_1_1_manager>(root, &Scene_Manager::m_Game_1_1, &Scene_Manager::m_Game_1_1_manager);
+    m.m_BackButton_Scene = b.sm.m_Choose_Section;
+    m.b_NextButton = true;
+    const View view{b.HalfWidth() * 1.25f, b.HalfHeight()};
+
+    Beach(b, root, m, view);
+    Palms(b, root, m);
+    PlayArea(b, root, view);
+    Monkey(b, root, m);
+    Bananas(b, root, m);
+    NearSea(b, root, m, view);
+    Storm(b, root, m, view);
+    m.a_Banan_resp_sound = SectionBuild::Sound("banana_drop");
+    m.a_Rain_and_Thunder_sound = SectionBuild::Sound("rain_thunder");
     m.m_Progress_Bar = &SharedProgressBar(b);
-
     // The help hand shows holding a finger on either side of the monkey.
-    CFingerPrms help;
-    help._finger = EFinger::Touch;
-    help._points = {&b.Object(root, "help_left", {-3.5f, -2.8f, -3}).transform(),
-                    &b.Object(root, "help_right", {3.5f, -2.8f, -3}).transform()};
-    help._time = {1.2f, 0.6f, 0};
-    m.m_Help_Fingers.push_back(help);
+    b.HelpFinger(m, root, EFinger::Touch, {{-3.5f, -2.8f, -3}, {3.5f, -2.8f, -3}}, {1.2f, 0.6f, 0});
     return root;
 }

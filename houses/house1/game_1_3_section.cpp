@@ -59,43 +59,28 @@ float Degrees(Vec2 a, Vec2 b) {
     return std::atan2(b.y - a.y, b.x - a.x) * 57.29578f;
 }
 
-}  // namespace
+// What every step of the site builds with.
+struct Site {
+    SectionBuild& b;
+    engine::GameObject& root;
+    Game_1_3_manager& m;
+    AssemblySiteBuilder& site;
+    engine::GameObject* groups[3];  // the outlines of each phase
+};
 
-engine::GameObject& BuildSection_Game_1_3(SectionBuild& b) {
-    engine::GameObject& root = b.BeginSection("m_Game_1_3");
-    auto& m =
-        b.AddManager<Game_1_3_manager>(root, &Scene_Manager::m_Game_1_3, &Scene_Manager::m_Game_1_3_manager);
-    m.m_BackButton_Scene = b.sm.m_Choose_Section;
-    m.b_NextButton = true;
-    m.m_Panel = b.sm.m_SidePanel;
-    // Long enough for the balloons to cross the screen and be popped before the house choice.
-    m.time_finish = 3.5f;
-    // Next sits just left of the panel, low on the screen.
-    m.v_NextOffset = {1.5f, -2.75f, 0};
+// The clearing: sky, hills, the jungle's edge and the trodden ground.
+void Clearing(SectionBuild& b, engine::GameObject& root) {
     const float hw = b.HalfWidth() * 1.25f;
     const float hh = b.HalfHeight();
+    b.Art(root, "sky", art::Sky({hw * 2, hh * 2}), {0, 0, 20}, kSky);
+    b.Art(root, "hills", art::Hills({hw * 2, 3.2f}), {0, -2.4f, 19}, kHills);
+    b.Art(root, "jungle", art::JungleEdge({hw * 2, 2.6f}), {0, -2.7f, 18.5f}, kJungle);
+    b.Art(root, "ground", art::Ground({hw * 2, hh - 2.5f}), {0, -2.55f, 18}, kGround);
+}
 
-    // The clearing.
-    DrawArt(b.Object(root, "sky", {0, 0, 20}), art::Sky({hw * 2, hh * 2}), kSky);
-    DrawArt(b.Object(root, "hills", {0, -2.4f, 19}), art::Hills({hw * 2, 3.2f}), kHills);
-    DrawArt(b.Object(root, "jungle", {0, -2.7f, 18.5f}), art::JungleEdge({hw * 2, 2.6f}), kJungle);
-    DrawArt(b.Object(root, "ground", {0, -2.55f, 18}), art::Ground({hw * 2, hh - 2.5f}), kGround);
-
-    AssemblySiteBuilder site(b, root, m);
-    site.placeSound =
-        BankClip("hammer");  // the frame is knocked together; the other parts set their own sound
-    site.choiceSound = BankClip("swipe");
-    site.glowOrder = kGlow;
-    site.ghostOrder = kGhost;
-    engine::GameObject& ghosts = b.Object(root, "m_Outlines", {0, 0, 0.5f});
-    engine::GameObject* groups[3];
-    for (int i = 0; i < 3; ++i) {
-        groups[i] = &b.Object(ghosts, "m_Outlines_" + std::to_string(i));
-        groups[i]->SetActive(false);
-        m.m_Outlines.push_back(groups[i]);
-    }
-
-    // Phase 1: the frame. The first four always come first on the panel.
+// Phase 1: the frame, knocked together. The first four always come first on the panel.
+void Frame(Site& w) {
+    w.site.placeSound = SectionBuild::Sound("hammer");
     struct StickLay {
         Vec2 a, b;
         int order;
@@ -119,31 +104,35 @@ engine::GameObject& BuildSection_Game_1_3(SectionBuild& b) {
         const float len = d.Magnitude() + (i >= 4 && i <= 5 ? 0.3f : 0);
         const Vec3 mid{(s.a.x + s.b.x) * 0.5f, (s.a.y + s.b.y) * 0.5f, 0};
         const float iconLen = std::fmin(1.55f, 0.3f + len * 0.26f);
-        auto& stick = site.Part("m_Items_Sticks_" + std::to_string(i), art::Stick(len, thick),
-                                art::Stick(iconLen, 0.2f), s.order, {{len, thick}}, {mid, Degrees(s.a, s.b)},
-                                ETarget::t1, *groups[0]);
-        m.m_Items_Sticks.push_back(&stick);
+        auto& stick = w.site.Part("m_Items_Sticks_" + std::to_string(i), art::Stick(len, thick),
+                                  art::Stick(iconLen, 0.2f), s.order, {{len, thick}},
+                                  {mid, Degrees(s.a, s.b)}, ETarget::t1, *w.groups[0]);
+        w.m.m_Items_Sticks.push_back(&stick);
     }
+}
 
-    // Phase 2: nine woven mats fill the wall between the posts.
-    site.placeSound = BankClip("hay_on");
+// Phase 2: nine woven mats fill the wall between the posts.
+void Walls(Site& w) {
+    w.site.placeSound = SectionBuild::Sound("hay_on");
     const Vec2 cell{(kX1 - kX0) / 3, (kY1 - kY0) / 3};
     for (int i = 0; i < 9; ++i) {
         const int col = i % 3, row = i / 3;
         const Vec3 pos{kX0 + cell.x * (static_cast<float>(col) + 0.5f),
                        kY0 + cell.y * (static_cast<float>(row) + 0.5f), 0};
-        auto& piece = site.Part("m_Items_Puzzles_" + std::to_string(i), art::WallPiece(cell, i),
-                                art::WallPiece({cell.x * 0.62f, cell.y * 0.62f}, i), kWall, {cell}, {pos, 0},
-                                ETarget::t2, *groups[1]);
+        auto& piece = w.site.Part("m_Items_Puzzles_" + std::to_string(i), art::WallPiece(cell, i),
+                                  art::WallPiece({cell.x * 0.62f, cell.y * 0.62f}, i), kWall, {cell},
+                                  {pos, 0}, ETarget::t2, *w.groups[1]);
         piece.b_SetHelpRotation = false;
-        m.m_Items_Puzzles.push_back(&piece);
+        w.m.m_Items_Puzzles.push_back(&piece);
     }
     // The finished wall that replaces the mats, tinted by the colour choice.
-    engine::GameObject& wallObj = b.Object(root, "m_Puzzles_Walls_0", {kHx, (kY0 + kY1) * 0.5f, 0.1f});
-    m.m_Puzzles_Walls.push_back(&DrawArt(wallObj, art::Wall({kX1 - kX0, kY1 - kY0}), kWall));
+    engine::GameObject& wallObj = w.b.Object(w.root, "m_Puzzles_Walls_0", {kHx, (kY0 + kY1) * 0.5f, 0.1f});
+    w.m.m_Puzzles_Walls.push_back(&DrawArt(wallObj, art::Wall({kX1 - kX0, kY1 - kY0}), kWall));
     wallObj.SetActive(false);
+}
 
-    // Phase 3: five leaves thatch the roof, and the rope ties them at the top.
+// Phase 3: five leaves thatch the roof, and the rope ties them at the top.
+void Roof(Site& w) {
     struct LeafLay {
         Vec3 pos;
         Vec2 size;
@@ -156,96 +145,128 @@ engine::GameObject& BuildSection_Game_1_3(SectionBuild& b) {
         {{kHx + 0.85f, kY1 + 1.95f, 0}, {2.5f, 1.2f}, -45},
         {{kHx, kY1 + 0.7f, 0}, {3.6f, 1.3f}, 0},
     };
-    site.placeSound = BankClip("leaf_fall");
+    w.site.placeSound = SectionBuild::Sound("leaf_fall");
     for (int i = 0; i < 5; ++i) {
         const LeafLay& l = leaves[i];
         const Vec2 icon{1.6f, 1.6f * l.size.y / l.size.x};
-        auto& leaf = site.Part("m_Items_Leafs_" + std::to_string(i), art::Leaf(l.size, i), art::Leaf(icon, i),
-                               kLeaf + i, {l.size, true}, {l.pos, l.degrees}, ETarget::t3, *groups[2]);
-        m.m_Items_Leafs.push_back(&leaf);
+        auto& leaf =
+            w.site.Part("m_Items_Leafs_" + std::to_string(i), art::Leaf(l.size, i), art::Leaf(icon, i),
+                        kLeaf + i, {l.size, true}, {l.pos, l.degrees}, ETarget::t3, *w.groups[2]);
+        w.m.m_Items_Leafs.push_back(&leaf);
     }
-    site.placeSound = BankClip("swipe");
-    auto& rope = site.Part("m_Rope", art::Rope(), art::Rope(), kRope, {{1.3f, 0.9f}, true},
-                           {{kHx, kApex - 0.45f, 0}, 0}, ETarget::t4, *groups[2]);
+    w.site.placeSound = SectionBuild::Sound("swipe");
+    auto& rope = w.site.Part("m_Rope", art::Rope(), art::Rope(), kRope, {{1.3f, 0.9f}, true},
+                             {{kHx, kApex - 0.45f, 0}, 0}, ETarget::t4, *w.groups[2]);
     rope.b_SetHelpRotation = false;
     rope.gameObject().layer = 2;
-    m.m_Items_Leafs.push_back(&rope);
-    m.m_Rope = &rope;
-    engine::GameObject& pulse = b.Object(rope.gameObject(), "m_RopeScale", {0, 0, 0.05f});
-    DrawArt(pulse, art::RopePulse(), 1, engine::SortingLayer::Front);
-    auto& ropeScale = pulse.AddComponent<TimeScale>();
-    ropeScale.m_curve = engine::AnimationCurve({{0, 1, 0, 0}, {0.5f, 1.25f, 0, 0}, {1, 1, 0, 0}});
-    ropeScale.m_TimeScale = 0.8f;
+    w.m.m_Items_Leafs.push_back(&rope);
+    w.m.m_Rope = &rope;
+    engine::GameObject& pulse = w.b.Art(rope.gameObject(), "m_RopeScale", art::RopePulse(), {0, 0, 0.05f}, 1,
+                                        engine::SortingLayer::Front);
+    auto& ropeScale = SectionBuild::Pop(
+        pulse, engine::AnimationCurve({{0, 1, 0, 0}, {0.5f, 1.25f, 0, 0}, {1, 1, 0, 0}}), 0.8f);
     ropeScale.m_Loop = true;
     ropeScale.m_From_One = true;
     pulse.SetActive(false);
-    m.m_RopeScale = &ropeScale;
+    w.m.m_RopeScale = &ropeScale;
+}
 
-    // The finishing choices and what they show on the house.
+// The finishing choices and what they show on the house.
+void Choices(Site& w, Vec3 windowPos, Vec3 doorPos) {
     const Color paints[5] = {Color::Hex(0xFFB74D), Color::Hex(0x64B5F6), Color::Hex(0xF48FB1),
                              Color::Hex(0xAED581), Color::Hex(0xCE93D8)};
     for (int i = 0; i < 5; ++i) {
         CButton_Prm p;
         p._color = paints[i];
-        m.m_Items_Colors.push_back(
-            &site.Choice("m_Items_Colors_" + std::to_string(i), art::PaintPot(paints[i]), "SetColor", p));
+        w.m.m_Items_Colors.push_back(
+            &w.site.Choice("m_Items_Colors_" + std::to_string(i), art::PaintPot(paints[i]), "SetColor", p));
     }
-    const Vec3 windowPos{kHx - 1.25f, (kY0 + kY1) * 0.5f + 0.35f, -0.05f};
-    const Vec3 doorPos{kHx + 1.25f, kY0 + 0.12f, -0.05f};
     const Vec2 doorSize{1.35f, 2.15f};
-    std::vector<engine::GameObject*>* windowSets[4] = {&m.m_Windows_1, &m.m_Windows_2, &m.m_Windows_3,
-                                                       &m.m_Windows_4};
+    std::vector<engine::GameObject*>* windowSets[4] = {&w.m.m_Windows_1, &w.m.m_Windows_2, &w.m.m_Windows_3,
+                                                       &w.m.m_Windows_4};
     for (int k = 1; k <= 4; ++k) {
-        engine::GameObject& w = b.Object(root, "m_Windows_" + std::to_string(k) + "_0", windowPos);
-        DrawArt(w, art::Window(k, 1.45f), kOpening);
-        w.SetActive(false);
-        windowSets[k - 1]->push_back(&w);
-        engine::GameObject& d = b.Object(root, "m_Doors_" + std::to_string(k - 1), doorPos);
-        DrawArt(d, art::Door(k, doorSize), kOpening);
+        engine::GameObject& win = w.b.Art(w.root, "m_Windows_" + std::to_string(k) + "_0",
+                                          art::Window(k, 1.45f), windowPos, kOpening);
+        win.SetActive(false);
+        windowSets[k - 1]->push_back(&win);
+        engine::GameObject& d =
+            w.b.Art(w.root, "m_Doors_" + std::to_string(k - 1), art::Door(k, doorSize), doorPos, kOpening);
         d.SetActive(false);
-        m.m_Doors.push_back(&d);
+        w.m.m_Doors.push_back(&d);
         CButton_Prm p;
         p._int = k;
-        m.m_Items_Windows.push_back(
-            &site.Choice("m_Items_Windows_" + std::to_string(k - 1), art::Window(k, 0.85f), "SetWindow", p));
-        m.m_Items_Doors.push_back(&site.Choice("m_Items_Doors_" + std::to_string(k - 1),
-                                               art::Door(k, {0.52f, 0.83f}), "SetDoor", p));
+        w.m.m_Items_Windows.push_back(&w.site.Choice("m_Items_Windows_" + std::to_string(k - 1),
+                                                     art::Window(k, 0.85f), "SetWindow", p));
+        w.m.m_Items_Doors.push_back(&w.site.Choice("m_Items_Doors_" + std::to_string(k - 1),
+                                                   art::Door(k, {0.52f, 0.83f}), "SetDoor", p));
     }
+}
 
-    // The monkey: in from the left to a place beside the site, and at the end through its door.
-    engine::GameObject& points = b.Object(root, "m_points");
+// The monkey: in from the left to a place beside the site, and at the end through its door.
+void Monkey(Site& w, Vec3 doorPos) {
+    engine::GameObject& points = w.b.Object(w.root, "m_points");
     const float feet = -3.35f;
-    auto& p0 = b.Object(points, "m_points_0", {-b.HalfWidth() - 1.6f, feet, -1}).transform();
-    engine::GameObject& wait = b.Object(points, "m_points_1", {-6.6f, feet, -1});
+    auto& p0 = w.b.Object(points, "m_points_0", {-w.b.HalfWidth() - 1.6f, feet, -1}).transform();
+    engine::GameObject& wait = w.b.Object(points, "m_points_1", {-6.6f, feet, -1});
     // On a narrower screen the monkey waits nearer the middle, not cut by the left edge.
     wait.AddComponent<xCorrection>();
     auto& p1 = wait.transform();
-    auto& p2 = b.Object(points, "m_points_2", {doorPos.x, kY0 - 0.05f, -1}).transform();
-    engine::GameObject& monkeyObj = b.Object(root, "m_Monkey", p0.Position());
+    auto& p2 = w.b.Object(points, "m_points_2", {doorPos.x, kY0 - 0.05f, -1}).transform();
+    engine::GameObject& monkeyObj = w.b.Object(w.root, "m_Monkey", p0.Position());
     auto& monkey = monkeyObj.AddComponent<G13_Monkey>();
-    m.m_Monkey = &monkey;
+    w.m.m_Monkey = &monkey;
     monkey.m_points = {&p0, &p1, &p2};
     monkey.f_EntryOutside = 1.6f;
-    monkey.a_Move_Sound = BankClip("steps");
-    auto& mover = monkeyObj.AddComponent<MovePointToPoint>();
-    mover.f_move_time = 1.6f;
-    mover.m_script_at_end = &monkey;
-    monkey.m_Mover = &mover;
-    engine::GameObject& body = b.Object(monkeyObj, "m_Monkey_Body");
+    monkey.a_Move_Sound = SectionBuild::Sound("steps");
+    monkey.m_Mover = &SectionBuild::Mover(monkeyObj, 1.6f, &monkey);
+    engine::GameObject& body = w.b.Object(monkeyObj, "m_Monkey_Body");
     body.transform().SetLocalScale({-1, 1, 1});  // the glyph looks left; this monkey looks at its house
-    DrawArt(b.Object(body, "body"), monkey_art::Idle(), kMonkey);
+    w.b.Art(body, "body", monkey_art::Idle(), {}, kMonkey);
     auto& anim = monkeyObj.AddComponent<engine::Animator>();
     anim.SetController(art::MonkeyController());
     anim.motionTarget = "m_Monkey_Body";
     monkey.m_Animator = &anim;
-    engine::GameObject& thinkObj = b.Object(monkeyObj, "m_Think_Bubble", {0.45f, 2.2f, -0.5f});
-    DrawArt(thinkObj, art::ThoughtBubble(), kBubble);
-    auto& think = thinkObj.AddComponent<TimeScale>();
-    think.m_curve = engine::AnimationCurve({{0, 0, 0, 4}, {0.7f, 1.12f, 0, 0}, {1, 1, 0, 0}});
+    engine::GameObject& thinkObj =
+        w.b.Art(monkeyObj, "m_Think_Bubble", art::ThoughtBubble(), {0.45f, 2.2f, -0.5f}, kBubble);
+    auto& think = SectionBuild::Pop(thinkObj, SectionBuild::PopCurve(1.12f), 0.5f);
     think.m_curve2 = engine::AnimationCurve({{0, 1, 0, 0}, {0.3f, 1.1f, 0, 0}, {1, 0, 0, 0}});
-    think.m_TimeScale = 0.5f;
     thinkObj.SetActive(false);
     monkey.m_Think_Bubble = &think;
     monkeyObj.SetActive(false);
+}
+
+}  // namespace
+
+engine::GameObject& BuildSection_Game_1_3(SectionBuild& b) {
+    engine::GameObject& root = b.BeginSection("m_Game_1_3");
+    auto& m =
+        b.AddManager<Game_1_3_manager>(root, &Scene_Manager::m_Game_1_3, &Scene_Manager::m_Game_1_3_manager);
+    m.m_BackButton_Scene = b.sm.m_Choose_Section;
+    m.b_NextButton = true;
+    m.m_Panel = b.sm.m_SidePanel;
+    // Long enough for the balloons to cross the screen and be popped before the house choice.
+    m.time_finish = 3.5f;
+    // Next sits just left of the panel, low on the screen.
+    m.v_NextOffset = {1.5f, -2.75f, 0};
+
+    Clearing(b, root);
+    AssemblySiteBuilder site(b, root, m);
+    site.choiceSound = SectionBuild::Sound("swipe");
+    site.glowOrder = kGlow;
+    site.ghostOrder = kGhost;
+    engine::GameObject& ghosts = b.Object(root, "m_Outlines", {0, 0, 0.5f});
+    Site w{b, root, m, site, {}};
+    for (int i = 0; i < 3; ++i) {
+        w.groups[i] = &b.Object(ghosts, "m_Outlines_" + std::to_string(i));
+        w.groups[i]->SetActive(false);
+        m.m_Outlines.push_back(w.groups[i]);
+    }
+    Frame(w);
+    Walls(w);
+    Roof(w);
+    const Vec3 windowPos{kHx - 1.25f, (kY0 + kY1) * 0.5f + 0.35f, -0.05f};
+    const Vec3 doorPos{kHx + 1.25f, kY0 + 0.12f, -0.05f};
+    Choices(w, windowPos, doorPos);
+    Monkey(w, doorPos);
     return root;
 }
