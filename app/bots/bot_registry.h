@@ -12,5 +12,6 @@ void RegisterBot_Game_1_3();
 void RegisterBot_Game_2_1();
 void RegisterBot_Game_5_1();
 void RegisterBot_Game_6_3();
+void RegisterBot_Game_4_2();
 
 }  // namespace app

@@ -1065,6 +1065,32 @@ Buffer TimberFall() {
     return Finish(b);
 }
 
+// A straw roll turned over the stubble: a soft low roll under a dry rustle.
+Buffer StrawRoll(double hz, uint32_t seed) {
+    Buffer b = Silence(1.0);
+    Rng r(seed);
+    OnePole lp, lp2;
+    lp.SetCutoff(hz);
+    lp2.SetCutoff(hz * 1.5);
+    NoiseLoop(b, r, [&](float x) { return lp2.Lp(lp.Lp(x)) * 2.2f; });
+    for (int i = 0; i < 26; ++i) AddNoise(b, r.Range(0.0, 0.96), Click(r.Range(1300, 2600), 0.006, 0.35f), r, true);
+    return FinishLoop(b);
+}
+
+// The scissors snipping round a bale, as a loop in the blade's rhythm.
+Buffer SnipsLoop() {
+    Buffer b = Silence(0.8);
+    Rng r(444);
+    for (int i = 0; i < 2; ++i) {
+        const double at = 0.4 * i;
+        AddNoise(b, at, Click(3000 + 200 * i, 0.012, 0.55f), r, true);
+        AddTone(b, at, Knock(1500 + 100 * i, 0.015, 0.4f), true);
+        AddTone(b, at + 0.05, Knock(1700, 0.012, 0.28f), true);
+        for (int k = 0; k < 4; ++k) AddNoise(b, at + 0.08 + r.Range(0, 0.2), Click(r.Range(1500, 2400), 0.005, 0.2f), r, true);
+    }
+    return FinishLoop(b);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- tables
@@ -1140,6 +1166,9 @@ const std::vector<EffectDef>& EffectDefs() {
         {"axe_chops", false, 0, AxeChops},
         {"snips", false, -1, Snips},
         {"timber_fall", false, -1, TimberFall},
+        {"straw_roll", true, -3, [] { return StrawRoll(260, 451); }},
+        {"straw_roll_back", true, -3, [] { return StrawRoll(220, 452); }},
+        {"snips_loop", true, -2, SnipsLoop},
     };
     return defs;
 }
