@@ -217,14 +217,15 @@ const engine::Sprite& HouseRoof(Vec2 size) {
         c.Polygon({{0, 0.15f}, {w, 0.15f}, {w * 0.5f, h}},
                   Paint::VerticalGradient(Color::Hex(0xE2B04A), Color::Hex(0xB98228))
                       .WithOutline(Color::Hex(0x8A5E1C), 0.05f));
-        // Thatch: strands combed down from the ridge, and a shaggy eave.
+        // Thatch: strands combed down from the ridge, each inside the roof's slopes.
+        const auto half = [w, h](float y) { return 0.5f * w * (h - y) / (h - 0.15f); };
         for (int i = 0; i < 70; ++i) {
-            const float f = Hash(i, 41);
-            const float top = h * (0.55f + 0.4f * Hash(i, 42));
-            const float x = w * 0.5f + (f - 0.5f) * w * (1 - top / h) * 1.9f;
-            const float x2 = w * 0.5f + (x - w * 0.5f) * 1.25f;
-            c.Line({x, top}, {x2, std::fmax(0.2f, top - h * 0.45f)}, 0.04f,
-                   Mix(Color::Hex(0x9C6B22), kStrawLight, Hash(i, 43)));
+            const float f = Hash(i, 41) - 0.5f;
+            const float top = h * (0.3f + 0.6f * Hash(i, 42));
+            const float end = std::fmax(0.25f, top - h * 0.4f);
+            const float x = w * 0.5f + f * 1.8f * half(top);
+            const float x2 = w * 0.5f + f * 1.8f * half(end);
+            c.Line({x, top}, {x2, end}, 0.04f, Mix(Color::Hex(0x9C6B22), kStrawLight, Hash(i, 43)));
         }
         for (float x = 0.1f; x < w; x += 0.16f)
             c.Line({x, 0.3f}, {x + 0.04f, 0.02f}, 0.07f, Mix(kStrawDark, kStraw, Hash(static_cast<int>(x * 50), 44)));
