@@ -1169,6 +1169,7 @@ const std::vector<EffectDef>& EffectDefs() {
         {"straw_roll", true, -3, [] { return StrawRoll(260, 451); }},
         {"straw_roll_back", true, -3, [] { return StrawRoll(220, 452); }},
         {"snips_loop", true, -2, SnipsLoop},
+        {"jerboa_hops", true, -4, [] { return Steps(0.4, 140, 1100, 453); }},
     };
     return defs;
 }

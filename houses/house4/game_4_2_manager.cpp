@@ -88,8 +88,7 @@ void Game_4_2_manager::Init_AtStart() {
 }
 
 void Game_4_2_manager::ActivateControl() {
-    m_Playing = true;
-    StartRoutine("IActivate");
+    Game_Manager::ActivateControl();
     StartRoutine("IIdleHelp");
 }
 
@@ -296,14 +295,7 @@ engine::Routine Game_4_2_manager::INextGameDelayed() {
 void Game_4_2_manager::BackButton() {
     // Leaving: nothing of this screen may go on to bring the Next button onto the next one.
     m_Playing = false;
-    StopRoutine("INextGameDelayed");
-    StopRoutine("IHouseComplited");
-    if (UI_Button_Move* next = NextMove()) {
-        if (next->OnScreen())
-            next->GetAway();
-        else
-            next->AtEndPos();
-    }
+    StopRoutines({"INextGameDelayed", "IHouseComplited", "IIdleHelp"});
     Game_Manager::BackButton();
 }
 

@@ -59,12 +59,12 @@ public:
     // The roll being worked, or nullptr.
     G42_SolomaVal* CurrentBall() const;
 
-    engine::Routine IActivate();
+    engine::Routine IActivate() override;
     engine::Routine IDelayedHand();
     engine::Routine INextBall();
     engine::Routine IBuildHouse();
     engine::Routine IHouseComplited();
-    engine::Routine INextGameDelayed();
+    engine::Routine INextGameDelayed() override;
     engine::Routine IIdleHelp();
 
 private:

@@ -23,6 +23,7 @@
 #include "houses/house4/g42_soloma_val.h"
 #include "houses/house4/game_4_2_manager.h"
 #include "houses/house4/house4_scene.h"
+#include "houses/house4/jerboa.h"
 #include "input/g_helper.h"
 #include "input/scr_target_marker.h"
 #include "pieces/g12_lapa.h"
@@ -295,6 +296,9 @@ engine::GameObject& BuildSection_Game_4_2(SectionBuild& b) {
         m.m_Items_Doors.push_back(&site.Choice("m_Items_Doors_" + std::to_string(k - 1),
                                                straw_art::Door(k, {0.5f, 0.72f}), "SetDoor", prm));
     }
+
+    // The jerboa hops in to look at its house once it stands, left of it.
+    m.m_Jerboa = &BuildJerboa(b, root, {kSiteX - 4.0f, kGroundY - 0.1f, -1.0f}, kJerboa);
 
     // The hints: rub the roll, bring the scissors to the line, place a part, touch a choice or Next.
     GameObject& help = b.Object(root, "help", {0, 0, -5});
