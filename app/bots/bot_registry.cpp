@@ -59,6 +59,7 @@ void RegisterBuiltInBots() {
     RegisterBot_Game_5_1();
     RegisterBot_Game_6_3();
     RegisterBot_Game_4_2();
+    RegisterBot_Game_5_3();
 }
 
 bool ButtonOnScreen(Driver& d, std::string_view ref) {

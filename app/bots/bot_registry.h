@@ -13,5 +13,6 @@ void RegisterBot_Game_2_1();
 void RegisterBot_Game_5_1();
 void RegisterBot_Game_6_3();
 void RegisterBot_Game_4_2();
+void RegisterBot_Game_5_3();
 
 }  // namespace app

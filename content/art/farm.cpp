@@ -232,6 +232,26 @@ const engine::Sprite& Barn(engine::Vec2 size) {
     });
 }
 
+const engine::Sprite& BarnDoorOpen(engine::Vec2 size) {
+    return Art::Compose(Art::SizedName("farm:barn_door_open", size), size, {0.5f, 0}, [size](Canvas& c) {
+        const float w = size.x, h = size.y;
+        const Rect door{w * 0.32f, 0, w * 0.36f, h * 0.42f};
+        const Color trim = Color::Hex(0xFFF6E8);
+        c.Rectangle(door, Paint::Solid(trim));
+        c.Rectangle(Rect{door.x + 0.08f, 0, door.width - 0.16f, door.height - 0.08f},
+                    Paint::VerticalGradient(Color::Hex(0x4A3426), Color::Hex(0x2A1C14)));
+        // Straw on the floor inside, and the two wings swung out.
+        c.Ellipse({w * 0.5f, 0.12f}, {door.width * 0.38f, 0.1f}, Paint::Solid(kHay));
+        const Paint wing = Paint::Solid(Color::Hex(0x9E302B)).WithOutline(trim, 0.05f);
+        c.Polygon({{door.x, 0}, {door.x - door.width * 0.32f, 0.12f}, {door.x - door.width * 0.32f, door.height + 0.08f},
+                   {door.x, door.height}},
+                  wing);
+        const float r = door.x + door.width;
+        c.Polygon({{r, 0}, {r + door.width * 0.32f, 0.12f}, {r + door.width * 0.32f, door.height + 0.08f}, {r, door.height}},
+                  wing);
+    });
+}
+
 const engine::Sprite& Splash() {
     return Art::Compose("farm:splash", {0.3f, 0.3f}, {0.5f, 0.5f}, [](Canvas& c) {
         c.Circle({0.15f, 0.15f}, 0.12f, Paint::Solid(kMilk));

@@ -30,7 +30,7 @@ const engine::Sprite& MilkDrop();
 // A tall milk churn with its lid; pivot at its bottom centre.
 const engine::Sprite& Churn();
 // The crate the churns travel in, seen from the front; pivot at its bottom centre.
-inline constexpr engine::Vec2 kCrateSize{4.4f, 1.5f};
+inline constexpr engine::Vec2 kCrateSize{3.9f, 1.4f};
 const engine::Sprite& CrateBack();
 const engine::Sprite& CrateFront();
 // A cart's wheel; pivot at its hub.
@@ -41,6 +41,8 @@ const engine::Sprite& FenceSection(engine::Vec2 size);
 const engine::Sprite& FenceGhost(engine::Vec2 size);
 // The cow's new home: a small red barn; pivot at its bottom centre.
 const engine::Sprite& Barn(engine::Vec2 size);
+// The barn's door thrown open, drawn over the barn of the same size.
+const engine::Sprite& BarnDoorOpen(engine::Vec2 size);
 // A sparkle of milk splashing.
 const engine::Sprite& Splash();
 

@@ -3,7 +3,6 @@
 #include "effects/move_point_to_point.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/physics/collider_2d.h"
 #include "houses/house5/game_5_1_cow.h"
 #include "houses/house5/game_5_1_items.h"
 #include "input/find.h"
@@ -97,12 +96,7 @@ void Game_5_1_manager::ShowHint(int _index) {
         if (m_Vimya) target = m_Vimya->m_BidonPoint;
     }
     if (!item || !target) return;
-    if (m_Help_From && m_Help_To) {
-        engine::Vec3 grab = item->transform().Position();
-        if (item->m_col) grab = grab + engine::Vec3{item->m_col->offset.x, item->m_col->offset.y, 0};
-        m_Help_From->SetPosition(grab);
-        m_Help_To->SetPosition(target->Position() - item->m_ItemOffset + (grab - item->transform().Position()));
-    }
+    if (m_Help_From && m_Help_To) House5_PlaceDragHint(*item, target->Position(), *m_Help_From, *m_Help_To);
     m_IdleHelp.Progress();
     Fingers_Manager::insta->StartFinger(m_Help_Fingers[static_cast<size_t>(_index)]);
 }

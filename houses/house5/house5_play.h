@@ -8,12 +8,20 @@
 
 class G_Following_Item;
 
-// Where the finger that carries items is now (world units), or nullopt-like
-// false when there is no drag controller.
+namespace engine {
+class Transform;
+}
+
+// Where the finger that carries items is now (world units); false when there is no drag controller.
 bool House5_FingerPoint(engine::Vec3& out);
 
 // The item's own drop test at its position, then at the finger.
 bool House5_VerifyDrop(G_Following_Item& item);
+
+// Puts the ends of a drag hint where a finger takes the item (the middle of
+// its collider) and where it lets go so that the carried item lands on `target`.
+void House5_PlaceDragHint(const G_Following_Item& item, engine::Vec3 target, engine::Transform& from,
+                          engine::Transform& to);
 
 // Counts idle time and misses for one screen; the screen asks it each frame
 // whether to show its current hint again.
