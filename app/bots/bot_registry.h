@@ -14,5 +14,6 @@ void RegisterBot_Game_5_1();
 void RegisterBot_Game_6_3();
 void RegisterBot_Game_4_2();
 void RegisterBot_Game_5_3();
+void RegisterBot_Game_3_1();
 
 }  // namespace app

@@ -1091,6 +1091,57 @@ Buffer SnipsLoop() {
     return FinishLoop(b);
 }
 
+
+// ---------------------------------------------------------------- the rabbit's garden
+
+// A rustle of paper: the seed packet picked up.
+Buffer PaperRustle() {
+    Buffer b = Silence(0.4);
+    Rng r(451);
+    for (int i = 0; i < 6; ++i) {
+        Noise n = Swoosh(r.Range(0.05, 0.1), r.Range(2500, 3800), r.Range(1800, 3000), 0.35f);
+        AddNoise(b, r.Range(0.0, 0.25), n, r);
+    }
+    return Finish(b);
+}
+
+// The crunch of a shovel biting into snow, and the snow sliding off it.
+Buffer SnowCrunch() {
+    Buffer b = Silence(0.55);
+    Rng r(461);
+    for (int i = 0; i < 10; ++i) AddNoise(b, r.Range(0.0, 0.12), Click(r.Range(1400, 2600), 0.012, 0.45f), r);
+    Noise slide = Swoosh(0.35, 1800, 900, 0.35f);
+    AddNoise(b, 0.14, slide, r);
+    AddTone(b, 0.0, Thud(140, 0.04, 0.4f));
+    return Finish(b);
+}
+
+// A carrot plucked from the earth: a soft pop with a little crumble.
+Buffer CarrotPull() {
+    Buffer b = Silence(0.45);
+    Rng r(471);
+    AddTone(b, 0.0, Glide(260, 520, 0.06, 0.05, 0.8f));
+    Noise n;
+    n.length = 0.3;
+    n.attack = 0.01;
+    n.tau = 0.07;
+    n.f0 = 900;
+    n.mode = Noise::Low;
+    n.gain = 0.6f;
+    AddNoise(b, 0.03, n, r);
+    for (int i = 0; i < 5; ++i) AddNoise(b, r.Range(0.05, 0.2), Click(r.Range(900, 1500), 0.008, 0.3f), r);
+    return Finish(b);
+}
+
+// A carrot landing among the others in the basket.
+Buffer BasketDrop() {
+    Buffer b = Silence(0.35);
+    Rng r(481);
+    AddTone(b, 0.0, Knock(420, 0.03, 0.6f));
+    AddTone(b, 0.06, Knock(360, 0.025, 0.35f));
+    AddNoise(b, 0.0, Click(1200, 0.02, 0.25f), r);
+    return Finish(b);
+}
 }  // namespace
 
 // ---------------------------------------------------------------- tables
@@ -1170,6 +1221,11 @@ const std::vector<EffectDef>& EffectDefs() {
         {"straw_roll_back", true, -3, [] { return StrawRoll(220, 452); }},
         {"snips_loop", true, -2, SnipsLoop},
         {"jerboa_hops", true, -4, [] { return Steps(0.4, 140, 1100, 453); }},
+        {"hops", true, -4, [] { return Steps(0.26, 120, 1300, 441); }},
+        {"paper_rustle", false, -3, PaperRustle},
+        {"snow_crunch", false, -1, SnowCrunch},
+        {"carrot_pull", false, -1, CarrotPull},
+        {"basket_drop", false, -2, BasketDrop},
     };
     return defs;
 }

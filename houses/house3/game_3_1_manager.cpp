@@ -1,11 +1,145 @@
 #include "houses/house3/game_3_1_manager.h"
 
-#include "scene/placeholder_flow.h"
+#include "effects/effect_clock.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/particle_emitter.h"
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "houses/common/g31_earth_hole.h"
+#include "houses/common/game_3_1_seeds_manager.h"
+#include "input/touch_item_control.h"
+#include "pieces/g12_lapa.h"
+#include "pieces/g31_rabbit.h"
+#include "scene/scene_manager.h"
+#include "scene/ui_button_move.h"
+#include "scene/ui_manager.h"
 
-void Game_3_1_manager::ActivateControl() {
-    Placeholder_ActivateControl(*this);
+void Game_3_1_manager::RegisterMethods(engine::MethodBuilder<Game_3_1_manager>& m) {
+    m.Routine("ISeeds", &Game_3_1_manager::ISeeds);
+    m.Routine("IDelayedHand", &Game_3_1_manager::IDelayedHand);
+    m.Routine("IDelayedFinish", &Game_3_1_manager::IDelayedFinish);
+    m.Routine("IWinter", &Game_3_1_manager::IWinter);
 }
 
-void Game_3_1_manager::NextButton() {
-    Placeholder_NextButton(*this);
+void Game_3_1_manager::Init_AtStart() {
+    Game_Manager::Init_AtStart();
+    if (m_Snow_PS) {
+        m_Snow_PS->Stop();
+        m_Snow_PS->Clear();
+    }
+    if (UI_Manager::insta && UI_Manager::insta->but_Next) UI_Manager::insta->but_Next->NewOffset(v_NextOffset);
+    if (m_Lapa) m_Lapa->DefaultAllItems();
+    for (engine::SpriteRenderer* r : m_Winter_Dimmed)
+        if (r) r->color = engine::Color::White();
+    m_IdleHint.Progress(world().time().time);
+}
+
+void Game_3_1_manager::ActivateControl() {
+    m_Playing = true;
+    StartRoutine("ISeeds");
+}
+
+engine::Routine Game_3_1_manager::ISeeds() {
+    if (m_Rabbit) m_Rabbit->Spawn();
+    co_await engine::WaitSeconds(0.75);
+    if (m_Lapa) m_Lapa->NextItem();
+    co_await engine::WaitSeconds(0.75);
+    if (Scene_Manager* sm = Scene_Manager::insta; sm && sm->m_itemController) {
+        sm->m_itemController->m_follow_Item = nullptr;
+        sm->m_itemController->Initilization();
+    }
+}
+
+void Game_3_1_manager::ItemTaken() {
+    m_IdleHint.Progress(world().time().time);
+    if (m_Lapa && !m_Lapa->m_need_Item) m_Lapa->VerifyHandOff();
+}
+
+void Game_3_1_manager::Event1_On_Screen() {
+    if (m_JobCounter == 0) ShowHelp();
+}
+
+G31_EarthHole* Game_3_1_manager::FreeHole() const {
+    for (G31_EarthHole* h : m_Holes)
+        if (h && !h->m_enabled) return h;
+    return nullptr;
+}
+
+void Game_3_1_manager::ShowHelp() {
+    // The hand drags the packet from where it lies onto a hole still to sow.
+    G31_EarthHole* hole = FreeHole();
+    if (m_Package && hole && m_Help_From && m_Help_Target) {
+        engine::Vec3 grab{};
+        if (m_Package->m_col) grab = {m_Package->m_col->offset.x, m_Package->m_col->offset.y, 0};
+        const engine::Vec3 at = m_Package->transform().Position();
+        m_Help_From->SetPosition(at + grab);
+        m_Help_Target->SetPosition(hole->transform().Position() - m_Package->m_ItemOffset + grab);
+    }
+    StartHelpFinger(0);
+    m_IdleHint.Progress(world().time().time);
+}
+
+void Game_3_1_manager::Update() {
+    if (!m_Playing || !m_Package || m_JobCounter >= i_Holes) return;
+    // The packet lies still and could be taken, and no hand shows: help again after a while.
+    const bool ready = m_Package->gameObject().ActiveInHierarchy() && m_Package->b_mayTaken &&
+                       !m_Package->b_followed && !m_Package->Sowing() && !HelpHandShowing() &&
+                       m_Package->transform().Parent() == m_Package->m_parent;
+    if (m_IdleHint.Due(world().time().time, ready)) ShowHelp();
+}
+
+void Game_3_1_manager::JobComplite() {
+    Game_Manager::JobComplite();
+    m_IdleHint.Progress(world().time().time);
+    // A sowing that ends after Back was pressed must not bring the end of the screen.
+    if (!m_Playing) return;
+    if (m_JobCounter == i_Holes) StartRoutine("IDelayedHand");
+}
+
+engine::Routine Game_3_1_manager::IDelayedHand() {
+    co_await engine::WaitSeconds(0.25);
+    if (m_Lapa) m_Lapa->GetHandOn(true);
+}
+
+void Game_3_1_manager::Taken() {
+    if (m_Lapa) m_Lapa->TakeItem(true);
+}
+
+void Game_3_1_manager::Event2_Off_Screen() {
+    if (m_Playing && m_JobCounter == i_Holes) StartRoutine("IDelayedFinish");
+}
+
+engine::Routine Game_3_1_manager::IDelayedFinish() {
+    if (m_Snow_PS) m_Snow_PS->Play();
+    StartRoutine("IWinter");
+    co_await engine::WaitSeconds(1);
+    if (m_Rabbit) m_Rabbit->Sad();
+    co_await engine::WaitSeconds(1.5);
+    ShowNext();
+}
+
+engine::Routine Game_3_1_manager::IWinter() {
+    // The garden greys as the snow comes.
+    const EffectClock clock(*this, f_Winter_Time);
+    for (float t = 0; t < 1; t = clock.Progress()) {
+        const engine::Color c = engine::Color::Lerp(engine::Color::White(), m_Winter_Color, t);
+        for (engine::SpriteRenderer* r : m_Winter_Dimmed)
+            if (r) r->color = c;
+        co_await engine::NextFrame();
+    }
+    for (engine::SpriteRenderer* r : m_Winter_Dimmed)
+        if (r) r->color = m_Winter_Color;
+}
+
+void Game_3_1_manager::BackButton() {
+    m_Playing = false;
+    StopRoutines({"ISeeds", "IDelayedHand", "IDelayedFinish", "IWinter"});
+    Game_Manager::BackButton();
+}
+
+void Game_3_1_manager::DisableManager() {
+    if (m_Rabbit && m_Rabbit->m_Animator) m_Rabbit->m_Animator->StopPlayback();
 }

@@ -1,0 +1,70 @@
+#include "houses/house3/garden_scene.h"
+
+#include <string>
+
+#include "content/art/garden.h"
+#include "content/art/paw.h"
+#include "engine/anim/particle_emitter.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/render/sorting_layer.h"
+#include "engine/render/sprite_renderer.h"
+#include "pieces/g12_lapa.h"
+#include "scene/section_build.h"
+#include "scene/section_builders.h"
+
+using namespace garden_order;
+
+GardenScenery BuildGardenScenery(SectionBuild& b, engine::GameObject& root, bool winter) {
+    GardenScenery g;
+    const float w = b.HalfWidth() * 2 + 2;
+    const float hh = b.HalfHeight();
+    auto add = [&](const char* name, const engine::Sprite& s, engine::Vec3 at, int order) {
+        g.pictures.push_back(&DrawArt(b.Object(root, name, at), s, order));
+    };
+    add("sky", garden_art::Sky({w, hh * 2}, winter), {0, 0, 20}, kSky);
+    if (!winter) add("sun", garden_art::Sun(), {-b.HalfWidth() * 0.55f, 3.8f, 19}, kSun);
+    add("cloud_0", garden_art::Cloud(0), {-b.HalfWidth() * 0.2f, 3.6f, 19}, kCloud);
+    add("cloud_1", garden_art::Cloud(1), {b.HalfWidth() * 0.42f, 4.0f, 19}, kCloud);
+    add("hills", garden_art::Hills({w, 2.8f}, winter), {0, g.groundTop - 0.4f, 18}, kHills);
+    add("birch", garden_art::Birch(5.2f, winter), {b.HalfWidth() - 1.3f, g.groundTop - 0.2f, 17}, kBirch);
+    add("meadow", garden_art::Meadow({w, hh + g.groundTop + 0.2f}, winter), {0, g.groundTop, 16}, kMeadow);
+    add("fence", garden_art::Fence(w, winter), {0, g.groundTop - 0.35f, 15}, kFence);
+    return g;
+}
+
+G12_Lapa& BuildGardenPaw(SectionBuild& b, engine::GameObject& root, float y, float stopFromEdge) {
+    engine::GameObject& pawObj = b.Object(root, "m_Lapa", {b.HalfWidth() + 4, y, -3});
+    auto& paw = pawObj.AddComponent<G12_Lapa>();
+    const engine::Color fur = engine::Color::Hex(0x9C6B3E), palm = engine::Color::Hex(0xE8C39A);
+    paw.m_render = &DrawArt(b.Object(pawObj, "picture"), paw_art::Paw(7.5f, fur, palm), kPaw);
+    engine::GameObject& hand = b.Object(pawObj, "m_Hand_Collider");
+    hand.tag = "GameController";
+    auto& handCol = hand.AddComponent<engine::CircleCollider2D>();
+    handCol.isTrigger = true;
+    handCol.radius = 0.6f;
+    paw.m_Hand_Collider = &handCol;
+    paw.moveXoffset = 2.6f;  // hidden: the hand and what it holds are past the edge
+    paw.b_CustomXto = true;
+    paw.moveXto = b.HalfWidth() - stopFromEdge;
+    return paw;
+}
+
+engine::ParticleEmitter& BuildSnowfall(SectionBuild& b, engine::GameObject& root, const char* name, float rate) {
+    engine::GameObject& o = b.Object(root, name, {0, b.HalfHeight() + 0.4f, -2});
+    auto& snow = o.AddComponent<engine::ParticleEmitter>();
+    snow.playOnEnable = false;
+    snow.looping = true;
+    snow.box = {b.HalfWidth() * 2 + 2, 0};
+    snow.angle = -95;
+    snow.spread = 30;
+    snow.startSpeed = {0.7f, 1.5f};
+    snow.lifetime = {8, 10};
+    snow.startSize = {0.6f, 1.5f};
+    snow.rateOverTime = rate;
+    snow.rotationSpeed = {-40, 40};
+    snow.sprite = &garden_art::Snowflake();
+    snow.space = engine::SimulationSpace::World;
+    snow.sortingLayer = engine::SortingLayer::Default;
+    snow.order = kSnow;
+    return snow;
+}

@@ -1,0 +1,34 @@
+// What the three screens of the rabbit's garden share: the scenery behind
+// the bed (sky, sun, clouds, hills, meadow, fence, a birch) in summer or under
+// snow, and the helper paw reaching in from the right.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+class GameObject;
+class ParticleEmitter;
+class SpriteRenderer;
+}  // namespace engine
+class G12_Lapa;
+class SectionBuild;
+
+// Sorting orders shared by the garden screens, back to front.
+namespace garden_order {
+inline constexpr int kSky = -100, kSun = -96, kCloud = -94, kHills = -90, kBirch = -88, kMeadow = -86,
+                     kFence = -84, kBed = -70, kHole = -60;
+inline constexpr int kRabbit = 10, kItem = 20, kPaw = 60, kHeld = 64, kSnow = 70;
+}  // namespace garden_order
+
+struct GardenScenery {
+    std::vector<engine::SpriteRenderer*> pictures;  // everything drawn, for a change of light
+    float groundTop = 0.6f;                          // world y where the meadow meets the hills
+};
+
+GardenScenery BuildGardenScenery(SectionBuild& b, engine::GameObject& root, bool winter);
+// The paw at height y; it stops with its palm at the given distance from the right edge.
+G12_Lapa& BuildGardenPaw(SectionBuild& b, engine::GameObject& root, float y, float stopFromEdge = 1.7f);
+// Snow falling over the whole screen, not yet started.
+engine::ParticleEmitter& BuildSnowfall(SectionBuild& b, engine::GameObject& root, const char* name, float rate);
