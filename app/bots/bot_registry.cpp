@@ -61,6 +61,7 @@ void RegisterBuiltInBots() {
     RegisterBot_Game_4_2();
     RegisterBot_Game_5_3();
     RegisterBot_Game_3_1();
+    RegisterBot_Game_5_2_2();
 }
 
 bool ButtonOnScreen(Driver& d, std::string_view ref) {

@@ -291,6 +291,8 @@ void ParticleEmitter::CollectDraws(std::vector<DrawItem>& out) const {
         d.color = tint ? Multiply(p.color, colorOverLife.Evaluate(life)) : p.color;
         d.sortingLayer = sortingLayer;
         d.order = order;
+        d.maskMode = maskInteraction;
+        d.maskGroup = maskGroup;
         if (local) {
             d.position = origin + rot * Vec3::Scale(scale, p.position);
             d.position.z = origin.z;

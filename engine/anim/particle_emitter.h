@@ -126,6 +126,9 @@ public:
     // ---- look
     const Sprite* sprite = nullptr;
     int sortingLayer = SortingLayer::Default, order = 0;
+    // Clipped by the sprite masks of maskGroup, as a sprite renderer can be (paint on a shape).
+    MaskMode maskInteraction = MaskMode::None;
+    int maskGroup = 0;
 
     void Play();
     // Stops emitting; live particles finish their lives.
