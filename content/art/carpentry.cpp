@@ -270,7 +270,11 @@ const engine::Sprite& BarnWall(Vec2 size) {
         const float eave = size.y * 0.72f;
         c.Polygon({{0.0f, 0.0f}, {size.x, 0.0f}, {size.x, eave}, {size.x / 2, size.y - 0.05f}, {0.0f, eave}},
                   Paint::VerticalGradient(red, redDark));
-        for (float x = 0.45f; x < size.x; x += 0.45f) c.Line({x, 0.0f}, {x, size.y}, 0.03f, Color(0, 0, 0, 0.18f));
+        // Board seams up to the roof line above them.
+        for (float x = 0.45f; x < size.x; x += 0.45f) {
+            const float top = eave + (size.y - 0.05f - eave) * (1 - std::fabs(x - size.x / 2) / (size.x / 2));
+            c.Line({x, 0.0f}, {x, top - 0.2f}, 0.03f, Color(0, 0, 0, 0.18f));
+        }
         c.Line({-0.1f, eave - 0.1f}, {size.x / 2, size.y - 0.02f}, 0.28f, Color::Hex(0xF5F0E6));
         c.Line({size.x + 0.1f, eave - 0.1f}, {size.x / 2, size.y - 0.02f}, 0.28f, Color::Hex(0xF5F0E6));
         // The big door with its white cross.

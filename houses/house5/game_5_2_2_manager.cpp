@@ -224,6 +224,8 @@ engine::Routine Game_5_2_2_manager::IStartZaborItems() {
 }
 
 engine::Routine Game_5_2_2_manager::IZaborItemsComplete() {
+    // The fence stands: its empty places are filled.
+    if (m_Fence_Outlines) m_Fence_Outlines->SetActive(false);
     if (m_Panel) m_Panel->StartMove(false);
     co_await engine::WaitSeconds(0.5f);
     if (m_Panel) m_Panel->SetItems(m_Items_Gvozdi);
@@ -305,7 +307,8 @@ bool Game_5_2_2_manager::ShowHint() {
         }
         for (G52_WoodPiece* cut : *cuts)
             if (cut && !cut->IsCut() && cut->gameObject().ActiveInHierarchy()) {
-                to = cut->m_Collider ? cut->m_Collider->transform().Position() : cut->transform().Position();
+                // The cut's start, where the saw begins: the shortest glide for a drop there.
+                to = cut->m_points.empty() ? cut->transform().Position() : cut->m_points[0]->Position();
                 found = true;
                 break;
             }

@@ -1,0 +1,290 @@
+// Screen 5-2-2 played through the real pointer: the bot's whole run with the
+// counts at which the stages change, the boards into the panel (the fourth by
+// itself), wrong moves at each kind of step, the hint coming back when the
+// child waits, the fence parts' order, and Back with a fresh screen after it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/bots/bot.h"
+#include "engine/anim/particle_emitter.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/layers.h"
+#include "engine/platform/sdl/sdl_screenshot.h"
+#include "engine/render/sprite_mask.h"
+#include "houses/common/g52_brush.h"
+#include "houses/common/g52_gvozd.h"
+#include "houses/common/g52_hammer.h"
+#include "houses/common/g52_saw.h"
+#include "houses/house5/game_5_2_2_doska.h"
+#include "houses/house5/game_5_2_2_manager.h"
+#include "input/g_helper.h"
+#include "input/touch_item_control.h"
+#include "mini_game_fixture.h"
+#include "pieces/g13_panel_right_side.h"
+
+namespace {
+
+using engine::Vec3;
+using M = Game_5_2_2_manager;
+
+class Game522Test : public MiniGameTest {
+protected:
+    M* m = nullptr;
+    std::unique_ptr<app::Bot> bot;
+
+    void EnterScreen() {
+        m = Enter<M>("m_Game_5_2_2");
+        ASSERT_NE(m, nullptr);
+        app::RegisterBuiltInBots();
+        bot = app::MakeBot("m_Game_5_2_2", {});
+        ASSERT_NE(bot, nullptr);
+    }
+    // Lets the bot play until the condition holds (checked every frame); whether it did.
+    bool PlayUntil(const std::function<bool()>& done, double seconds = 60,
+                   const std::function<void()>& eachFrame = {}) {
+        const double t0 = world.time().time;
+        while (!done() && world.time().time - t0 < seconds) {
+            const double before = world.time().time;
+            if (bot->Step(driver) == app::BotStatus::Failed) {
+                ADD_FAILURE() << bot->failure;
+                return false;
+            }
+            if (world.time().time == before) Frames(1);
+            if (eachFrame) eachFrame();
+        }
+        return done();
+    }
+    bool AtCount(int n, double seconds = 60) {
+        return PlayUntil([&] { return m->m_JobCounter >= n; }, seconds);
+    }
+    bool Held() const { return sm->m_itemController && sm->m_itemController->m_follow_Target; }
+    bool Ready(const G_Following_Item* item) { return item && app::ItemTakeable(*item); }
+    bool WaitReady(const G_Following_Item* item, double seconds = 8) {
+        return Until([&] { return Ready(item) && !Held(); }, seconds);
+    }
+    bool PanelShown() const {
+        const G13_Panel_RightSide& p = *m->m_Panel;
+        return p.gameObject().ActiveInHierarchy() && !p.Moving() && !p.Sliding() &&
+               p.transform().Position().x == p.movePoints.x;
+    }
+    Vec3 Teeth() const { return m->m_Saw->m_Cut_Point->Position(); }
+};
+
+TEST_F(Game522Test, TheBotBuildsTheFenceStageByStageAndNextLeadsToTheCrate) {
+    EnterScreen();
+    // The timber lies whole on the trestles; the saw comes in and the hand shows the first cut.
+    for (G_Following_Item* board : m->m_Items_Doski) EXPECT_TRUE(board->gameObject().ActiveInHierarchy());
+    for (G52_WoodPiece* c : m->m_Corner_Cuts) EXPECT_TRUE(c->m_Collider->Enabled());
+    for (G52_WoodPiece* c : m->m_Desk_Cuts) EXPECT_FALSE(c->m_Collider->Enabled()) << "boards wait their turn";
+    ASSERT_TRUE(WaitReady(m->m_Saw, 4));
+    EXPECT_EQ(Count("hint"), 1);
+    EXPECT_FALSE(m->m_Panel->gameObject().ActiveInHierarchy());
+
+    ASSERT_TRUE(AtCount(M::kCorners));
+    EXPECT_EQ(m->m_Saw->f_cutting_Speed, m->m_Saw_Speed.y);
+    EXPECT_TRUE(m->m_Desk_Cuts[0]->m_Collider->Enabled());
+    EXPECT_FALSE(m->m_Desk_Cuts[1]->m_Collider->Enabled());
+    EXPECT_TRUE(Until([&] { return std::none_of(m->m_Corner_Cuts.begin(), m->m_Corner_Cuts.end(),
+                                                [](G52_WoodPiece* c) { return c->gameObject().ActiveSelf(); }); },
+                      2))
+        << "the bark has fallen away";
+
+    // Each board flies into the panel after its cut, which leaves again; the fourth follows by itself.
+    auto* board3 = static_cast<G52_Doska*>(m->m_Items_Doski[2]);
+    auto* board4 = static_cast<G52_Doska*>(m->m_Items_Doski[3]);
+    bool panelLeftEarly = false;
+    ASSERT_TRUE(PlayUntil([&] { return m->m_JobCounter >= 10; }));
+    EXPECT_FALSE(board4->InPanel());
+    ASSERT_TRUE(PlayUntil([&] { return m->m_JobCounter >= M::kFenceStart; }, 20, [&] {
+        if (m->m_Panel->Moving() && m->m_JobCounter == 11 && !(board3->InPanel() && board4->InPanel()))
+            panelLeftEarly = true;
+    }));
+    EXPECT_FALSE(panelLeftEarly) << "the panel waits for both boards";
+    EXPECT_TRUE(Until([&] { return !m->m_Saw->gameObject().ActiveInHierarchy(); }, 3)) << "the saw has left";
+
+    ASSERT_TRUE(AtCount(M::kNailsStart));
+    ASSERT_TRUE(AtCount(M::kHammerStart));
+    // Every pinned nail stands out full until the hammer comes.
+    for (G_Following_Item* item : m->m_Items_Gvozdi) {
+        auto* nail = static_cast<G52_Gvozd*>(item);
+        EXPECT_TRUE(nail->WantsHammer());
+        EXPECT_FLOAT_EQ(nail->m_Work->transform().LocalScale().x, 1.5f);
+    }
+    ASSERT_TRUE(AtCount(M::kHammerDone));
+    for (G_Following_Item* item : m->m_Items_Gvozdi)
+        EXPECT_FLOAT_EQ(static_cast<G52_Gvozd*>(item)->m_Work->transform().LocalScale().x, 1.0f);
+    // Back at rest, the hammer raises the count to 35 and the brush's one job brings 36.
+    ASSERT_TRUE(PlayUntil([&] { return m->m_JobCounter == M::kBrushStart; }, 5));
+    EXPECT_FALSE(m->m_Brush_TargetCollider->ActiveSelf());
+    ASSERT_TRUE(PlayUntil([&] { return m->m_Brush_TargetCollider->ActiveSelf(); }, 3));
+    for (engine::SpriteMask* mask : m->m_Gvozdi_masks) EXPECT_TRUE(mask->Enabled());
+    ASSERT_TRUE(AtCount(M::kAllDone));
+    EXPECT_EQ(m->m_Brush->m_cells_free, 0) << "the rest is filled in";
+    EXPECT_FALSE(Held()) << "the brush is taken out of the hand";
+
+    const int jobs = Jobs();
+    ASSERT_TRUE(PlayUntil([&] { return driver.CurrentSection() == "m_Game_5_3"; }, 10));
+    EXPECT_EQ(m->m_JobCounter, M::kAllDone);
+    EXPECT_EQ(Jobs(), jobs);
+    // Counts set directly (11, 35) are not jobs of their own: 34 reported.
+    EXPECT_EQ(jobs, 34);
+}
+
+TEST_F(Game522Test, WrongMovesFlyBackAndChangeNothing) {
+    EnterScreen();
+    ASSERT_TRUE(WaitReady(m->m_Saw, 4));
+    // The saw over empty grass, and a tap on a board: nothing is cut.
+    ItemDrop(*m->m_Saw, {-1, -3.3f, 0}, Teeth(), 0.4);
+    ASSERT_TRUE(WaitReady(m->m_Saw, 4));
+    EXPECT_EQ(m->m_Saw->transform().Position().x, m->m_Saw->m_Resp_Point.x);
+    EXPECT_TRUE(app::TapWorld(driver, m->m_Items_Doski[0]->transform().Position()));
+    Frames(30);
+    EXPECT_EQ(m->m_JobCounter, 0);
+    for (G52_WoodPiece* c : m->m_Corner_Cuts) EXPECT_FALSE(c->IsCut());
+    // The saw can be taken again and cuts.
+    ItemDrop(*m->m_Saw, m->m_Corner_Cuts[0]->m_points[0]->Position(), Teeth(), 0.4);
+    ASSERT_TRUE(Until([&] { return m->m_JobCounter == 1; }, 6));
+
+    ASSERT_TRUE(AtCount(M::kFenceStart));
+    ASSERT_TRUE(Until([&] { return PanelShown(); }, 3));
+    // A fence part dropped off its mark goes back to its slot; while it is held the others wait.
+    G_Following_Item* part = m->m_Panel->m_Items[0];
+    const Vec3 slot = part->transform().Position();
+    driver.Down(ScreenOf(app::GrabPoint(*part)));
+    Frames(3);
+    for (G_Following_Item* other : m->m_Panel->m_Items) {
+        if (other == part) continue;
+        EXPECT_FALSE(other->b_mayTaken);
+    }
+    driver.Move(ScreenOf(Vec3{-5, 3, 0}));
+    Frames(2);
+    driver.Up();
+    ASSERT_TRUE(Until([&] { return !part->b_followed && part->b_mayTaken; }, 4));
+    EXPECT_LT((part->transform().Position() - slot).Magnitude(), 1e-3f);
+    for (G_Following_Item* other : m->m_Panel->m_Items) EXPECT_TRUE(other->b_mayTaken);
+    EXPECT_EQ(m->m_JobCounter, M::kFenceStart);
+
+    // A nail beside every hole flies back; the hammer on bare wood does too.
+    ASSERT_TRUE(AtCount(M::kNailsStart));
+    ASSERT_TRUE(Until([&] { return PanelShown() && Ready(m->m_Panel->m_Items[0]); }, 4));
+    G_Following_Item* nail = m->m_Panel->m_Items[0];
+    ItemDrop(*nail, {-1.2f, 2.6f, 0});
+    ASSERT_TRUE(Until([&] { return Ready(nail); }, 4));
+    EXPECT_EQ(m->m_JobCounter, M::kNailsStart);
+    ASSERT_TRUE(AtCount(M::kHammerStart));
+    ASSERT_TRUE(WaitReady(m->m_Hammer, 5));
+    ItemDrop(*m->m_Hammer, {0, 2.8f, 0}, m->m_Hammer->m_Kick_Point->Position(), 0.4);
+    ASSERT_TRUE(WaitReady(m->m_Hammer, 5));
+    EXPECT_EQ(m->m_JobCounter, M::kHammerStart);
+    ASSERT_TRUE(AtCount(M::kHammerStart + 1));
+}
+
+TEST_F(Game522Test, TheHintComesBackWhenTheChildWaitsAndShowsTheDrag) {
+    EnterScreen();
+    ASSERT_TRUE(WaitReady(m->m_Saw, 4));
+    ASSERT_EQ(Count("hint"), 1);
+    Seconds(m->f_Idle_Help + 0.5);
+    ASSERT_EQ(Count("hint"), 2);
+    EXPECT_EQ(trace.OfKind("hint")[1].Str("finger"), "Slide");
+    // The hand starts at the saw and ends where the saw's teeth meet the first cut.
+    const Vec3 finger = m->m_Help_To->Position();
+    const Vec3 teeth = finger + (Teeth() - app::GrabPoint(*m->m_Saw)) + m->m_Saw->m_ItemOffset;
+    const Vec3 cut = m->m_Corner_Cuts[0]->m_points[0]->Position();
+    EXPECT_LT(engine::Vec2(teeth.x - cut.x, teeth.y - cut.y).Magnitude(), 0.01f);
+    // Working keeps it away.
+    ASSERT_TRUE(AtCount(2));
+    const int hints = Count("hint");
+    ASSERT_TRUE(AtCount(4));
+    EXPECT_EQ(Count("hint"), hints);
+}
+
+TEST_F(Game522Test, ThePostsKeepTheFirstSlotsAndTheRailsAreShuffled) {
+    EnterScreen();
+    const std::vector<G_Following_Item*> first = m->m_Items_Zabor;
+    std::set<std::vector<G_Following_Item*>> orders;
+    for (int i = 0; i < 12; ++i) {
+        m->RandomizePanelItems();
+        EXPECT_EQ(m->m_Items_Zabor[0], first[0]);
+        EXPECT_EQ(m->m_Items_Zabor[1], first[1]);
+        EXPECT_TRUE(std::is_permutation(m->m_Items_Zabor.begin(), m->m_Items_Zabor.end(), first.begin()));
+        orders.insert(m->m_Items_Zabor);
+    }
+    EXPECT_GT(orders.size(), 3u);
+}
+
+TEST_F(Game522Test, BackInTheMiddleAndTheScreenIsFreshOnReentry) {
+    EnterScreen();
+    ASSERT_TRUE(AtCount(7));
+    ASSERT_TRUE(PressBack());
+    ASSERT_TRUE(driver.WaitSection("m_Choose_Section", 5));
+    ASSERT_TRUE(driver.WaitControl(5));
+    EXPECT_FALSE(m->m_Panel->gameObject().ActiveInHierarchy());
+    ASSERT_TRUE(SwitchTo("m_Game_5_2_2"));
+    EXPECT_EQ(m->m_JobCounter, 0);
+    for (G52_WoodPiece* c : m->m_Corner_Cuts) {
+        EXPECT_TRUE(c->gameObject().ActiveSelf());
+        EXPECT_TRUE(c->m_Collider->Enabled());
+    }
+    for (G_Following_Item* board : m->m_Items_Doski) {
+        EXPECT_TRUE(board->gameObject().ActiveSelf());
+        EXPECT_FALSE(static_cast<G52_Doska*>(board)->InPanel());
+        EXPECT_EQ(board->transform().Position(), board->m_Spawn_Point);
+    }
+    EXPECT_FALSE(m->m_Hammer->gameObject().ActiveSelf());
+    EXPECT_FALSE(m->m_Brush->gameObject().ActiveSelf());
+    EXPECT_EQ(m->m_Brush->m_Brush_PS->ParticleCount(), 0);
+    EXPECT_EQ(m->m_Saw->f_cutting_Speed, m->m_Saw_Speed.x);
+    // And it plays through again from the start.
+    bot = app::MakeBot("m_Game_5_2_2", {});
+    ASSERT_TRUE(AtCount(M::kFenceStart, 80));
+}
+
+// Pictures of every phase for a person to look at: LH_SHOTS=dir writes them
+// there, at the screen size LH_SHOTS_SIZE (WxH, 1280x720 when not set).
+TEST_F(Game522Test, Screenshots) {
+    const char* dir = std::getenv("LH_SHOTS");
+    if (!dir) GTEST_SKIP() << "set LH_SHOTS to a folder to write the pictures";
+    int w = 1280, h = 720;
+    if (const char* size = std::getenv("LH_SHOTS_SIZE")) std::sscanf(size, "%dx%d", &w, &h);
+    ScreenSize(w, h);
+    EnterScreen();
+    const std::string base = std::string(dir) + "/5_2_2_" + std::to_string(w) + "x" + std::to_string(h);
+    auto shot = [&](const std::string& name) {
+        EXPECT_TRUE(engine::SaveScreenshot(world, base + "_" + name + ".png"));
+    };
+    for (int n : {0, 2, 5, 6, 10, 12, 15, 18, 22, 26, 30}) {
+        ASSERT_TRUE(AtCount(n, 90));
+        // A moment into the stage: mid-cut, the panel in, the tool at work.
+        Seconds(n == 0 ? 2.5 : 1.2);
+        shot(std::to_string(n));
+    }
+    // Painting with the brush held, a few rows in.
+    ASSERT_TRUE(AtCount(M::kBrushStart, 90));
+    ASSERT_TRUE(WaitReady(m->m_Brush, 5));
+    G52_Brush& brush = *m->m_Brush;
+    const Vec3 tip = brush.m_Brush_point->Position();
+    const Vec3 off = app::FingerFor(brush, tip, tip) - tip;
+    driver.Down(ScreenOf(app::GrabPoint(brush)));
+    Frames(8);
+    const engine::Rect& g = brush.m_Collider_borders;
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c <= 24; ++c) {
+            const float t = static_cast<float>(r % 2 == 0 ? c : 24 - c) / 24;
+            driver.Move(ScreenOf(Vec3{g.x + (g.width - g.x) * t, g.y - 0.35f * static_cast<float>(r), 0} + off));
+        }
+    shot("35_painting");
+    driver.Up();
+    ASSERT_TRUE(AtCount(M::kAllDone, 60));
+    Seconds(2);
+    shot("36");
+}
+
+}  // namespace
