@@ -58,6 +58,7 @@ void RegisterBuiltInBots() {
     RegisterBot_Game_2_1();
     RegisterBot_Game_5_1();
     RegisterBot_Game_6_3();
+    RegisterBot_Game_4_1();
     RegisterBot_Game_4_2();
     RegisterBot_Game_5_3();
     RegisterBot_Game_3_1();

@@ -322,6 +322,14 @@ const engine::Sprite& Ear(float height, int variant) {
                                            size.x * 0.025f, Color::Hex(0xE8C868));
                             }
                             c.Line({mx + bend, h * 0.6f}, {mx + bend, top}, size.x * 0.06f, Color::Hex(0xD4AC3C));
+                            // The head: rows of small grains either side of the spine.
+                            for (int i = 0; i < 6; ++i) {
+                                const float y = h * 0.64f + (top - h * 0.66f) * static_cast<float>(i) / 6;
+                                const float r = size.x * (0.16f - 0.012f * static_cast<float>(i));
+                                for (float s : {-1.0f, 1.0f})
+                                    c.Ellipse({mx + bend + s * r * 0.8f, y + r * 0.6f}, {r * 0.75f, r * 1.15f},
+                                              Paint::Solid(Color::Hex(0xE3B84E)).WithOutline(Color::Hex(0xB88A2A), r * 0.15f));
+                            }
                         });
 }
 

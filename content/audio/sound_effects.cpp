@@ -1142,6 +1142,30 @@ Buffer BasketDrop() {
     AddNoise(b, 0.0, Click(1200, 0.02, 0.25f), r);
     return Finish(b);
 }
+// A gust of wind over the steppe: a long airy swell that rises and falls.
+Buffer WindGust() {
+    Buffer b = Silence(2.6);
+    Rng r(454);
+    Noise n = Swoosh(2.4, 350, 900, 0.8f);
+    n.attack = 0.7;
+    n.hold = 0.6;
+    n.release = 1.1;
+    n.q = 0.9;
+    AddNoise(b, 0.0, n, r);
+    AddNoise(b, 0.5, Swoosh(1.4, 700, 1500, 0.35f), r);
+    return Finish(b);
+}
+
+// A grain drops into the basket: a soft tick and a small bright note.
+Buffer SeedIn(double hz, uint32_t seed) {
+    Buffer b = Silence(0.5);
+    Rng r(seed);
+    AddTone(b, 0.0, Knock(2200, 0.008, 0.35f));
+    AddTone(b, 0.01, Marimba(hz, 0.22, 0.5f));
+    for (int i = 0; i < 3; ++i) AddTone(b, 0.04 + r.Range(0.0, 0.1), Knock(r.Range(1800, 2600), 0.005, 0.2f));
+    return Finish(b);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- tables
@@ -1220,6 +1244,10 @@ const std::vector<EffectDef>& EffectDefs() {
         {"straw_roll", true, -3, [] { return StrawRoll(260, 451); }},
         {"straw_roll_back", true, -3, [] { return StrawRoll(220, 452); }},
         {"snips_loop", true, -2, SnipsLoop},
+        {"wind_gust", false, -2, WindGust},
+        {"seed_in_1", false, -2, [] { return SeedIn(784, 455); }},
+        {"seed_in_2", false, -2, [] { return SeedIn(880, 456); }},
+        {"seed_in_3", false, -2, [] { return SeedIn(1047, 457); }},
         {"jerboa_hops", true, -4, [] { return Steps(0.4, 140, 1100, 453); }},
         {"hops", true, -4, [] { return Steps(0.26, 120, 1300, 441); }},
         {"paper_rustle", false, -3, PaperRustle},
