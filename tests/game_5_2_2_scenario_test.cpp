@@ -220,9 +220,25 @@ TEST_F(Game522Test, ThePostsKeepTheFirstSlotsAndTheRailsAreShuffled) {
     EXPECT_GT(orders.size(), 3u);
 }
 
-TEST_F(Game522Test, BackInTheMiddleAndTheScreenIsFreshOnReentry) {
+TEST_F(Game522Test, BackAtEachStageLeavesNothingBehindAndTheScreenIsFreshOnReentry) {
     EnterScreen();
-    ASSERT_TRUE(AtCount(7));
+    // Back at a board's flight, among the fence parts, the nails, the hammer and the paint.
+    for (int stage : {6, 14, 20, 28, M::kBrushStart}) {
+        SCOPED_TRACE(stage);
+        bot = app::MakeBot("m_Game_5_2_2", {});
+        ASSERT_TRUE(AtCount(stage, 90));
+        ASSERT_TRUE(PressBack());
+        ASSERT_TRUE(driver.WaitSection("m_Choose_Section", 5));
+        ASSERT_TRUE(driver.WaitControl(5));
+        EXPECT_FALSE(m->m_Panel->gameObject().ActiveInHierarchy());
+        EXPECT_FALSE(m->m_Saw->gameObject().ActiveSelf());
+        EXPECT_FALSE(m->m_Hammer->gameObject().ActiveSelf());
+        for (const auto* list : {&m->m_Items_Doski, &m->m_Items_Zabor, &m->m_Items_Gvozdi})
+            for (G_Following_Item* item : *list) EXPECT_FALSE(item->gameObject().ActiveInHierarchy());
+        ASSERT_TRUE(SwitchTo("m_Game_5_2_2"));
+        EXPECT_EQ(m->m_JobCounter, 0);
+        for (G_Following_Item* item : m->m_Items_Gvozdi) EXPECT_FALSE(static_cast<G52_Gvozd*>(item)->WantsHammer());
+    }
     ASSERT_TRUE(PressBack());
     ASSERT_TRUE(driver.WaitSection("m_Choose_Section", 5));
     ASSERT_TRUE(driver.WaitControl(5));
@@ -260,12 +276,20 @@ TEST_F(Game522Test, Screenshots) {
     auto shot = [&](const std::string& name) {
         EXPECT_TRUE(engine::SaveScreenshot(world, base + "_" + name + ".png"));
     };
-    for (int n : {0, 2, 5, 6, 10, 12, 15, 18, 22, 26, 30}) {
+    Seconds(2.5);
+    shot("0");
+    ASSERT_TRUE(PlayUntil([&] { return m->m_Saw->e_State == G52_Saw::EState::toPoint2; }, 10));
+    Seconds(0.5);
+    shot("0_sawing");
+    for (int n : {2, 5, 6, 8, 10, 12, 15, 18, 22, 26}) {
         ASSERT_TRUE(AtCount(n, 90));
-        // A moment into the stage: mid-cut, the panel in, the tool at work.
-        Seconds(n == 0 ? 2.5 : 1.2);
+        // A moment into the stage: the panel in, a board on its way.
+        Seconds(n == 8 ? 1.6 : 1.2);
         shot(std::to_string(n));
     }
+    ASSERT_TRUE(PlayUntil([&] { return m->m_Hammer->m_enabled; }, 10));
+    Seconds(0.2);
+    shot("26_hammer_up");
     // Painting with the brush held, a few rows in.
     ASSERT_TRUE(AtCount(M::kBrushStart, 90));
     ASSERT_TRUE(WaitReady(m->m_Brush, 5));

@@ -29,7 +29,9 @@
 #include "houses/common/g52_saw.h"
 #include "houses/house1/game_1_3_house_item.h"
 #include "houses/house5/game_5_2_2_doska.h"
+#include "houses/house5/game_5_1_cow.h"
 #include "houses/house5/game_5_2_2_manager.h"
+#include "houses/house5/house5_scenery.h"
 #include "input/g_helper.h"
 #include "input/scr_target_marker.h"
 #include "pieces/g13_panel_right_side.h"
@@ -181,6 +183,11 @@ engine::GameObject& BuildSection_Game_5_2_2(SectionBuild& b) {
         DrawArt(b.Object(root, "bush_" + std::to_string(i), {x, -1.0f, 15}),
                 landscape::Bush(1.5f, Color::Hex(0x5E9E3A)), kGround + 2);
     }
+
+    // The cow watches her barn being mended from beside it.
+    G51_Cow& cow = BuildCow(b, root, {-6.2f, -1.75f, 14}, kGround + 6, kGround + 5);
+    cow.transform().SetLocalScale({0.55f, 0.55f, 1});
+    m.m_all_GameObj.push_back(&cow);
 
     GameObject& helpers = b.Object(root, "helpers", {0, 0, -1});
 
@@ -431,7 +438,7 @@ engine::GameObject& BuildSection_Game_5_2_2(SectionBuild& b) {
         hammer.m_Work_tr = &swing.transform();
         hammer.a_WorkScaleCurve = engine::AnimationCurve::Linear(0, 1, 1, 1.12f);
         hammer.f_KickHalfTime = 0.28f;
-        hammer.f_Kick_Angle = 32;
+        hammer.f_Kick_Angle = -30;  // clockwise about the grip: the head comes up
         hammer.f_Activated_speed = 0.22f;
         auto& chips = Emitter(b.Object(o, "m_Kick_PS", {0, 0, -0.2f}), kDust);
         chips.looping = false;
