@@ -63,6 +63,7 @@ void RegisterBuiltInBots() {
     RegisterBot_Game_5_3();
     RegisterBot_Game_3_1();
     RegisterBot_Game_5_2_2();
+    RegisterBot_Game_2_2();
 }
 
 bool ButtonOnScreen(Driver& d, std::string_view ref) {

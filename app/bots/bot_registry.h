@@ -17,5 +17,6 @@ void RegisterBot_Game_4_2();
 void RegisterBot_Game_5_3();
 void RegisterBot_Game_3_1();
 void RegisterBot_Game_5_2_2();
+void RegisterBot_Game_2_2();
 
 }  // namespace app

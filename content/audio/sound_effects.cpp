@@ -1166,6 +1166,21 @@ Buffer SeedIn(double hz, uint32_t seed) {
     return Finish(b);
 }
 
+// An ice block cracking open: a sharp snap, a few bright tinkles of
+// falling shards and a soft crunch of snow under it.
+Buffer IceCrack() {
+    Buffer b = Silence(0.7);
+    Rng r(451);
+    AddNoise(b, 0.0, Click(3200, 0.012, 0.9f), r);
+    AddNoise(b, 0.015, Click(1800, 0.02, 0.5f), r);
+    Noise crunch = Click(900, 0.05, 0.35f);
+    crunch.mode = Noise::Low;
+    AddNoise(b, 0.03, crunch, r);
+    const double tinkles[] = {2637.0, 3136.0, 2349.3, 3520.0};
+    for (int i = 0; i < 4; ++i) AddTone(b, 0.08 + 0.07 * i, Bell(tinkles[i], 0.08, 0.22f));
+    return Finish(b);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- tables
@@ -1254,6 +1269,7 @@ const std::vector<EffectDef>& EffectDefs() {
         {"snow_crunch", false, -1, SnowCrunch},
         {"carrot_pull", false, -1, CarrotPull},
         {"basket_drop", false, -2, BasketDrop},
+        {"ice_crack", false, -1, IceCrack},
     };
     return defs;
 }
