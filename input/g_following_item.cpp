@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"
 #include "input/g_helper.h"
+#include "input/touch_item_control.h"
 #include "scene/game_manager.h"
 #include "scene/scene_manager.h"
 
@@ -149,6 +150,19 @@ bool G_Following_Item::Verify(engine::Vec3 _ver_Point, int _mask, ETarget _targe
     if (!hitInfo || !hitInfo.collider->CompareTag("Target")) return false;
     m_target = hitInfo.collider->gameObject().GetComponent<scr_Target_Marker>();
     return m_target && m_target->e_Target == _target;
+}
+
+bool G_Following_Item::VerifyDrop(engine::Vec3 itemPoint) {
+    if (Verify(itemPoint)) return true;
+    engine::Vec3 finger;
+    return FingerPoint(finger) && Verify(finger);
+}
+
+bool G_Following_Item::FingerPoint(engine::Vec3& out) const {
+    const engine::Transform* parent = transform().Parent();
+    if (!parent || !parent->gameObject().GetComponent<TouchItemControl>()) return false;
+    out = parent->Position();
+    return true;
 }
 
 void G_Following_Item::EnableCollider(bool value) {

@@ -100,6 +100,12 @@ public:
     // Whether a "Target" collider of the mask whose marker has the needed kind lies under the point.
     virtual bool Verify(engine::Vec3 _ver_Point);
     virtual bool Verify(engine::Vec3 _ver_Point, int _mask, ETarget _target);
+    // The drop test of a carried item: a fitting target under `itemPoint` (the
+    // item, or its working point such as a blade) or under the finger. A
+    // child puts the finger on the target as often as the item.
+    bool VerifyDrop(engine::Vec3 itemPoint);
+    // Where the finger is while the drag controller carries the item; false when it is not carried.
+    bool FingerPoint(engine::Vec3& out) const;
     virtual void On_Target_Position() {}
     virtual void OnGesture(const CGesture& /*gesture*/) {}
     virtual void Work(float /*value*/) {}

@@ -2,9 +2,11 @@
 
 #include "engine/core/routine.h"
 #include "input/g_following_item.h"
+#include "input/input_class.h"
 #include "input/touch_item_control.h"
 #include "scene/button_base.h"
 #include "scene/game_trace.h"
+#include "scene/idle_help.h"
 #include "scene/scene_manager.h"
 #include "scene/ui_button_move.h"
 #include "scene/ui_manager.h"
@@ -152,6 +154,25 @@ void Game_Manager::EnableDragging() {
         sm->m_itemController->Initilization();
 }
 
+bool Game_Manager::DraggingEnabled() {
+    Scene_Manager* sm = Scene_Manager::insta;
+    TouchItemControl* c = sm ? sm->m_itemController : nullptr;
+    return c && !c->b_Block && c->gameObject().ActiveInHierarchy() && InputClass::insta &&
+           InputClass::insta->IsRegistered(c);
+}
+
 void Game_Manager::StopRoutines(std::initializer_list<const char*> names) {
     for (const char* n : names) StopRoutine(n);
+}
+
+bool Game_Manager::IdleHint(IdleGesture& out) {
+    UI_Manager* ui = UI_Manager::insta;
+    if (!b_NextButton || !ui || !ui->but_Next || !ui->but_Next->OnScreen()) return false;
+    if (IsRoutineRunning("INextGameDelayed") || IsRoutineRunning("IFinishGame")) return false;
+    out = IdleGesture::TapOn(ui->but_Next->transform().Position());
+    return true;
+}
+
+void Game_Manager::IdleProgress() {
+    if (m_IdleHelp) m_IdleHelp->Progress();
 }

@@ -30,6 +30,8 @@
 class GameObj_Base;
 class G_Following_Item;
 class UI_Button_Move;
+class Idle_Help;
+struct IdleGesture;
 
 class Game_Manager : public engine::Component {
     ENGINE_CLASS(Game_Manager, engine::Component)
@@ -45,6 +47,8 @@ public:
     float time_back = 0.75f;
     float time_start = 1;
     float time_finish = 2;
+    // Brings the current step's hint back when the child is idle (see IdleHint).
+    Idle_Help* m_IdleHelp = nullptr;
 
     static void RegisterMethods(engine::MethodBuilder<Game_Manager>& m);
 
@@ -102,6 +106,14 @@ public:
     void StartHelpFinger(size_t index = 0);
     // The drag controller is switched on: the child may take items.
     static void EnableDragging();
+    // Whether the drag controller takes items now (switched on, registered for touches, not blocked).
+    static bool DraggingEnabled();
+    // The gesture the step in front of the child needs, for the help that
+    // comes back after a pause; false when nothing waits for the child. By
+    // default a tap on the next button while it waits on screen for this screen.
+    virtual bool IdleHint(IdleGesture& out);
+    // Progress that is not a job (a new step, a choice): the idle wait starts over.
+    void IdleProgress();
     // Stops each of the named routines.
     void StopRoutines(std::initializer_list<const char*> names);
 };

@@ -14,6 +14,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "input/g_following_item.h"
 #include "scene/game_manager.h"
+#include "scene/idle_help.h"
 #include "scene/scene_manager.h"
 
 namespace {
@@ -190,4 +191,10 @@ MovePointToPoint& SectionBuild::Mover(engine::GameObject& o, float seconds, Game
     mover.f_move_time = seconds;
     mover.m_script_at_end = atEnd;
     return mover;
+}
+
+void SectionBuild::AddIdleHelp(Game_Manager& m) {
+    auto& help = m.gameObject().AddComponent<Idle_Help>();
+    help.m_Manager = &m;
+    m.m_IdleHelp = &help;
 }

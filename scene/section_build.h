@@ -102,8 +102,12 @@ public:
         M& m = root.AddComponent<M>();
         sm.*scene = &root;
         sm.*manager = &m;
+        AddIdleHelp(m);
         return m;
     }
+
+    // The help that comes back after a pause, beside the manager (AddManager gives every screen one).
+    static void AddIdleHelp(Game_Manager& m);
 
     engine::GameObject& Object(engine::GameObject& parent, std::string name, engine::Vec3 pos = {});
     // A sprite of the given world size (width; height follows the art's shape unless given).

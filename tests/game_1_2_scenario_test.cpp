@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -172,13 +173,28 @@ TEST_F(Game12Test, ACutAlongTheLineCompletesItAndAStrokeBesideItDoesNot) {
     along.z = 0;
     along = along * (1 / along.Magnitude());
     const engine::Vec3 beside{-along.y, along.x, 0};
+    // A drop counts where the tool or the finger is: a miss keeps both off the line's box.
+    const auto* box = line->gameObject().GetComponent<engine::BoxCollider2D>();
+    auto onLine = [&](engine::Vec3 p) {
+        const engine::Vec3 d{p.x - at.x, p.y - at.y, 0};
+        return std::fabs(engine::Vec3::Dot(d, along)) <= box->size.x / 2 + 0.1f &&
+               std::fabs(engine::Vec3::Dot(d, beside)) <= box->size.y / 2 + 0.1f;
+    };
+    auto offBoth = [&](engine::Vec3 dir, float dist) {
+        for (const float side : {1.0f, -1.0f}) {
+            const engine::Vec3 drop = at + dir * (side * dist);
+            if (!onLine(drop) && !onLine(app::FingerFor(*scissors, drop))) return drop;
+        }
+        ADD_FAILURE() << "no drop off the line on either side";
+        return at;
+    };
     struct Case {
         const char* what;
         engine::Vec3 drop;
     };
     const Case misses[] = {
-        {"a finger's width beside the line", at + beside * 1.3f},
-        {"past the line's end", at + along * 2.0f},
+        {"a finger's width beside the line", offBoth(beside, 1.3f)},
+        {"past the line's end", offBoth(along, 2.0f)},
         {"on a leaf whose turn has not come", LaterLineFarthestFrom(at)},
     };
     for (const Case& c : misses) {

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider_2d.h"
 #include "input/g_following_item.h"
+#include "scene/game_manager.h"
 
 namespace app {
 
@@ -18,7 +19,8 @@ engine::Vec3 GrabPoint(const G_Following_Item& item) {
 }
 
 bool ItemTakeable(const G_Following_Item& item) {
-    return item.gameObject().ActiveInHierarchy() && item.b_mayTaken && !item.b_followed;
+    return item.gameObject().ActiveInHierarchy() && item.b_mayTaken && !item.b_followed &&
+           Game_Manager::DraggingEnabled();
 }
 
 engine::Vec3 FingerFor(const G_Following_Item& item, engine::Vec3 target) {

@@ -31,7 +31,8 @@ std::optional<engine::Vec2> ToScreen(Driver& d, engine::Vec3 world);
 
 // Where a finger takes the item: the middle of its collider.
 engine::Vec3 GrabPoint(const G_Following_Item& item);
-// Whether the child could pick the item up now: shown, takeable, not carried.
+// Whether the child could pick the item up now: shown, takeable, not carried,
+// and the drag controller taking items.
 bool ItemTakeable(const G_Following_Item& item);
 // Where the finger is lifted so that `itemPoint` (a world point on the item,
 // e.g. its cutting edge; its own position by default) comes down on `target`.

@@ -13,6 +13,7 @@
 #include "input/fingers_manager.h"
 #include "input/input_class.h"
 #include "pieces/g_11_progress_bar.h"
+#include "scene/idle_help.h"
 #include "scene/scene_manager.h"
 #include "scene/ui_button_move.h"
 #include "scene/ui_manager.h"
@@ -183,4 +184,14 @@ void Game_1_1_manager::LateUpdate() {
 
 void Game_1_1_manager::NewWave() {
     PlaceNextWave(m_Waves, f_wave_x, f_wave_delta_x);
+}
+
+bool Game_1_1_manager::IdleHint(IdleGesture& out) {
+    if (m_JobCounter >= i_Need_Bananas || !m_Monkey || !m_Monkey->m_enabled)
+        return Game_Manager::IdleHint(out);
+    // The finger held beside the monkey and slid towards the middle: the monkey follows it.
+    const float x = m_Monkey->transform().Position().x;
+    const float toward = x > 0 ? -1.0f : 1.0f;
+    out = IdleGesture::HoldSlide({x + toward * 0.8f, kHintY, 0}, {x + toward * 3.5f, kHintY, 0});
+    return true;
 }

@@ -31,6 +31,8 @@ public:
     engine::Vec2 v_Time_Resp_Banan{1, 1};
     float w_resp_banan = 1;
     int i_Need_Bananas = 10;
+    // Height of the steering hand of the idle hint: above the sand, inside the monkey's touch zone.
+    static constexpr float kHintY = -2.6f;
     g_11_ProgressBar* m_Progress_Bar = nullptr;
     engine::Transform* m_Sea = nullptr;
     engine::Vec3 v_Sea_move_speed{-0.2f, 0, 0};
@@ -61,6 +63,8 @@ public:
     void BackButton() override;
     void DisableManager() override;
     void LateUpdate() override;
+    // While bananas are still needed: a held finger steering the monkey.
+    bool IdleHint(IdleGesture& out) override;
 
     engine::Routine IStartResp();
     engine::Routine IRespBanan();

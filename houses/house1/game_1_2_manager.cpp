@@ -11,11 +11,13 @@
 #include "houses/house1/drifting_sea.h"
 #include "houses/house1/game_1_2_leaf.h"
 #include "houses/house1/game_1_2_line.h"
+#include "houses/house1/game_1_2_tools.h"
 #include "input/find.h"
 #include "input/fingers_manager.h"
 #include "input/g_following_item.h"
 #include "input/touch_item_control.h"
 #include "pieces/g12_lapa.h"
+#include "scene/idle_help.h"
 #include "scene/scene_manager.h"
 #include "scene/ui_button_move.h"
 #include "scene/ui_manager.h"
@@ -177,4 +179,18 @@ void Game_1_2_manager::LateUpdate() {
 
 void Game_1_2_manager::NewWave() {
     PlaceNextWave(m_Waves, f_wave_x, f_wave_delta_x);
+}
+
+bool Game_1_2_manager::IdleHint(IdleGesture& out) {
+    auto* tool = m_Lapa ? dynamic_cast<G12_Axe*>(m_Lapa->GetCurrentItem()) : nullptr;
+    G12_Line* line = CurrentLine();
+    if (!tool || !line) return Game_Manager::IdleHint(out);
+    if (!DraggingEnabled() || !tool->gameObject().ActiveInHierarchy() || !tool->b_mayTaken ||
+        tool->b_followed || tool->e_State != G12_Axe::EState::none)
+        return false;
+    // The finger counts on the line as well as the blade: the hand ends right on it.
+    engine::Vec3 grab = tool->transform().Position();
+    if (tool->m_col) grab = grab + engine::Vec3{tool->m_col->offset.x, tool->m_col->offset.y, 0};
+    out = IdleGesture::Drag(grab, line->transform().Position());
+    return true;
 }

@@ -52,6 +52,8 @@ public:
     void BackButton() override;
     void Taken() override;
     void LateUpdate() override;
+    // While a tool waits at the paw: its drag onto the current line.
+    bool IdleHint(IdleGesture& out) override;
 
     void RandomizeLeafsLine();
     void NewWave();

@@ -63,7 +63,7 @@ void G12_Axe::Taken() {
 void G12_Axe::ItemFree() {
     const engine::Vec3 cut = m_Cut_Point ? m_Cut_Point->Position() : transform().Position();
     G12_Line* line = nullptr;
-    if (Verify(cut) && m_target) line = m_target->gameObject().GetComponent<G12_Line>();
+    if (VerifyDrop(cut) && m_target) line = m_target->gameObject().GetComponent<G12_Line>();
     if (!line || !line->m_Point_0 || !line->m_Point_2) {
         G_Following_Item::ItemFree();
         if (Game_Manager* gm = Manager()) gm->ItemFree();

@@ -60,7 +60,7 @@ void G13_HouseItem::On_Resp() {
 }
 
 void G13_HouseItem::ItemFree() {
-    if (!Verify(transform().Position())) {
+    if (!VerifyDrop(transform().Position())) {
         G_Following_Item::ItemFree();
         Helps_Off();
         if (m_Icon) m_Icon->SetActive(true);

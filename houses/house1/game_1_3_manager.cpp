@@ -5,10 +5,13 @@
 #include "engine/core/world.h"
 #include "engine/physics/layers.h"
 #include "engine/render/sprite_renderer.h"
+#include "houses/house1/game_1_3_house_item.h"
 #include "houses/house1/game_1_3_monkey.h"
 #include "input/g_following_item.h"
+#include "input/g_helper.h"
 #include "input/touch_item_control.h"
 #include "pieces/g13_panel_right_side.h"
+#include "scene/idle_help.h"
 #include "scene/scene_manager.h"
 #include "scene/ui_button_move.h"
 #include "scene/ui_manager.h"
@@ -218,4 +221,24 @@ void Game_1_3_manager::DisableManager() {
     if (m_Monkey && m_Monkey->gameObject().ActiveInHierarchy() && m_Monkey->m_Animator)
         m_Monkey->m_Animator->StopPlayback();
     House_Assembly_manager::DisableManager();
+}
+
+bool Game_1_3_manager::IdleHint(IdleGesture& out) {
+    if (Game_Manager::IdleHint(out)) return true;  // a choice is made: Next waits
+    if (!m_Panel || m_Panel->Moving() || m_Panel->Sliding() || IsRoutineRunning("INextGameDelayed") ||
+        !DraggingEnabled())
+        return false;
+    const int itemLayer = engine::Layers::NameToLayer("Item");
+    for (G_Following_Item* item : m_Panel->m_Items) {
+        if (!item || !item->gameObject().ActiveInHierarchy()) continue;
+        if (auto* choice = dynamic_cast<G13_HouseItem*>(item); choice && choice->b_Button) {
+            out = IdleGesture::TapOn(item->transform().Position());
+            return true;
+        }
+        if (!item->b_mayTaken || item->b_followed || item->gameObject().layer != itemLayer) continue;
+        if (item->m_Help_Obj.empty() || !item->m_Help_Obj[0]) continue;
+        out = IdleGesture::Drag(item->transform().Position(), item->m_Help_Obj[0]->transform().Position());
+        return true;
+    }
+    return false;
 }
