@@ -150,6 +150,7 @@ TEST_P(Game41Shapes, TheBotPlaysTheScreenWithTheEarsAndTheBasketOnTheScreen) {
     for (G41_Spica* ear : m->m_Spicas) EXPECT_TRUE(onScreen(app::GrabPoint(*ear)));
     EXPECT_TRUE(onScreen(m->m_Basket->m_Point0->Position()));
     Shot("g41_" + std::to_string(static_cast<int>(size.x)) + "_start");
+    app::RegisterBuiltInBots();
     std::unique_ptr<app::Bot> bot = app::MakeBot("m_Game_4_1", {});
     ASSERT_NE(bot, nullptr);
     bot->Start(driver);

@@ -60,6 +60,7 @@ void RegisterBuiltInBots() {
     RegisterBot_Game_6_3();
     RegisterBot_Game_4_1();
     RegisterBot_Game_4_2();
+    RegisterBot_Game_4_3();
     RegisterBot_Game_5_3();
     RegisterBot_Game_3_1();
     RegisterBot_Game_5_2_2();

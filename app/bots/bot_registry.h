@@ -14,6 +14,7 @@ void RegisterBot_Game_5_1();
 void RegisterBot_Game_6_3();
 void RegisterBot_Game_4_1();
 void RegisterBot_Game_4_2();
+void RegisterBot_Game_4_3();
 void RegisterBot_Game_5_3();
 void RegisterBot_Game_3_1();
 void RegisterBot_Game_5_2_2();

@@ -1,11 +1,127 @@
 #include "houses/house4/game_4_3_manager.h"
 
-#include "scene/placeholder_flow.h"
+#include <cmath>
 
-void Game_4_3_manager::ActivateControl() {
-    Placeholder_ActivateControl(*this);
+#include "effects/time_scale.h"
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "houses/common/g33_basket.h"
+#include "houses/house4/jerboa.h"
+#include "input/g_following_item.h"
+#include "input/input_class.h"
+#include "input/touch_item_control.h"
+#include "pieces/g12_lapa.h"
+#include "scene/scene_manager.h"
+
+void Game_4_3_manager::RegisterMethods(engine::MethodBuilder<Game_4_3_manager>& m) {
+    m.Routine("IWaitForHelp", &Game_4_3_manager::IWaitForHelp);
 }
 
-void Game_4_3_manager::NextButton() {
-    Placeholder_NextButton(*this);
+void Game_4_3_manager::Init() {
+    w_time_to_help = f_Time_To_Help;
+}
+
+void Game_4_3_manager::Init_AtStart() {
+    Game_Manager::Init_AtStart();
+    pulses_ = 0;
+    if (m_Lapa) m_Lapa->DefaultAllItems();
+}
+
+engine::Routine Game_4_3_manager::IActivate() {
+    JerboaSpawn(m_Jerboa);
+    co_await engine::WaitSeconds(0.75);
+    if (m_Lapa) m_Lapa->NextItem();
+    co_await engine::WaitSeconds(1);
+    EnableDragging();
+}
+
+void Game_4_3_manager::Event1_On_Screen() {
+    if (m_JobCounter != 0) return;
+    // With no seed to gather the screen would wait for ever: it is done.
+    if (m_Seeds_Scale.empty()) {
+        Finish();
+        return;
+    }
+    ShowDragHelp();
+    StartRoutine("IWaitForHelp");
+}
+
+void Game_4_3_manager::ItemTaken() {
+    StopRoutine("IWaitForHelp");
+}
+
+void Game_4_3_manager::ItemFree() {
+    StopRoutine("IWaitForHelp");
+    StartRoutine("IWaitForHelp");
+}
+
+void Game_4_3_manager::JobComplite() {
+    Game_Manager::JobComplite();
+    if (m_JobCounter == static_cast<int>(m_Seeds_Scale.size())) {
+        Finish();
+        return;
+    }
+    pulses_ = 0;
+    StopRoutine("IWaitForHelp");
+    StartRoutine("IWaitForHelp");
+}
+
+void Game_4_3_manager::Finish() {
+    StopRoutine("IWaitForHelp");
+    JerboaHappy(m_Jerboa);
+    FinishGame();
+    if (InputClass::insta && Scene_Manager::insta && Scene_Manager::insta->m_itemController)
+        InputClass::insta->RemoveController(Scene_Manager::insta->m_itemController);
+}
+
+void Game_4_3_manager::FinishGame() {
+    Game_Manager::FinishGame();
+    CelebrateHouse();
+}
+
+std::vector<TimeScale*> Game_4_3_manager::SeedsLeft() const {
+    std::vector<TimeScale*> left;
+    for (TimeScale* s : m_Seeds_Scale)
+        if (s && s->transform().Parent() == m_Seeds_parent) left.push_back(s);
+    return left;
+}
+
+void Game_4_3_manager::RandomHelp() {
+    m_Seeds_temp = SeedsLeft();
+    if (m_Seeds_temp.empty()) return;
+    const float r = world().random().Value();
+    // The nearest whole number, halves to the even one.
+    auto i = static_cast<size_t>(std::nearbyint(r * static_cast<float>(m_Seeds_temp.size() - 1)));
+    if (i >= m_Seeds_temp.size()) i = m_Seeds_temp.size() - 1;
+    m_Seeds_temp[i]->StartScale();
+}
+
+void Game_4_3_manager::ShowDragHelp() {
+    if (m_Help_Fingers.empty() || m_Help_Fingers[0]._points.size() < 2 || !m_Basket || !m_Basket->m_Point0) return;
+    const std::vector<TimeScale*> left = SeedsLeft();
+    if (left.empty()) return;
+    auto* seed = left.front()->gameObject().GetComponent<G_Following_Item>();
+    if (!seed) return;
+    // The hand lifts where the carried seed comes down over the basket.
+    m_Help_Fingers[0]._points[0]->SetPosition(seed->transform().Position());
+    m_Help_Fingers[0]._points[1]->SetPosition(m_Basket->m_Point0->Position() - seed->m_ItemOffset);
+    StartHelpFinger(0);
+}
+
+engine::Routine Game_4_3_manager::IWaitForHelp() {
+    co_await engine::WaitSeconds(w_time_to_help);
+    RandomHelp();
+    if (++pulses_ % std::max(1, i_Pulses_Per_Hint) == 0) ShowDragHelp();
+    if (m_JobCounter < static_cast<int>(m_Seeds_Scale.size())) StartRoutine("IWaitForHelp");
+}
+
+void Game_4_3_manager::BackButton() {
+    StopRoutine("IWaitForHelp");
+    Game_Manager::BackButton();
+}
+
+void Game_4_3_manager::DisableManager() {
+    JerboaStop(m_Jerboa);
 }
