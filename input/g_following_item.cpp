@@ -155,10 +155,10 @@ bool G_Following_Item::Verify(engine::Vec3 _ver_Point, int _mask, ETarget _targe
 bool G_Following_Item::VerifyDrop(engine::Vec3 itemPoint) {
     if (Verify(itemPoint)) return true;
     engine::Vec3 finger;
-    return FingerPoint(finger) && Verify(finger);
+    return CarriedFingerPoint(finger) && Verify(finger);
 }
 
-bool G_Following_Item::FingerPoint(engine::Vec3& out) const {
+bool G_Following_Item::CarriedFingerPoint(engine::Vec3& out) const {
     const engine::Transform* parent = transform().Parent();
     if (!parent || !parent->gameObject().GetComponent<TouchItemControl>()) return false;
     out = parent->Position();

@@ -105,7 +105,7 @@ public:
     // child puts the finger on the target as often as the item.
     bool VerifyDrop(engine::Vec3 itemPoint);
     // Where the finger is while the drag controller carries the item; false when it is not carried.
-    bool FingerPoint(engine::Vec3& out) const;
+    bool CarriedFingerPoint(engine::Vec3& out) const;
     virtual void On_Target_Position() {}
     virtual void OnGesture(const CGesture& /*gesture*/) {}
     virtual void Work(float /*value*/) {}

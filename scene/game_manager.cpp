@@ -165,7 +165,7 @@ void Game_Manager::StopRoutines(std::initializer_list<const char*> names) {
     for (const char* n : names) StopRoutine(n);
 }
 
-bool Game_Manager::IdleHint(IdleGesture& out) {
+bool Game_Manager::StepHint(IdleGesture& out) {
     UI_Manager* ui = UI_Manager::insta;
     if (!b_NextButton || !ui || !ui->but_Next || !ui->but_Next->OnScreen()) return false;
     if (IsRoutineRunning("INextGameDelayed") || IsRoutineRunning("IFinishGame")) return false;

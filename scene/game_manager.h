@@ -47,7 +47,7 @@ public:
     float time_back = 0.75f;
     float time_start = 1;
     float time_finish = 2;
-    // Brings the current step's hint back when the child is idle (see IdleHint).
+    // Brings the current step's hint back when the child is idle (see StepHint).
     Idle_Help* m_IdleHelp = nullptr;
 
     static void RegisterMethods(engine::MethodBuilder<Game_Manager>& m);
@@ -111,7 +111,7 @@ public:
     // The gesture the step in front of the child needs, for the help that
     // comes back after a pause; false when nothing waits for the child. By
     // default a tap on the next button while it waits on screen for this screen.
-    virtual bool IdleHint(IdleGesture& out);
+    virtual bool StepHint(IdleGesture& out);
     // Progress that is not a job (a new step, a choice): the idle wait starts over.
     void IdleProgress();
     // Stops each of the named routines.

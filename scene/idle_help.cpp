@@ -77,7 +77,7 @@ void Idle_Help::Update() {
     if (shown_ || idle_ < kIdleSeconds || p.held || sinceRelease_ < kAfterRelease) return;
     idle_ = 0;
     IdleGesture g;
-    if (m->IdleHint(g)) Show(g);
+    if (m->StepHint(g)) Show(g);
 }
 
 engine::Transform& Idle_Help::Point(size_t i) {

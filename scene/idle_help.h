@@ -2,7 +2,7 @@
 // the hint of the step in front of them again, drawn as the gesture the step
 // needs, and it goes away at the child's next press. Every screen manager
 // gets one (SectionBuild::AddManager puts it beside the manager); a screen
-// opts in by answering Game_Manager::IdleHint with the current step's gesture.
+// opts in by answering Game_Manager::StepHint with the current step's gesture.
 #pragma once
 
 #include <vector>

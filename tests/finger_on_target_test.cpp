@@ -33,7 +33,7 @@ TEST_P(FingerOnTargetTest, TheFingerOnTheLineCutsWithEitherTool) {
             ASSERT_TRUE(Until(
                 [&] {
                     tool = dynamic_cast<G12_Axe*>(m->m_Lapa->GetCurrentItem());
-                    return tool && app::ItemTakeable(*tool) && tool->e_State == G12_Axe::EState::none;
+                    return tool && app::CanTakeNow(*tool) && tool->e_State == G12_Axe::EState::none;
                 },
                 10));
             const int before = m->m_JobCounter;
@@ -44,7 +44,7 @@ TEST_P(FingerOnTargetTest, TheFingerOnTheLineCutsWithEitherTool) {
         ASSERT_TRUE(Until(
             [&] {
                 tool = dynamic_cast<G12_Axe*>(m->m_Lapa->GetCurrentItem());
-                return tool && app::ItemTakeable(*tool) && tool->e_State == G12_Axe::EState::none;
+                return tool && app::CanTakeNow(*tool) && tool->e_State == G12_Axe::EState::none;
             },
             10));
         const engine::Vec3 line = m->CurrentLine()->transform().Position();
@@ -63,7 +63,7 @@ TEST_P(FingerOnTargetTest, TheFingerOnAnOutlinePlacesThePart) {
         ASSERT_TRUE(Until(
             [&] {
                 return !panel.Moving() && !panel.Sliding() && !panel.m_Items.empty() &&
-                       app::ItemTakeable(*panel.m_Items[0]);
+                       app::CanTakeNow(*panel.m_Items[0]);
             },
             5));
         G_Following_Item& part = *panel.m_Items[0];

@@ -82,7 +82,7 @@ TEST_F(IdleHelpTest, OneTwoShowsTheDragOfTheToolOntoTheLineAfterTheFirstCut) {
     auto* m = Enter<Game_1_2_manager>("m_Game_1_2");
     ASSERT_NE(m, nullptr);
     auto* tool = dynamic_cast<G12_Axe*>(m->m_Lapa->m_items[0]._item);
-    auto ready = [&] { return app::ItemTakeable(*tool) && tool->e_State == G12_Axe::EState::none; };
+    auto ready = [&] { return app::CanTakeNow(*tool) && tool->e_State == G12_Axe::EState::none; };
     ASSERT_TRUE(Until(ready, 8));
     FingerDrop(*tool, m->CurrentLine()->transform().Position());
     ASSERT_TRUE(Until([&] { return m->m_JobCounter == 1; }, 4));
@@ -104,13 +104,13 @@ TEST_F(IdleHelpTest, OneThreeShowsTheDragOfAPartToItsOutlineEvenWhileTheChildKee
     ASSERT_NE(m, nullptr);
     G13_Panel_RightSide& panel = *m->m_Panel;
     ASSERT_TRUE(Until(
-        [&] { return !panel.Moving() && !panel.m_Items.empty() && app::ItemTakeable(*panel.m_Items[0]); },
+        [&] { return !panel.Moving() && !panel.m_Items.empty() && app::CanTakeNow(*panel.m_Items[0]); },
         5));
     // A wrong drop every four seconds is no progress: the help still comes.
     const double t0 = world.time().time;
     while (trace.OfKind("idle_help").empty() && world.time().time - t0 < 14) {
         G_Following_Item& part = *panel.m_Items[0];
-        if (app::ItemTakeable(part)) FingerDrop(part, {-6.5f, 3.5f, 0}, 0.4);
+        if (app::CanTakeNow(part)) FingerDrop(part, {-6.5f, 3.5f, 0}, 0.4);
         Seconds(3.6);
     }
     ASSERT_FALSE(trace.OfKind("idle_help").empty());

@@ -19,8 +19,11 @@ engine::Vec3 GrabPoint(const G_Following_Item& item) {
 }
 
 bool ItemTakeable(const G_Following_Item& item) {
-    return item.gameObject().ActiveInHierarchy() && item.b_mayTaken && !item.b_followed &&
-           Game_Manager::DraggingEnabled();
+    return item.gameObject().ActiveInHierarchy() && item.b_mayTaken && !item.b_followed;
+}
+
+bool CanTakeNow(const G_Following_Item& item) {
+    return ItemTakeable(item) && Game_Manager::DraggingEnabled();
 }
 
 engine::Vec3 FingerFor(const G_Following_Item& item, engine::Vec3 target) {

@@ -31,9 +31,10 @@ std::optional<engine::Vec2> ToScreen(Driver& d, engine::Vec3 world);
 
 // Where a finger takes the item: the middle of its collider.
 engine::Vec3 GrabPoint(const G_Following_Item& item);
-// Whether the child could pick the item up now: shown, takeable, not carried,
-// and the drag controller taking items.
+// Whether the item is shown, takeable and not carried.
 bool ItemTakeable(const G_Following_Item& item);
+// ItemTakeable, and the drag controller takes items now: a press would pick it up.
+bool CanTakeNow(const G_Following_Item& item);
 // Where the finger is lifted so that `itemPoint` (a world point on the item,
 // e.g. its cutting edge; its own position by default) comes down on `target`.
 // A carried item keeps where it was touched and rides m_ItemOffset from the finger.

@@ -186,9 +186,9 @@ void Game_1_1_manager::NewWave() {
     PlaceNextWave(m_Waves, f_wave_x, f_wave_delta_x);
 }
 
-bool Game_1_1_manager::IdleHint(IdleGesture& out) {
+bool Game_1_1_manager::StepHint(IdleGesture& out) {
     if (m_JobCounter >= i_Need_Bananas || !m_Monkey || !m_Monkey->m_enabled)
-        return Game_Manager::IdleHint(out);
+        return Game_Manager::StepHint(out);
     // The finger held beside the monkey and slid towards the middle: the monkey follows it.
     const float x = m_Monkey->transform().Position().x;
     const float toward = x > 0 ? -1.0f : 1.0f;

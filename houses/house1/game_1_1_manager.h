@@ -64,7 +64,7 @@ public:
     void DisableManager() override;
     void LateUpdate() override;
     // While bananas are still needed: a held finger steering the monkey.
-    bool IdleHint(IdleGesture& out) override;
+    bool StepHint(IdleGesture& out) override;
 
     engine::Routine IStartResp();
     engine::Routine IRespBanan();

@@ -181,10 +181,10 @@ void Game_1_2_manager::NewWave() {
     PlaceNextWave(m_Waves, f_wave_x, f_wave_delta_x);
 }
 
-bool Game_1_2_manager::IdleHint(IdleGesture& out) {
+bool Game_1_2_manager::StepHint(IdleGesture& out) {
     auto* tool = m_Lapa ? dynamic_cast<G12_Axe*>(m_Lapa->GetCurrentItem()) : nullptr;
     G12_Line* line = CurrentLine();
-    if (!tool || !line) return Game_Manager::IdleHint(out);
+    if (!tool || !line) return Game_Manager::StepHint(out);
     if (!DraggingEnabled() || !tool->gameObject().ActiveInHierarchy() || !tool->b_mayTaken ||
         tool->b_followed || tool->e_State != G12_Axe::EState::none)
         return false;

@@ -53,7 +53,7 @@ public:
     void Taken() override;
     void LateUpdate() override;
     // While a tool waits at the paw: its drag onto the current line.
-    bool IdleHint(IdleGesture& out) override;
+    bool StepHint(IdleGesture& out) override;
 
     void RandomizeLeafsLine();
     void NewWave();

@@ -223,8 +223,8 @@ void Game_1_3_manager::DisableManager() {
     House_Assembly_manager::DisableManager();
 }
 
-bool Game_1_3_manager::IdleHint(IdleGesture& out) {
-    if (Game_Manager::IdleHint(out)) return true;  // a choice is made: Next waits
+bool Game_1_3_manager::StepHint(IdleGesture& out) {
+    if (Game_Manager::StepHint(out)) return true;  // a choice is made: Next waits
     if (!m_Panel || m_Panel->Moving() || m_Panel->Sliding() || IsRoutineRunning("INextGameDelayed") ||
         !DraggingEnabled())
         return false;

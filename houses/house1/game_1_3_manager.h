@@ -52,7 +52,7 @@ public:
     void FinishGame() override;
     void DisableManager() override;
     // A part on the panel: its drag to its outline; a choice: a tap on one; then Next.
-    bool IdleHint(IdleGesture& out) override;
+    bool StepHint(IdleGesture& out) override;
 
     void RandomizePanelItems();
     using Game_Manager::SetColor;
