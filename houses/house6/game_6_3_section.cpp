@@ -24,6 +24,7 @@
 #include "houses/common/assembly_site.h"
 #include "houses/common/g52_saw.h"
 #include "houses/house1/game_1_3_house_item.h"
+#include "houses/house6/bear_cabin.h"
 #include "houses/house6/game_6_3_manager.h"
 #include "input/g_helper.h"
 #include "scene/scene_manager.h"
@@ -45,36 +46,20 @@ enum Order : int {
     kMeadow = -85,
     kHive = -80,
     kGhost = 1,
-    kFooting = 4,
-    kWall = 5,
-    kOpening = 6,
+    kFooting = bear_cabin::kFootingOrder,
+    kWall = bear_cabin::kWallOrder,
+    kOpening = bear_cabin::kOpeningOrder,
     kCutPiece = 7,
-    kVariant = 8,
+    kVariant = bear_cabin::kVariantOrder,
+    kRoof = bear_cabin::kRoofOrder,
+    kChimney = bear_cabin::kChimneyOrder,
     kSaw = 30,
-    kRoof = 10,
-    kChimney = 11,
     kGlow = 18,
 };
 
-// The cabin. Log rows are 0.33 tall from y = 0, so the wall's edges sit on row lines.
-constexpr float kHx = -1.2f;
-constexpr float kWallX0 = kHx - 3.0f, kWallX1 = kHx + 3.0f;
-constexpr float kWallY0 = -2.64f, kWallY1 = 0.99f;
-constexpr float kGableH = 2.1f;
-// The roof's box: eaves at kRoofY0, ridge on top at kRoofY0 + kRoofH.
-constexpr float kRoofX0 = kHx - 3.8f, kRoofX1 = kHx + 3.8f;
-constexpr float kRoofY0 = 0.40f, kRoofH = 3.19f, kRoofThick = 0.6f;
-
-struct Box {
-    float x0, y0, x1, y1;
-    Vec2 Size() const { return {x1 - x0, y1 - y0}; }
-    Vec3 Center(float z = 0) const { return {(x0 + x1) * 0.5f, (y0 + y1) * 0.5f, z}; }
-    Vec2 Origin() const { return {x0, y0}; }
-};
-
-// The openings the saw cuts: the door in the left wall, the window in the right one (on row lines).
-constexpr Box kDoor{kHx - 2.1f, kWallY0, kHx - 0.9f, kWallY0 + 6 * 0.33f};
-constexpr Box kWindow{kHx + 0.85f, kWallY0 + 3 * 0.33f, kHx + 2.15f, kWallY0 + 7 * 0.33f};
+using bear_cabin::Box;
+using bear_cabin::kDoor;
+using bear_cabin::kWindow;
 
 }  // namespace
 
@@ -106,16 +91,13 @@ engine::GameObject& BuildSection_Game_6_3(SectionBuild& b) {
     m.m_Outlines.push_back(&outline);
 
     // The parts: the footing, the two log walls and the gable in any order, then the roof, then the chimney.
-    const Box footing{kWallX0 - 0.1f, kWallY0 - 0.56f, kWallX1 + 0.1f, kWallY0};
-    const Box wallL{kWallX0, kWallY0, kHx, kWallY1};
-    const Box wallR{kHx, kWallY0, kWallX1, kWallY1};
-    const Box gable{kWallX0, kWallY1, kWallX1, kWallY1 + kGableH};
-    const Box roof{kRoofX0, kRoofY0, kRoofX1, kRoofY0 + kRoofH};
-    // The chimney stands on the right slope; its foot follows the roof's outer line.
-    const float slope = -(kRoofH - kRoofThick) / (kRoofX1 - kHx);
-    const float chimneyX = kHx + 2.1f, chimneyW = 0.7f;
-    const float roofTopAtRight = kRoofY0 + kRoofH + slope * (chimneyX + chimneyW * 0.5f - kHx);
-    const Box chimney{chimneyX - chimneyW * 0.5f, roofTopAtRight - 0.15f, chimneyX + chimneyW * 0.5f, 3.75f};
+    const Box& footing = bear_cabin::kFooting;
+    const Box& wallL = bear_cabin::kWallL;
+    const Box& wallR = bear_cabin::kWallR;
+    const Box& gable = bear_cabin::kGable;
+    const Box& roof = bear_cabin::kRoof;
+    const Box chimney = bear_cabin::Chimney();
+    const float slope = bear_cabin::RoofSlope();
 
     struct PartLay {
         const char* name;
@@ -135,8 +117,8 @@ engine::GameObject& BuildSection_Game_6_3(SectionBuild& b) {
          art::LogWall({0.75f, 0.9f}, {0, 0}, 1), kWall, wallR, ETarget::t3, "hammer"},
         {"m_Items_HouseParts_3", art::Gable(gable.Size(), gable.Origin()), art::Gable({1.5f, 0.6f}, {0, 0}),
          kWall, gable, ETarget::t4, "hammer"},
-        {"m_Rooth", art::Roof(roof.Size(), kRoofThick), art::Roof({1.55f, 0.72f}, 0.2f), kRoof, roof,
-         ETarget::t5, "hay_on"},
+        {"m_Rooth", art::Roof(roof.Size(), bear_cabin::kRoofThick), art::Roof({1.55f, 0.72f}, 0.2f), kRoof,
+         roof, ETarget::t5, "hay_on"},
         {"m_Dimohod", art::Chimney(chimney.Size(), slope), art::Chimney({0.42f, 0.82f}, slope * 0.5f),
          kChimney, chimney, ETarget::t6, "hammer"},
     };
@@ -272,7 +254,7 @@ engine::GameObject& BuildSection_Game_6_3(SectionBuild& b) {
     m.m_Saw = &tool;
 
     // The variants that fill the openings.
-    const Vec2 windowSize{kWindow.Size().x + 0.16f, kWindow.Size().y + 0.16f};
+    const Vec2 windowSize = bear_cabin::WindowSize();
     for (int k = 1; k <= 4; ++k) {
         GameObject& w = b.Object(root, "m_Windows_" + std::to_string(k - 1), kWindow.Center(-0.15f));
         DrawArt(w, art::CabinWindow(k, windowSize), kVariant);
