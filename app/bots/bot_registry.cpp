@@ -59,6 +59,7 @@ void RegisterBuiltInBots() {
     RegisterBot_Game_5_1();
     RegisterBot_Game_6_3();
     RegisterBot_Game_4_1();
+    RegisterBot_Game_6_4();
     RegisterBot_Game_4_2();
     RegisterBot_Game_4_3();
     RegisterBot_Game_5_3();

@@ -13,6 +13,7 @@ void RegisterBot_Game_2_1();
 void RegisterBot_Game_5_1();
 void RegisterBot_Game_6_3();
 void RegisterBot_Game_4_1();
+void RegisterBot_Game_6_4();
 void RegisterBot_Game_4_2();
 void RegisterBot_Game_4_3();
 void RegisterBot_Game_5_3();

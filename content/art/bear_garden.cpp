@@ -83,9 +83,9 @@ const engine::Sprite& EarthHeap() {
         std::vector<Vec2> pts{{0.02f, 0.03f}};
         for (int i = 0; i <= 20; ++i) {
             const float t = static_cast<float>(i) / 20;
-            pts.push_back(
-                {size.x * (0.04f + 0.92f * t), 0.03f + (size.y - 0.06f) * std::pow(std::sin(t * kPi), 0.8f) *
-                                                           (0.9f + 0.1f * std::sin(t * 17))});
+            pts.push_back({size.x * (0.04f + 0.92f * t),
+                           0.03f + (size.y - 0.06f) * std::pow(std::fmax(0.0f, std::sin(t * kPi)), 0.8f) *
+                                       (0.9f + 0.1f * std::sin(t * 17))});
         }
         pts.push_back({size.x - 0.02f, 0.03f});
         c.Polygon(pts,

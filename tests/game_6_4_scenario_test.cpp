@@ -1,0 +1,377 @@
+// Screen 6-4 played through the real pointer path: nine holes sown with the
+// packet, nine heaps thrown onto them with the spade, nine flowers watered
+// with the hose until they bloom, the bear's cheer, the celebration and the
+// return to the house choice; wrong drops, the counts at which the tools
+// change, Back at each stage and a fresh garden on the next visit.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/bots/bot.h"
+#include "effects/sprite_obj_animation.h"
+#include "engine/anim/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "houses/common/g31_earth_hole.h"
+#include "houses/house6/game_6_4_garden.h"
+#include "houses/house6/game_6_4_manager.h"
+#include "houses/house6/game_6_4_seed_package.h"
+#include "input/touch_item_control.h"
+#include "mini_game_fixture.h"
+#include "pieces/g31_rabbit.h"
+
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+class Game64Test : public MiniGameTest {
+protected:
+    Game_6_4_manager* m = nullptr;
+
+    void Enter() {
+        // LH_SHOTS_SIZE=WxH looks at the screen in another shape.
+        if (const char* size = std::getenv("LH_SHOTS_SIZE")) {
+            int w = 0, h = 0;
+            if (std::sscanf(size, "%dx%d", &w, &h) == 2) ScreenSize(w, h);
+        }
+        m = MiniGameTest::Enter<Game_6_4_manager>("m_Game_6_4");
+        ASSERT_NE(m, nullptr);
+        ASSERT_TRUE(Started());
+    }
+    // The packet has come and the child may take it.
+    bool Started() {
+        return Resting(*m->m_Seed_Package) &&
+               Until([&] { return sm->m_itemController->gameObject().ActiveInHierarchy(); }, 3);
+    }
+    bool Resting(const G_Following_Item& item, double seconds = 8) {
+        return Until(
+            [&] {
+                return app::ItemTakeable(item) && !item.IsRoutineRunning("I_FollowToRespPoint") &&
+                       !item.IsRoutineRunning("I_Item_Move_To_Target_Position") &&
+                       !item.IsRoutineRunning("I_Item_Move_On_Screen");
+            },
+            seconds);
+    }
+    G64_Seed_Package& Packet() const { return *m->m_Seed_Package; }
+    G64_Shovel& Spade() const { return *m->m_Shovel; }
+    G64_Shlang& Hose() const { return *m->m_Shlang; }
+    Vec3 PivotOf(const G64_Seed_Package& p) const { return p.m_Pivot_tr->Position(); }
+    void Sow(int i) {
+        ASSERT_TRUE(Resting(Packet()));
+        const int before = m->m_JobCounter;
+        ItemDrop(Packet(), m->m_Holes[static_cast<size_t>(i)]->transform().Position(), PivotOf(Packet()),
+                 0.4);
+        ASSERT_TRUE(Until([&] { return m->m_JobCounter == before + 1; }, 6)) << "hole " << i;
+    }
+    void Cover(int i) {
+        ASSERT_TRUE(Resting(Spade()));
+        const int before = m->m_JobCounter;
+        ItemDrop(Spade(), m->m_Pits[static_cast<size_t>(i)]->transform().Position(),
+                 Spade().m_Dig_Point->Position(), 0.4);
+        ASSERT_TRUE(Until([&] { return m->m_JobCounter == before + 1; }, 6)) << "pit " << i;
+    }
+    void SowAll() {
+        for (int i = 0; i < 9; ++i) ASSERT_NO_FATAL_FAILURE(Sow(i));
+    }
+    void CoverAll() {
+        ASSERT_TRUE(Resting(Spade()));
+        for (int i = 0; i < 9; ++i) ASSERT_NO_FATAL_FAILURE(Cover(i));
+    }
+    // Takes the hose and holds it with its water over the point; the finger stays down.
+    void HoldHoseOver(Vec3 at) {
+        ASSERT_TRUE(Resting(Hose()));
+        driver.Down(ScreenOf(app::GrabPoint(Hose())));
+        Frames(12);  // the lift onto the finger
+        MoveHoseOver(at);
+    }
+    void MoveHoseOver(Vec3 at) {
+        driver.Move(ScreenOf(app::FingerFor(Hose(), at, Hose().m_Water_Point->Position())));
+        Frames(1);
+    }
+    Vec3 Over(const G64_Flower& f) const { return f.transform().Position() + Vec3{0, 0.5f, 0}; }
+    void WaterAll() {
+        HoldHoseOver(Over(*m->m_Flowers[0]));
+        for (G64_Flower* f : m->m_Flowers) {
+            MoveHoseOver(Over(*f));
+            ASSERT_TRUE(Until([&] { return f->InBloom(); }, 3));
+        }
+        driver.Up();
+    }
+    // The bear was told to cheer (on this visit: the history is cleared at each walk-in).
+    bool Cheered() const {
+        for (const engine::TriggerEvent& e : m->m_Bear->m_Animator->TriggerHistory())
+            if (e.kind == engine::TriggerEvent::Kind::Set && e.trigger == "_happy") return true;
+        return false;
+    }
+    void Shot(const std::string& name) {
+        if (const char* dir = std::getenv("LH_SHOTS")) {
+            const char* size = std::getenv("LH_SHOTS_SIZE");
+            driver.Screenshot(std::string(dir) + "/6_4_" + (size ? size : "1280x720") + "_" + name + ".png");
+        }
+    }
+    std::unique_ptr<app::Bot> bot;
+    // Plays on with the same bot until `stop` holds or the bot is done.
+    void RunBot(double seconds, const std::function<bool()>& stop) {
+        if (!bot) {
+            app::RegisterBuiltInBots();
+            bot = app::MakeBot("m_Game_6_4", {});
+            ASSERT_NE(bot, nullptr);
+            bot->Start(driver);
+        }
+        const double t0 = world.time().time;
+        app::BotStatus s = app::BotStatus::Running;
+        while (s == app::BotStatus::Running && world.time().time - t0 < seconds && !stop()) {
+            const uint64_t f = world.time().frameCount;
+            s = bot->Step(driver);
+            if (world.time().frameCount == f) Frames(1);
+        }
+        ASSERT_NE(s, app::BotStatus::Failed) << bot->failure;
+    }
+};
+
+// A second visit matters: the first one's sown holes, thrown earth and flowers must not stay.
+TEST_F(Game64Test, TheBotPlantsTheGardenTheBearCheersAndTheGameReturnsToTheHouseChoiceOnEveryVisit) {
+    Enter();
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE("visit " + std::to_string(visit));
+        if (visit > 0) {
+            bot.reset();
+            ASSERT_TRUE(SwitchTo("m_Game_6_4"));
+            ASSERT_TRUE(Started());
+        }
+        const int salutes = Count("salut");
+        ASSERT_NO_FATAL_FAILURE(RunBot(200, [] { return false; }));
+        EXPECT_EQ(m->m_JobCounter, 27);
+        ASSERT_TRUE(Until([&] { return Count("salut") > salutes; }, 6));
+        EXPECT_TRUE(Cheered());
+        EXPECT_TRUE(driver.WaitSection("m_Choose_Section", 12));
+        EXPECT_TRUE(driver.WaitControl(5));
+    }
+}
+
+TEST_F(Game64Test, EachHoleTakesThreeSeedsOnceAndDropsBesideOrOnASownHoleFlyBack) {
+    Enter();
+    const Vec3 rest = Packet().transform().Position();
+    // On the grass beside the bed.
+    ItemDrop(Packet(), {-5, -4.5f, 0}, PivotOf(Packet()), 0.4);
+    ASSERT_TRUE(Resting(Packet()));
+    EXPECT_EQ(Packet().transform().Position(), rest);
+    EXPECT_EQ(m->m_JobCounter, 0);
+    const int seeds = Sounds("seeds");
+    ASSERT_NO_FATAL_FAILURE(Sow(4));
+    EXPECT_EQ(Sounds("seeds"), seeds + 3);
+    std::vector<double> at;
+    for (const TraceEvent& e : trace.OfKind("sound"))
+        if (e.Str("name") == "seeds") at.push_back(e.t);
+    ASSERT_GE(at.size(), 3u);
+    const float fall = Packet().m_Seed_manager->f_SeedFallTime;
+    EXPECT_NEAR(at[at.size() - 1] - at[at.size() - 2], fall, 0.02);
+    EXPECT_NEAR(at[at.size() - 2] - at[at.size() - 3], fall, 0.02);
+    EXPECT_TRUE(m->m_Holes[4]->m_enabled);
+    // The sown hole refuses the packet: it flies back and nothing counts.
+    ASSERT_TRUE(Resting(Packet()));
+    ItemDrop(Packet(), m->m_Holes[4]->transform().Position(), PivotOf(Packet()), 0.4);
+    ASSERT_TRUE(Resting(Packet()));
+    Seconds(1);
+    EXPECT_EQ(m->m_JobCounter, 1);
+    EXPECT_EQ(Sounds("seeds"), seeds + 3);
+}
+
+TEST_F(Game64Test, EachToolLeavesAfterItsNinthJobAndBringsTheNext) {
+    Enter();
+    // Before the spade comes the heaps are no targets.
+    for (G64_Pit* pit : m->m_Pits) EXPECT_FALSE(pit->m_Collider->Enabled());
+    ASSERT_NO_FATAL_FAILURE(SowAll());
+    EXPECT_EQ(m->m_JobCounter, 9);
+    ASSERT_TRUE(Until([&] { return m->b_Seed_Package; }, 5));
+    EXPECT_FALSE(Packet().b_mayTaken);
+    ASSERT_TRUE(Resting(Spade()));
+    for (G64_Pit* pit : m->m_Pits) EXPECT_TRUE(pit->m_Collider->Enabled());
+    for (G64_Flower* f : m->m_Flowers) EXPECT_FALSE(f->gameObject().ActiveSelf());
+    // The spade beside the bed flies back; a covered pit is no target any more.
+    ItemDrop(Spade(), {-5, -4.5f, 0}, Spade().m_Dig_Point->Position(), 0.4);
+    ASSERT_TRUE(Resting(Spade()));
+    EXPECT_EQ(m->m_JobCounter, 9);
+    ASSERT_NO_FATAL_FAILURE(Cover(0));
+    EXPECT_FALSE(m->m_Pits[0]->m_Collider->Enabled());
+    ASSERT_TRUE(Resting(Spade()));
+    ItemDrop(Spade(), m->m_Pits[0]->transform().Position(), Spade().m_Dig_Point->Position(), 0.4);
+    ASSERT_TRUE(Resting(Spade()));
+    Seconds(1);
+    EXPECT_EQ(m->m_JobCounter, 10);
+    for (int i = 1; i < 9; ++i) ASSERT_NO_FATAL_FAILURE(Cover(i));
+    ASSERT_TRUE(Until([&] { return m->b_Shovel; }, 5));
+    ASSERT_TRUE(Resting(Hose()));
+    for (G64_Flower* f : m->m_Flowers) EXPECT_TRUE(f->gameObject().ActiveSelf());
+    EXPECT_TRUE(m->m_Reel->ActiveSelf());
+}
+
+// Watering counts only the frames the water falls on a flower, and the stream stops the frame it leaves.
+TEST_F(Game64Test, WateringCountsOnlyFramesOverAFlowerAndGrowsItStageByStage) {
+    Enter();
+    ASSERT_NO_FATAL_FAILURE(SowAll());
+    ASSERT_NO_FATAL_FAILURE(CoverAll());
+    G64_Flower& f = *m->m_Flowers[4];
+    // Over the grass first: nothing grows, no water shows.
+    HoldHoseOver({-5.5f, -4.6f, 0});
+    Frames(10);
+    EXPECT_FALSE(Hose().b_has_flower);
+    EXPECT_EQ(f.i_WaterCounter, 0);
+    MoveHoseOver(Over(f));
+    Frames(19);
+    EXPECT_TRUE(Hose().b_has_flower);
+    EXPECT_TRUE(Hose().m_Animator->gameObject().ActiveSelf());
+    const int watered = f.i_WaterCounter;
+    EXPECT_GE(watered, 17);
+    EXPECT_TRUE(f.m_Flowers[1]->gameObject().ActiveSelf());
+    EXPECT_FALSE(f.m_Flowers[0]->gameObject().ActiveSelf());
+    MoveHoseOver({-5.5f, -4.6f, 0});
+    EXPECT_FALSE(Hose().b_has_flower);
+    EXPECT_FALSE(Hose().m_Animator->gameObject().ActiveSelf());
+    Frames(20);
+    EXPECT_EQ(f.i_WaterCounter, watered);
+    MoveHoseOver(Over(f));
+    ASSERT_TRUE(Until([&] { return f.InBloom(); }, 2));
+    EXPECT_EQ(f.i_WaterCounter, f.i_WaterCounterNeed);
+    EXPECT_TRUE(f.m_Flowers[2]->gameObject().ActiveSelf());
+    EXPECT_FALSE(f.m_Flowers[1]->gameObject().ActiveSelf());
+    EXPECT_EQ(m->m_JobCounter, 19);
+    // Held on over the flower in bloom, it counts no second job.
+    Frames(30);
+    EXPECT_EQ(m->m_JobCounter, 19);
+    f.Touched();
+    EXPECT_EQ(m->m_JobCounter, 19);
+    driver.Up();
+}
+
+TEST_F(Game64Test, AHoseStillHeldAfterTheLastBloomIsTakenAwayAndTheBearCheersTwoSecondsLater) {
+    Enter();
+    ASSERT_NO_FATAL_FAILURE(SowAll());
+    ASSERT_NO_FATAL_FAILURE(CoverAll());
+    HoldHoseOver(Over(*m->m_Flowers[0]));
+    for (G64_Flower* f : m->m_Flowers) {
+        MoveHoseOver(Over(*f));
+        ASSERT_TRUE(Until([&] { return f->InBloom(); }, 3));
+    }
+    const double bloom = world.time().time;
+    EXPECT_EQ(m->m_JobCounter, 27);
+    EXPECT_TRUE(m->m_Bear->gameObject().ActiveSelf());
+    // The finger stays down: after a second the hose leaves the hand and flies home.
+    ASSERT_TRUE(Until([&] { return sm->m_itemController->_fol_Item != &Hose(); }, 1.5));
+    EXPECT_NEAR(world.time().time - bloom, 1.0, 0.05);
+    ASSERT_TRUE(Until([&] { return Cheered(); }, 3));
+    EXPECT_NEAR(world.time().time - bloom, 2.0, 0.05);
+    driver.Up();
+    EXPECT_TRUE(Until([&] { return Count("salut") > 0; }, 2));
+    EXPECT_TRUE(Until([&] { return !Hose().gameObject().ActiveInHierarchy() || !Hose().b_OnScreen; }, 4));
+}
+
+TEST_F(Game64Test, BackAtEachStageLeavesAFreshGardenForTheNextVisit) {
+    Enter();
+    struct Stage {
+        const char* name;
+        std::function<void()> reach;
+    };
+    const Stage stages[] = {
+        {"sowing", [&] { ASSERT_NO_FATAL_FAILURE(Sow(0)); }},
+        {"covering",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(SowAll());
+             ASSERT_NO_FATAL_FAILURE(Cover(3));
+         }},
+        {"watering",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(SowAll());
+             ASSERT_NO_FATAL_FAILURE(CoverAll());
+             HoldHoseOver(Over(*m->m_Flowers[2]));
+             ASSERT_TRUE(Until([&] { return m->m_Flowers[2]->InBloom(); }, 3));
+             driver.Up();
+         }},
+    };
+    for (const Stage& stage : stages) {
+        SCOPED_TRACE(stage.name);
+        ASSERT_NO_FATAL_FAILURE(stage.reach());
+        ASSERT_TRUE(PressBack());
+        ASSERT_TRUE(driver.WaitSection("m_Choose_Section", 5));
+        ASSERT_TRUE(driver.WaitControl(5));
+        ASSERT_TRUE(SwitchTo("m_Game_6_4"));
+        ASSERT_TRUE(Started());
+        EXPECT_EQ(m->m_JobCounter, 0);
+        EXPECT_FALSE(m->b_Seed_Package || m->b_Shovel || m->b_Shlang);
+        for (G31_EarthHole* hole : m->m_Holes) {
+            EXPECT_FALSE(hole->m_enabled);
+        }
+        for (G64_Pit* pit : m->m_Pits) {
+            EXPECT_FALSE(pit->Covered());
+            EXPECT_EQ(pit->m_Dirt->Position(), pit->m_Dirt_Resp_Point);
+        }
+        for (G64_Flower* f : m->m_Flowers) {
+            EXPECT_FALSE(f->gameObject().ActiveSelf());
+            EXPECT_EQ(f->i_WaterCounter, 0);
+        }
+        EXPECT_FALSE(Spade().gameObject().ActiveSelf());
+        EXPECT_FALSE(Hose().gameObject().ActiveSelf());
+        EXPECT_FALSE(m->m_Reel->ActiveSelf());
+        EXPECT_FALSE(m->m_Bear->gameObject().ActiveSelf());
+    }
+}
+
+// A child who does nothing gets the stage's drag shown again.
+TEST_F(Game64Test, IdleHelpShowsTheToolsDragAgainAtEachStage) {
+    Enter();
+    auto slides = [&] {
+        int n = 0;
+        for (const TraceEvent& e : trace.OfKind("hint")) n += e.Str("finger") == "Slide";
+        return n;
+    };
+    for (int stage = 0; stage < 3; ++stage) {
+        SCOPED_TRACE(stage);
+        if (stage == 1) {
+            ASSERT_NO_FATAL_FAILURE(SowAll());
+        }
+        if (stage == 2) {
+            ASSERT_NO_FATAL_FAILURE(CoverAll());
+        }
+        G_Following_Item* tool = m->CurrentTool();
+        ASSERT_NE(tool, nullptr);
+        ASSERT_TRUE(Resting(*tool));
+        Seconds(1);
+        const int before = slides();
+        Seconds(m->f_IdleHelp + 0.5);
+        EXPECT_GT(slides(), before);
+    }
+}
+
+// Pictures of every phase for a person to look at: LH_SHOTS=dir (and LH_SHOTS_SIZE=WxH).
+TEST_F(Game64Test, PicturesOfEveryPhase) {
+    if (!std::getenv("LH_SHOTS")) GTEST_SKIP() << "LH_SHOTS not set";
+    Enter();
+    Shot("0_start");
+    ASSERT_NO_FATAL_FAILURE(
+        RunBot(60, [&] { return m->m_Seed_Package->Sowing() && m->m_Seed_Package->m_Hole; }));
+    Seconds(0.9);
+    Shot("1_sowing");
+    ASSERT_NO_FATAL_FAILURE(RunBot(90, [&] { return m->m_JobCounter >= 9 && Resting(*m->m_Shovel, 0); }));
+    Shot("2_spade");
+    ASSERT_NO_FATAL_FAILURE(RunBot(
+        90, [&] { return m->m_JobCounter >= 10 && m->m_Shovel->e_State != G64_Shovel::EState::none; }));
+    Shot("3_digging");
+    ASSERT_NO_FATAL_FAILURE(RunBot(90, [&] { return m->m_JobCounter >= 18 && Resting(*m->m_Shlang, 0); }));
+    Shot("4_hose");
+    ASSERT_NO_FATAL_FAILURE(RunBot(90, [&] { return m->m_JobCounter >= 22 && m->m_Shlang->b_has_flower; }));
+    Shot("5_watering");
+    ASSERT_NO_FATAL_FAILURE(RunBot(90, [&] { return m->m_JobCounter >= 27; }));
+    Seconds(2.5);
+    Shot("6_bear");
+    Seconds(1.5);
+    Shot("7_salut");
+}
+
+}  // namespace
