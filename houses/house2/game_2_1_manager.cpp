@@ -5,6 +5,7 @@
 #include "input/find.h"
 #include "input/input_class.h"
 #include "pieces/g_11_progress_bar.h"
+#include "scene/idle_help.h"
 #include "scene/scene_manager.h"
 #include "scene/ui_button_move.h"
 #include "scene/ui_manager.h"
@@ -16,9 +17,6 @@ void Game_2_1_manager::RegisterMethods(engine::MethodBuilder<Game_2_1_manager>& 
 
 void Game_2_1_manager::Init_AtStart() {
     Game_Manager::Init_AtStart();
-    b_help_ready_ = false;
-    f_idle_ = 0;
-    i_misses_seen_ = 0;
     if (m_Map_tr) m_Map_tr->SetLocalPosition(v_Map_start_pos);
     // Off-screen and on-screen points from the right anchor, in this layout's world units.
     if (UI_Manager::insta && UI_Manager::insta->but_Next) UI_Manager::insta->but_Next->NewOffset({1.5f, -1.0f, 0});
@@ -53,29 +51,17 @@ engine::Routine Game_2_1_manager::ICameraScale() {
     if (m_Pinguin) m_Pinguin->InitFishingRod();
     co_await engine::WaitSeconds(0.75);
     if (m_Pinguin) m_Pinguin->Initilization();
-    ShowHelp();
-    b_help_ready_ = true;
+    StartHelpFinger(0);
     if (Scene_Manager::insta) Scene_Manager::insta->BlockControlCollider(false);
 }
 
-void Game_2_1_manager::ShowHelp() {
-    f_idle_ = 0;
-    StartHelpFinger(0);
-}
-
-void Game_2_1_manager::LateUpdate() {
-    if (!b_help_ready_ || !m_Pinguin) return;
-    // Only a penguin waiting with its line swinging is idle; a cast under way is progress.
-    if (!m_Pinguin->m_enabled) {
-        f_idle_ = 0;
-        return;
-    }
-    f_idle_ += Find::dt;
-    const int misses = m_Pinguin->i_Misses_In_Row;
-    if (misses < i_misses_seen_) i_misses_seen_ = 0;  // a catch between
-    const bool failing = misses - i_misses_seen_ >= i_Help_After_Misses;
-    if (failing) i_misses_seen_ = misses;
-    if (failing || f_idle_ >= f_Help_Idle_Time) ShowHelp();
+bool Game_2_1_manager::IdleHint(IdleGesture& out) {
+    if (Game_Manager::IdleHint(out)) return true;
+    if (!m_Pinguin || !m_Pinguin->m_enabled || m_JobCounter >= i_Need_Fish || m_Help_Fingers.empty() ||
+        m_Help_Fingers[0]._points.empty() || !m_Help_Fingers[0]._points[0])
+        return false;
+    out = IdleGesture::TapOn(m_Help_Fingers[0]._points[0]->Position());
+    return true;
 }
 
 void Game_2_1_manager::JobComplite() {
@@ -87,7 +73,6 @@ void Game_2_1_manager::JobComplite() {
 }
 
 void Game_2_1_manager::Win() {
-    b_help_ready_ = false;
     if (m_Fish_manager) m_Fish_manager->StopSpawn();
     StartRoutine("IWin");
 }
@@ -106,7 +91,6 @@ engine::Routine Game_2_1_manager::IWin() {
 }
 
 void Game_2_1_manager::BackButton() {
-    b_help_ready_ = false;
     // Leaving: nothing may go on to bring the bar, the rod or the Next button back.
     StopRoutines({"ICameraScale", "IWin", "ISlideMap"});
     if (m_Fish_manager) m_Fish_manager->StopSpawn();

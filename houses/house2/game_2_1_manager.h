@@ -29,9 +29,6 @@ public:
     g_11_ProgressBar* m_Progress_Bar = nullptr;
     // What the bar shows it counts on this screen.
     const engine::Sprite* m_Progress_Icon = nullptr;
-    // The help hand comes back after this long with no cast, or after this many empty casts in a row.
-    float f_Help_Idle_Time = 7;
-    int i_Help_After_Misses = 3;
 
     static void RegisterMethods(engine::MethodBuilder<Game_2_1_manager>& m);
 
@@ -40,17 +37,14 @@ public:
     void JobComplite() override;
     void DisableManager() override;
     void BackButton() override;
-    void LateUpdate() override;
+    // While the line swings ready: a tap on the water.
+    bool IdleHint(IdleGesture& out) override;
     void Win();
 
     engine::Routine ICameraScale();
     engine::Routine IWin();
 
 private:
-    bool b_help_ready_ = false;  // the penguin has been handed the rod: the help may come back
-    float f_idle_ = 0;
-    int i_misses_seen_ = 0;
-    void ShowHelp();
     // The view slides over v_Ortho_timer.y seconds.
     engine::Routine ISlideMap(engine::Vec3 from, engine::Vec3 to);
 };

@@ -42,7 +42,6 @@ void G21_Pinguin::Init_AtStart() {
     b_catching = false;
     m_enabled = false;
     m_Fish = nullptr;
-    i_Misses_In_Row = 0;
     if (m_Think_Bubble) {
         m_Think_Bubble->transform().SetLocalScale({0, 0, 0});
         m_Think_Bubble->gameObject().SetActive(false);
@@ -103,7 +102,6 @@ void G21_Pinguin::FishingEnable(bool value) {
 void G21_Pinguin::Catch(G21_Fish* _fish) {
     m_Fish = _fish;
     b_catching = false;
-    i_Misses_In_Row = 0;
     if (_fish) _fish->m_enabled = false;
     StartRoutine("ICatch");
 }
@@ -176,7 +174,6 @@ engine::Routine G21_Pinguin::IFishGotoIce() {
 
 void G21_Pinguin::FailCatch() {
     b_catching = false;
-    ++i_Misses_In_Row;
     StartRoutine("IFailCatch");
 }
 

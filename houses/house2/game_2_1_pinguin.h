@@ -67,8 +67,6 @@ public:
 
     // The line's local x scale, its length.
     float LineLength() const;
-    // Casts so far that came back empty, one after another; a catch clears it.
-    int i_Misses_In_Row = 0;
 
 private:
     float f_rest_angle = 0;  // the line's hanging angle, where its swing is centred

@@ -31,14 +31,6 @@ TouchItemControl* Controller() {
     return Scene_Manager::insta ? Scene_Manager::insta->m_itemController : nullptr;
 }
 
-// Where the child's finger is, for drops judged under the finger as well as under the item.
-bool FingerPoint(engine::Vec3& out) {
-    TouchItemControl* c = Controller();
-    if (!c) return false;
-    out = c->transform().Position();
-    return true;
-}
-
 // Seconds per world unit that make a move from `from` to `to` last `seconds`.
 float FactorFor(engine::Vec3 from, engine::Vec3 to, float seconds) {
     const float d = (to - from).Magnitude();
@@ -106,9 +98,7 @@ void G22_Form_For_Brix::ItemFree() {
         if (m_IceBrix) m_IceBrix->SetActive(true);
         return;
     }
-    engine::Vec3 finger{};
-    const bool fits = Verify(transform().Position()) || (FingerPoint(finger) && Verify(finger));
-    if (!fits) {
+    if (!VerifyDrop(transform().Position())) {
         G_Following_Item::ItemFree();
         Helps_Off();
         if (m_Icon) m_Icon->SetActive(true);

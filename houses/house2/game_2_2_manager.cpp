@@ -11,6 +11,7 @@
 #include "input/touch_item_control.h"
 #include "pieces/g12_lapa.h"
 #include "pieces/g13_panel_right_side.h"
+#include "scene/idle_help.h"
 #include "scene/scene_manager.h"
 #include "scene/ui_button_move.h"
 #include "scene/ui_manager.h"
@@ -33,8 +34,6 @@ void Game_2_2_manager::RegisterMethods(engine::MethodBuilder<Game_2_2_manager>& 
 
 void Game_2_2_manager::Init_AtStart() {
     Game_Manager::Init_AtStart();
-    f_idle_ = 0;
-    i_misses_ = 0;
     m_Form_brix_resps.clear();
     for (engine::Collider2D* c : m_Outline_Targets)
         if (c) c->SetEnabled(true);
@@ -67,14 +66,8 @@ engine::Routine Game_2_2_manager::IActivate() {
     ShowHint(0);
 }
 
-void Game_2_2_manager::Progress() {
-    f_idle_ = 0;
-    i_misses_ = 0;
-}
-
 void Game_2_2_manager::JobComplite() {
     Game_Manager::JobComplite();
-    Progress();
     if (m_Panel) m_Panel->UnBlockItems(true);
     if (m_Watcher) m_Watcher->SetTrigger("_happy");
     if (m_JobCounter == kFormsPlaced) {
@@ -88,15 +81,9 @@ void Game_2_2_manager::JobComplite() {
 
 void Game_2_2_manager::ItemFree() {
     if (m_Panel) m_Panel->UnBlockItems(true);
-    // A drop that flew back: a child who keeps missing gets the hint again.
-    if (++i_misses_ >= i_Help_After_Misses) {
-        i_misses_ = 0;
-        f_idle_ = f_Help_Idle_Time;
-    }
 }
 
 void Game_2_2_manager::ItemTaken() {
-    f_idle_ = 0;
     if (m_Panel) m_Panel->UnBlockItems(false);
     if (m_JobCounter == kFormsPlaced && m_Lapa && !m_Lapa->m_need_Item) m_Lapa->VerifyHandOff();
 }
@@ -259,7 +246,6 @@ bool Game_2_2_manager::CurrentHint(CFingerPrms& out) {
 }
 
 void Game_2_2_manager::ShowHint(size_t index) {
-    f_idle_ = 0;
     CFingerPrms hint;
     if (CurrentHint(hint)) {
         if (Fingers_Manager::insta) Fingers_Manager::insta->StartFinger(hint);
@@ -268,12 +254,14 @@ void Game_2_2_manager::ShowHint(size_t index) {
     StartHelpFinger(index);
 }
 
-void Game_2_2_manager::LateUpdate() {
-    if (!m_Playing || m_JobCounter >= kBricksDone) return;
-    f_idle_ += Find::dt;
-    if (f_idle_ < f_Help_Idle_Time) return;
+bool Game_2_2_manager::IdleHint(IdleGesture& out) {
+    if (Game_Manager::IdleHint(out)) return true;
+    if (!DraggingEnabled()) return false;
     CFingerPrms hint;
-    if (!CurrentHint(hint)) return;  // a step under way: wait for it
-    f_idle_ = 0;
-    if (Fingers_Manager::insta) Fingers_Manager::insta->StartFinger(hint);
+    if (!CurrentHint(hint) || hint._points.empty() || !hint._points[0]) return false;
+    if (hint._finger == EFinger::Slide && hint._points.size() > 1 && hint._points[1])
+        out = IdleGesture::Drag(hint._points[0]->Position(), hint._points[1]->Position());
+    else
+        out = IdleGesture::TapOn(hint._points[0]->Position());
+    return true;
 }

@@ -42,9 +42,6 @@ public:
     // The faint places of the moulds, shown until every mould is on its own.
     std::vector<engine::GameObject*> m_Outlines;
     engine::Animator* m_Watcher = nullptr;
-    // The help hand comes back after this long without progress, or after this many misses in a row.
-    float f_Help_Idle_Time = 7;
-    int i_Help_After_Misses = 2;
 
     static constexpr int kFormsPlaced = 4;
     static constexpr int kPoursDone = 12;
@@ -64,7 +61,7 @@ public:
     engine::Vec3 GetVector3() override;
     void SetPosition(engine::Vec3 pos) override;
     void DisableManager() override;
-    void LateUpdate() override;
+    bool IdleHint(IdleGesture& out) override;
 
     engine::Routine IActivate() override;
     engine::Routine IDelayedFormBrix();
@@ -77,8 +74,6 @@ public:
     bool CurrentHint(CFingerPrms& out);
 
 private:
-    float f_idle_ = 0;
-    int i_misses_ = 0;
+    // The hint of the step now due where it can be placed, else the scene's hint of that index.
     void ShowHint(size_t index);
-    void Progress();
 };
