@@ -21,6 +21,7 @@
 #include "houses/house2/game_2_1_pinguin.h"
 #include "input/c_finger.h"
 #include "input/fingers_manager.h"
+#include "scene/idle_help.h"
 #include "pieces/g_11_progress_bar.h"
 #include "scene/game_trace.h"
 #include "scene/scene_manager.h"
@@ -157,27 +158,29 @@ TEST_F(Game21Test, AnEmptyHookWindsBackFromTheBottomAtItsSpeed) {
     EXPECT_EQ(Sounds("rod_reel"), 1);
 }
 
-TEST_F(Game21Test, EmptyCastsOneAfterAnotherBringTheHelpHandBack) {
+// Casting answers the hand; a child who then waits after an empty cast is
+// shown the tap again after the idle time; a catch starts the wait over.
+TEST_F(Game21Test, TheTapHintComesBackWhileNoFishIsCaught) {
     Enter();
     QuietWater();
     C_Finger& hand = *Fingers_Manager::insta->m_Finger_Touch;
-    for (int i = 0; i < m->i_Help_After_Misses; ++i) {
-        Cast();
-        Frames(2);
-        EXPECT_FALSE(hand.gameObject().ActiveInHierarchy()) << "the touch answers the hand";
-        ASSERT_TRUE(Until([this] { return peng->m_enabled; }, 4));
-    }
-    Frames(2);
-    EXPECT_TRUE(hand.gameObject().ActiveInHierarchy());
-    // And idling long enough brings it back too.
+    ASSERT_TRUE(hand.gameObject().ActiveInHierarchy());
     Cast();
-    ASSERT_TRUE(Until([this] { return peng->m_enabled; }, 4));
     Frames(2);
-    ASSERT_FALSE(hand.gameObject().ActiveInHierarchy());
-    Seconds(m->f_Help_Idle_Time - 0.5);
+    EXPECT_FALSE(hand.gameObject().ActiveInHierarchy()) << "the touch answers the hand";
+    // An empty cast is no progress: after the idle time the hint is back, once the line is ready.
+    ASSERT_TRUE(Until([this] { return peng->m_enabled; }, 4));
+    EXPECT_TRUE(Until([&] { return hand.gameObject().ActiveInHierarchy(); }, Idle_Help::kIdleSeconds + 1));
+    EXPECT_TRUE(m->m_IdleHelp->Showing());
+    EXPECT_TRUE(peng->m_enabled);
+    // A catch is progress: the wait starts over.
+    Cast();
+    Frames(2);
+    ASSERT_TRUE(Until([this] { return peng->m_enabled; }, 4));
+    CatchOne();
+    Seconds(Idle_Help::kIdleSeconds - 1.5);
     EXPECT_FALSE(hand.gameObject().ActiveInHierarchy());
-    Seconds(1);
-    EXPECT_TRUE(hand.gameObject().ActiveInHierarchy());
+    EXPECT_TRUE(Until([&] { return hand.gameObject().ActiveInHierarchy(); }, 3));
 }
 
 TEST_F(Game21Test, TheTenthFishEndsTheFishingAndNextLeadsTo22) {

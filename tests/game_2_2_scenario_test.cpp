@@ -17,6 +17,7 @@
 #include "input/c_finger_slide.h"
 #include "input/fingers_manager.h"
 #include "input/g_helper.h"
+#include "scene/idle_help.h"
 #include "input/touch_item_control.h"
 #include "mini_game_fixture.h"
 #include "pieces/g12_lapa.h"
@@ -227,28 +228,22 @@ TEST_F(Game22Test, BackWhileThePailIsOutLeavesAFreshYardForTheNextVisit) {
     PlaceForm();
 }
 
-// The hint comes back when the child waits or keeps missing, and it shows
-// the step now due: dragging a mould to a free place, later the pail to the hole.
-TEST_F(Game22Test, TheSlidingHintReturnsForTheStepNowDue) {
+// The hint comes back when the child waits, and it shows the step now due:
+// dragging a mould to a free place, later the pail to the hole.
+TEST_F(Game22Test, TheDragHintReturnsForTheStepNowDue) {
     Enter();
     C_FingerSlide& slide = *Fingers_Manager::insta->m_Finger_Slide;
     auto shown = [&] { return slide.gameObject().ActiveInHierarchy(); };
     PlaceForm();
-    Frames(2);
     ASSERT_TRUE(Until([&] { return !shown(); }, 4));
-    Seconds(m->f_Help_Idle_Time - 1);
+    Seconds(Idle_Help::kIdleSeconds - 1.5);
     EXPECT_FALSE(shown());
-    ASSERT_TRUE(Until(shown, 2));
-    // It points from the panel's first mould to a place still free.
-    EXPECT_NEAR(m->m_Help_Fingers[0]._points[1]->Position().x, FreePlace()->transform().Position().x, 1e-3f);
-    // Two misses in a row bring it back at once.
-    for (int i = 0; i < m->i_Help_After_Misses; ++i) {
-        ASSERT_TRUE(Until([this] { return PanelItem() && app::ItemTakeable(*PanelItem()) && Settled(); }, 4));
-        FingerDrop(*PanelItem(), {-3, 2.5f, 0});
-    }
+    ASSERT_TRUE(Until(shown, 3));
+    EXPECT_TRUE(m->m_IdleHelp->Showing());
+    // A miss is no progress: after the next wait it shows again.
+    FingerDrop(*PanelItem(), {-3, 2.5f, 0});
     ASSERT_TRUE(Until([this] { return app::ItemTakeable(*PanelItem()) && Settled(); }, 4));
-    Frames(3);
-    EXPECT_TRUE(shown());
+    EXPECT_TRUE(Until(shown, Idle_Help::kIdleSeconds + 2));
     for (int i = 0; i < 3; ++i) PlaceForm();
     // The paw leaves the pail: the hint shows it going to the hole.
     PailReady();

@@ -29,7 +29,7 @@ BotStatus Game_2_2_Bot::Step(Driver& d) {
         G13_Panel_RightSide& panel = *m->m_Panel;
         if (panel.Moving() || panel.Sliding() || panel.m_Items.empty()) return BotStatus::Running;
         G_Following_Item* form = panel.m_Items.front();
-        if (!form || !ItemTakeable(*form)) return BotStatus::Running;
+        if (!form || !CanTakeNow(*form)) return BotStatus::Running;
         for (G_Helper* h : form->m_Help_Obj)
             if (h && h->m_enabled) {
                 DragItemTo(d, *form, h->transform().Position());
@@ -39,7 +39,7 @@ BotStatus Game_2_2_Bot::Step(Driver& d) {
     }
     if (m->m_JobCounter < Game_2_2_manager::kPoursDone) {
         G22_Vedro& pail = *m->m_Vedro;
-        if (!ItemTakeable(pail) || !m->m_Prorub) return BotStatus::Running;
+        if (!CanTakeNow(pail) || !m->m_Prorub) return BotStatus::Running;
         if (pail.e_State == G22_Vedro::EState::none) {
             DragItemTo(d, pail, m->m_Prorub->transform().Position() + engine::Vec3{0, 0.4f, 0});
         } else if (pail.e_State == G22_Vedro::EState::watered) {

@@ -55,8 +55,8 @@ engine::Routine Game_2_1_manager::ICameraScale() {
     if (Scene_Manager::insta) Scene_Manager::insta->BlockControlCollider(false);
 }
 
-bool Game_2_1_manager::IdleHint(IdleGesture& out) {
-    if (Game_Manager::IdleHint(out)) return true;
+bool Game_2_1_manager::StepHint(IdleGesture& out) {
+    if (Game_Manager::StepHint(out)) return true;
     if (!m_Pinguin || !m_Pinguin->m_enabled || m_JobCounter >= i_Need_Fish || m_Help_Fingers.empty() ||
         m_Help_Fingers[0]._points.empty() || !m_Help_Fingers[0]._points[0])
         return false;

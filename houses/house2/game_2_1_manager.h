@@ -38,7 +38,7 @@ public:
     void DisableManager() override;
     void BackButton() override;
     // While the line swings ready: a tap on the water.
-    bool IdleHint(IdleGesture& out) override;
+    bool StepHint(IdleGesture& out) override;
     void Win();
 
     engine::Routine ICameraScale();

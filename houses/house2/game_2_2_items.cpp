@@ -240,7 +240,7 @@ void G22_Vedro::Taken() {
 bool G22_Vedro::DropFits(ETarget kind) {
     engine::Vec3 finger{};
     return Verify(transform().Position(), m_RayMask, kind) ||
-           (FingerPoint(finger) && Verify(finger, m_RayMask, kind));
+           (CarriedFingerPoint(finger) && Verify(finger, m_RayMask, kind));
 }
 
 void G22_Vedro::FlyBack() {

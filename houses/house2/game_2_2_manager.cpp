@@ -254,8 +254,8 @@ void Game_2_2_manager::ShowHint(size_t index) {
     StartHelpFinger(index);
 }
 
-bool Game_2_2_manager::IdleHint(IdleGesture& out) {
-    if (Game_Manager::IdleHint(out)) return true;
+bool Game_2_2_manager::StepHint(IdleGesture& out) {
+    if (Game_Manager::StepHint(out)) return true;
     if (!DraggingEnabled()) return false;
     CFingerPrms hint;
     if (!CurrentHint(hint) || hint._points.empty() || !hint._points[0]) return false;

@@ -61,7 +61,7 @@ public:
     engine::Vec3 GetVector3() override;
     void SetPosition(engine::Vec3 pos) override;
     void DisableManager() override;
-    bool IdleHint(IdleGesture& out) override;
+    bool StepHint(IdleGesture& out) override;
 
     engine::Routine IActivate() override;
     engine::Routine IDelayedFormBrix();
