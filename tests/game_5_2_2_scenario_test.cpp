@@ -206,6 +206,33 @@ TEST_F(Game522Test, TheHintComesBackWhenTheChildWaitsAndShowsTheDrag) {
     EXPECT_EQ(Count("hint"), hints);
 }
 
+TEST_F(Game522Test, EachLaterStepsHintComesBackWithItsGesture) {
+    EnterScreen();
+    struct Step {
+        int count;
+        const char* finger;
+        std::function<bool()> ready;
+    };
+    auto panelReady = [&] { return PanelShown() && !m->m_Panel->m_Items.empty() && Ready(m->m_Panel->m_Items[0]); };
+    const Step steps[] = {
+        {5, "Slide", [&] { return Ready(m->m_Saw); }},
+        {M::kFenceStart, "Slide", panelReady},
+        {M::kNailsStart, "Slide", panelReady},
+        {M::kHammerStart, "Slide", [&] { return Ready(m->m_Hammer); }},
+        {M::kBrushStart, "Figure", [&] { return Ready(m->m_Brush); }},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.count);
+        ASSERT_TRUE(AtCount(s.count, 90));
+        ASSERT_TRUE(Until(s.ready, 8));
+        ASSERT_TRUE(Until([&] { return !Held(); }, 2));
+        const int before = Count("hint");
+        Seconds(m->f_Idle_Help + 1.2);
+        ASSERT_GT(Count("hint"), before) << "the waiting child is shown the step again";
+        EXPECT_EQ(trace.OfKind("hint").back().Str("finger"), s.finger);
+    }
+}
+
 TEST_F(Game522Test, ThePostsKeepTheFirstSlotsAndTheRailsAreShuffled) {
     EnterScreen();
     const std::vector<G_Following_Item*> first = m->m_Items_Zabor;
@@ -293,6 +320,8 @@ TEST_F(Game522Test, Screenshots) {
     // Painting with the brush held, a few rows in.
     ASSERT_TRUE(AtCount(M::kBrushStart, 90));
     ASSERT_TRUE(WaitReady(m->m_Brush, 5));
+    Seconds(0.9);
+    shot("35_hint");
     G52_Brush& brush = *m->m_Brush;
     const Vec3 tip = brush.m_Brush_point->Position();
     const Vec3 off = app::FingerFor(brush, tip, tip) - tip;
@@ -307,7 +336,7 @@ TEST_F(Game522Test, Screenshots) {
     shot("35_painting");
     driver.Up();
     ASSERT_TRUE(AtCount(M::kAllDone, 60));
-    Seconds(2);
+    ASSERT_TRUE(driver.WaitTappable("@m_Next_Button", 6));
     shot("36");
 }
 

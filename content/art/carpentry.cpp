@@ -263,6 +263,25 @@ const engine::Sprite& Sawdust() {
     });
 }
 
+const engine::Sprite& LogPile(float width) {
+    const float r = width / 6.2f;
+    const Vec2 size{width, r * 4.6f};
+    return Art::Compose(Art::SizedName("carpentry:log_pile", size), size, {0.5f, 0.0f}, [r](Canvas& c) {
+        // Three logs below, two on them, one on top, each an end with its rings.
+        const Vec2 ends[] = {{r * 1.1f, r * 1.05f}, {r * 3.1f, r * 1.05f}, {r * 5.1f, r * 1.05f},
+                             {r * 2.1f, r * 2.75f}, {r * 4.1f, r * 2.75f}, {r * 3.1f, r * 4.45f - r * 0.9f}};
+        for (int i = 0; i < 6; ++i) {
+            const Vec2 e = ends[i];
+            const float rr = i == 5 ? r * 0.9f : r;
+            c.Circle(e, rr, Paint::Solid(kBark).WithOutline(kBarkDark, 0.04f));
+            c.Circle(e, rr * 0.82f, Paint::Solid(kWoodLight));
+            c.Circle(e, rr * 0.55f, Paint::Stroke(Color(0.6f, 0.4f, 0.2f, 0.5f), 0.025f));
+            c.Circle(e, rr * 0.28f, Paint::Stroke(Color(0.6f, 0.4f, 0.2f, 0.5f), 0.025f));
+            c.Circle(e, rr * 0.07f, Paint::Solid(kWoodDark));
+        }
+    });
+}
+
 const engine::Sprite& BarnWall(Vec2 size) {
     return Art::Compose(Art::SizedName("carpentry:barn_wall", size), size, {0.5f, 0.0f}, [size](Canvas& c) {
         const Color red = Color::Hex(0xB03A2E), redDark = Color::Hex(0x8C2B22);

@@ -42,6 +42,8 @@ const engine::Sprite& Kerf(float length);
 const engine::Sprite& HoleGlow();
 // A pale sawdust flake.
 const engine::Sprite& Sawdust();
+// A few logs piled with their cut ends to the front; pivot at its bottom centre.
+const engine::Sprite& LogPile(float width);
 // A barn's plank wall with a door, standing behind the yard; pivot at its bottom centre.
 const engine::Sprite& BarnWall(engine::Vec2 size);
 

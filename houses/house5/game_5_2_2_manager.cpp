@@ -344,6 +344,22 @@ bool Game_5_2_2_manager::ShowHint() {
     if (!found || !Ready(tool) || !m_Help_From || !m_Help_To || m_Help_Fingers.empty()) return false;
     const engine::Vec3 grab = GrabOf(*tool);
     const engine::Vec3 fromItem = grab - tool->transform().Position();
+    if (tool == m_Brush && m_Help_Fingers.size() > 2 && m_Help_Paint_Path.size() >= 3) {
+        // From the brush, then to and fro over the fence, the bristles leading.
+        const engine::Rect& g = m_Brush->m_Collider_borders;
+        const engine::Vec3 off = -working - tool->m_ItemOffset + fromItem;
+        m_Help_Paint_Path[0]->SetPosition(grab);
+        const size_t n = m_Help_Paint_Path.size() - 1;
+        for (size_t i = 1; i <= n; ++i) {
+            const float t = static_cast<float>(i - 1) / static_cast<float>(n > 1 ? n - 1 : 1);
+            const float x = i % 2 == 1 ? g.x : g.width;
+            const float y = g.y + (g.height - g.y) * t;
+            m_Help_Paint_Path[i]->SetPosition(engine::Vec3{x, y, 0} + off);
+        }
+        StartHelpFinger(2);
+        lastProgress_ = world().time().time;
+        return true;
+    }
     m_Help_From->SetPosition(grab);
     // The finger ends where it must be lifted for the item's working point to land on the target.
     m_Help_To->SetPosition(to - working - tool->m_ItemOffset + fromItem);

@@ -66,6 +66,8 @@ public:
     engine::GameObject* m_Fence_Outlines = nullptr;
     engine::Transform* m_Help_From = nullptr;
     engine::Transform* m_Help_To = nullptr;
+    // The painting hint traces a zigzag over the fence (help finger 2, a figure) through these.
+    std::vector<engine::Transform*> m_Help_Paint_Path;
     // Seconds without progress before the hint for the current step shows again.
     float f_Idle_Help = 7;
 
@@ -94,7 +96,8 @@ public:
     engine::Routine IBrushComplite();
 
     // The hint for the step the child is at: a slide from the tool or part to
-    // be moved to where it goes. False when no step waits for the child.
+    // be moved to where it goes, or for the brush a scrub across the fence.
+    // False when no step waits for the child.
     bool ShowHint();
 
 private:

@@ -189,6 +189,9 @@ engine::GameObject& BuildSection_Game_5_2_2(SectionBuild& b) {
     cow.transform().SetLocalScale({0.55f, 0.55f, 1});
     m.m_all_GameObj.push_back(&cow);
 
+    // Logs waiting their turn in the front right, clear of the work and the panel.
+    DrawArt(b.Object(root, "log_pile", {2.9f, -4.75f, 1}), art::LogPile(2.2f), kTrestle - 1);
+
     GameObject& helpers = b.Object(root, "helpers", {0, 0, -1});
 
     // ---- the timber on its trestles
@@ -475,11 +478,11 @@ engine::GameObject& BuildSection_Game_5_2_2(SectionBuild& b) {
     paint.startSize = {0.9f, 1.15f};
     paint.startRotation = {0, 360};
     paint.maxParticles = 400;
-    paint.sprite = &art::PaintDab(kPaintColor, 0.8f);
+    paint.sprite = &art::PaintDab(kPaintColor, 1.0f);  // wider than a cell, so the filled grid leaves no bare ends
     paint.maskInteraction = engine::MaskMode::VisibleInside;
     paint.maskGroup = kPaintMaskGroup;
 
-    auto& brush = Tool<G52_Brush>(b, root, "m_Brush", -2.6f);
+    auto& brush = Tool<G52_Brush>(b, root, "m_Brush", -4.35f);
     {
         GameObject& o = brush.gameObject();
         auto& col = o.AddComponent<engine::BoxCollider2D>();
@@ -509,5 +512,13 @@ engine::GameObject& BuildSection_Game_5_2_2(SectionBuild& b) {
     m.m_Help_To = help._points[1];
     m.m_Help_Fingers.push_back(help);
     m.m_Help_Fingers.push_back(help);
+    CFingerPrms scrub;
+    scrub._finger = EFinger::Figure;
+    for (int i = 0; i < 6; ++i) {
+        engine::Transform& p = b.Object(root, "help_paint_" + std::to_string(i), {0, 0, -5}).transform();
+        m.m_Help_Paint_Path.push_back(&p);
+        scrub._points.push_back(&p);
+    }
+    m.m_Help_Fingers.push_back(scrub);
     return root;
 }
