@@ -28,6 +28,7 @@
 #include "input/g_helper.h"
 #include "input/touch_item_control.h"
 #include "mini_game_fixture.h"
+#include "scene/idle_help.h"
 #include "pieces/g13_panel_right_side.h"
 
 namespace {
@@ -187,15 +188,22 @@ TEST_F(Game522Test, WrongMovesFlyBackAndChangeNothing) {
     ASSERT_TRUE(AtCount(M::kHammerStart + 1));
 }
 
-TEST_F(Game522Test, TheHintComesBackWhenTheChildWaitsAndShowsTheDrag) {
+TEST_F(Game522Test, TheHintComesBackAfterAMissAndAWaitAndShowsTheDrag) {
     EnterScreen();
     ASSERT_TRUE(WaitReady(m->m_Saw, 4));
     ASSERT_EQ(Count("hint"), 1);
-    Seconds(m->f_Idle_Help + 0.5);
+    // A miss answers the hand; after a wait it shows the drag again.
+    ItemDrop(*m->m_Saw, {-1, -3.3f, 0}, Teeth(), 0.4);
+    ASSERT_TRUE(WaitReady(m->m_Saw, 4));
+    Seconds(Idle_Help::kIdleSeconds + 0.5);
     ASSERT_EQ(Count("hint"), 2);
     EXPECT_EQ(trace.OfKind("hint")[1].Str("finger"), "Slide");
     // The hand starts at the saw and ends where the saw's teeth meet the first cut.
-    const Vec3 finger = m->m_Help_To->Position();
+    IdleGesture g;
+    ASSERT_TRUE(m->IdleHint(g));
+    EXPECT_EQ(g.kind, IdleGesture::Kind::Drag);
+    EXPECT_LT((g.a - app::GrabPoint(*m->m_Saw)).Magnitude(), 1e-4f);
+    const Vec3 finger = g.b;
     const Vec3 teeth = finger + (Teeth() - app::GrabPoint(*m->m_Saw)) + m->m_Saw->m_ItemOffset;
     const Vec3 cut = m->m_Corner_Cuts[0]->m_points[0]->Position();
     EXPECT_LT(engine::Vec2(teeth.x - cut.x, teeth.y - cut.y).Magnitude(), 0.01f);
@@ -219,15 +227,17 @@ TEST_F(Game522Test, EachLaterStepsHintComesBackWithItsGesture) {
         {M::kFenceStart, "Slide", panelReady},
         {M::kNailsStart, "Slide", panelReady},
         {M::kHammerStart, "Slide", [&] { return Ready(m->m_Hammer); }},
-        {M::kBrushStart, "Figure", [&] { return Ready(m->m_Brush); }},
+        {M::kBrushStart, "Slide", [&] { return Ready(m->m_Brush); }},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.count);
         ASSERT_TRUE(AtCount(s.count, 90));
         ASSERT_TRUE(Until(s.ready, 8));
         ASSERT_TRUE(Until([&] { return !Held(); }, 2));
+        // A stroke over the sky answers a hand still showing from the step's start.
+        driver.Drag(ScreenOf(Vec3{-2, 4.2f, 0}), ScreenOf(Vec3{0.5f, 4.2f, 0}), 0.25);
         const int before = Count("hint");
-        Seconds(m->f_Idle_Help + 1.2);
+        Seconds(Idle_Help::kIdleSeconds + Idle_Help::kAfterRelease + 0.5);
         ASSERT_GT(Count("hint"), before) << "the waiting child is shown the step again";
         EXPECT_EQ(trace.OfKind("hint").back().Str("finger"), s.finger);
     }

@@ -10,6 +10,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/render/sprite_mask.h"
 #include "houses/common/g52_brush.h"
+#include "scene/idle_help.h"
 #include "houses/common/g52_gvozd.h"
 #include "houses/common/g52_hammer.h"
 #include "houses/common/g52_saw.h"
@@ -72,8 +73,6 @@ void Game_5_2_2_manager::Init_AtStart() {
         }
     if (m_Workbench) m_Workbench->SetActive(true);
     if (m_Fence_Outlines) m_Fence_Outlines->SetActive(false);
-    lastProgress_ = world().time().time;
-    lastCounter_ = -1;
 }
 
 void Game_5_2_2_manager::RandomizePanelItems() {
@@ -118,7 +117,6 @@ G_Following_Item* Game_5_2_2_manager::ReleaseCurrentDesk() {
 
 void Game_5_2_2_manager::JobComplite() {
     Game_Manager::JobComplite();
-    lastProgress_ = world().time().time;
     switch (m_JobCounter) {
         case kCorners:
             if (m_Saw) {
@@ -159,7 +157,6 @@ void Game_5_2_2_manager::JobComplite() {
 }
 
 void Game_5_2_2_manager::ItemTaken() {
-    lastProgress_ = world().time().time;
     switch (m_JobCounter) {
         case 6:
         case 8:
@@ -290,36 +287,34 @@ bool Ready(const G_Following_Item* item) {
 
 }  // namespace
 
-bool Game_5_2_2_manager::ShowHint() {
-    G_Following_Item* tool = nullptr;
-    engine::Vec3 to{};
+bool Game_5_2_2_manager::StepDrag(G_Following_Item*& tool, engine::Vec3& from, engine::Vec3& to) const {
+    tool = nullptr;
+    engine::Vec3 target{};
     engine::Vec3 working{};  // where on the item the target is met, from its position
     bool found = false;
     const int c = m_JobCounter;
     if (c < kCorners || c == 5 || c == 7 || c == 9) {
         tool = m_Saw;
-        const std::vector<G52_WoodPiece*>* cuts = &m_Corner_Cuts;
-        std::vector<G52_WoodPiece*> one;
-        if (c >= kCorners) {
-            const size_t desk = static_cast<size_t>(i_current_desk);
-            if (desk < m_Desk_Cuts.size()) one.push_back(m_Desk_Cuts[desk]);
-            cuts = &one;
-        }
-        for (G52_WoodPiece* cut : *cuts)
+        std::vector<G52_WoodPiece*> cuts;
+        if (c < kCorners)
+            cuts = m_Corner_Cuts;
+        else if (static_cast<size_t>(i_current_desk) < m_Desk_Cuts.size())
+            cuts.push_back(m_Desk_Cuts[static_cast<size_t>(i_current_desk)]);
+        for (G52_WoodPiece* cut : cuts)
             if (cut && !cut->IsCut() && cut->gameObject().ActiveInHierarchy()) {
                 // The cut's start, where the saw begins: the shortest glide for a drop there.
-                to = cut->m_points.empty() ? cut->transform().Position() : cut->m_points[0]->Position();
+                target = cut->m_points.empty() ? cut->transform().Position() : cut->m_points[0]->Position();
                 found = true;
                 break;
             }
         if (m_Saw && m_Saw->m_Cut_Point) working = m_Saw->m_Cut_Point->Position() - m_Saw->transform().Position();
-    } else if ((c >= kFenceStart && c < kHammerStart) && m_Panel) {
+    } else if (c >= kFenceStart && c < kHammerStart && m_Panel) {
         for (G_Following_Item* item : m_Panel->m_Items) {
             if (!Ready(item)) continue;
             for (G_Helper* h : item->m_Help_Obj)
                 if (h && h->m_enabled) {
                     tool = item;
-                    to = h->transform().Position();
+                    target = h->transform().Position();
                     found = true;
                     break;
                 }
@@ -330,25 +325,34 @@ bool Game_5_2_2_manager::ShowHint() {
         for (G_Following_Item* item : m_Items_Gvozdi) {
             auto* nail = dynamic_cast<G52_Gvozd*>(item);
             if (nail && nail->WantsHammer()) {
-                to = nail->transform().Position();
+                target = nail->transform().Position();
                 found = true;
                 break;
             }
         }
     } else if (c == kBrushStart && m_Brush && m_Brush->m_Target_collider) {
         tool = m_Brush;
-        to = m_Brush->m_Target_collider->transform().Position();
+        target = m_Brush->m_Target_collider->transform().Position();
         if (m_Brush->m_Brush_point) working = m_Brush->m_Brush_point->Position() - m_Brush->transform().Position();
         found = true;
     }
-    if (!found || !Ready(tool) || !m_Help_From || !m_Help_To || m_Help_Fingers.empty()) return false;
-    const engine::Vec3 grab = GrabOf(*tool);
-    const engine::Vec3 fromItem = grab - tool->transform().Position();
+    if (!found || !Ready(tool)) return false;
+    from = GrabOf(*tool);
+    // The finger ends where it must be lifted for the item's working point to land on the target.
+    to = target - working - tool->m_ItemOffset + (from - tool->transform().Position());
+    return true;
+}
+
+bool Game_5_2_2_manager::ShowHint() {
+    G_Following_Item* tool = nullptr;
+    engine::Vec3 from{}, to{};
+    if (!StepDrag(tool, from, to) || !m_Help_From || !m_Help_To || m_Help_Fingers.empty()) return false;
     if (tool == m_Brush && m_Help_Fingers.size() > 2 && m_Help_Paint_Path.size() >= 3) {
         // From the brush, then to and fro over the fence, the bristles leading.
         const engine::Rect& g = m_Brush->m_Collider_borders;
-        const engine::Vec3 off = -working - tool->m_ItemOffset + fromItem;
-        m_Help_Paint_Path[0]->SetPosition(grab);
+        const engine::Vec3 centre = m_Brush->m_Target_collider->transform().Position();
+        const engine::Vec3 off = to - centre;
+        m_Help_Paint_Path[0]->SetPosition(from);
         const size_t n = m_Help_Paint_Path.size() - 1;
         for (size_t i = 1; i <= n; ++i) {
             const float t = static_cast<float>(i - 1) / static_cast<float>(n > 1 ? n - 1 : 1);
@@ -357,27 +361,18 @@ bool Game_5_2_2_manager::ShowHint() {
             m_Help_Paint_Path[i]->SetPosition(engine::Vec3{x, y, 0} + off);
         }
         StartHelpFinger(2);
-        lastProgress_ = world().time().time;
         return true;
     }
-    m_Help_From->SetPosition(grab);
-    // The finger ends where it must be lifted for the item's working point to land on the target.
-    m_Help_To->SetPosition(to - working - tool->m_ItemOffset + fromItem);
-    StartHelpFinger(c >= kCorners && c <= 9 && m_Help_Fingers.size() > 1 ? 1 : 0);
-    lastProgress_ = world().time().time;
+    m_Help_From->SetPosition(from);
+    m_Help_To->SetPosition(to);
+    StartHelpFinger(m_JobCounter >= kCorners && m_JobCounter <= 9 && m_Help_Fingers.size() > 1 ? 1 : 0);
     return true;
 }
 
-void Game_5_2_2_manager::Update() {
-    if (!m_Playing) return;
-    const double now = world().time().time;
-    if (m_JobCounter != lastCounter_) {
-        lastCounter_ = m_JobCounter;
-        lastProgress_ = now;
-    }
-    Scene_Manager* sm = Scene_Manager::insta;
-    // Holding a tool or a part is being busy.
-    if (sm && sm->m_itemController && sm->m_itemController->m_follow_Target) lastProgress_ = now;
-    if (now - lastProgress_ < f_Idle_Help) return;
-    if (!ShowHint()) lastProgress_ = now - f_Idle_Help + 1;  // nothing to show yet: look again in a second
+bool Game_5_2_2_manager::IdleHint(IdleGesture& out) {
+    G_Following_Item* tool = nullptr;
+    engine::Vec3 from{}, to{};
+    if (!DraggingEnabled() || !StepDrag(tool, from, to)) return Game_Manager::IdleHint(out);
+    out = IdleGesture::Drag(from, to);
+    return true;
 }

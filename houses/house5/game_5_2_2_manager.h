@@ -68,8 +68,6 @@ public:
     engine::Transform* m_Help_To = nullptr;
     // The painting hint traces a zigzag over the fence (help finger 2, a figure) through these.
     std::vector<engine::Transform*> m_Help_Paint_Path;
-    // Seconds without progress before the hint for the current step shows again.
-    float f_Idle_Help = 7;
 
     static void RegisterMethods(engine::MethodBuilder<Game_5_2_2_manager>& m);
 
@@ -82,7 +80,8 @@ public:
     void JobComplite() override;
     using Game_Manager::Complite;
     void Complite(std::string _string, bool _value) override;
-    void Update() override;
+    // The step's drag for the help that comes back: the same as ShowHint's.
+    bool IdleHint(IdleGesture& out) override;
 
     void RandomizePanelItems();
 
@@ -103,6 +102,7 @@ public:
 private:
     void SetBoardCutOpen(size_t desk, bool open);
     G_Following_Item* ReleaseCurrentDesk();
-    double lastProgress_ = 0;
-    int lastCounter_ = -1;
+    // The item the step in front of the child moves, where the finger takes it
+    // and where it lets it go; false when no step waits for the child.
+    bool StepDrag(G_Following_Item*& tool, engine::Vec3& from, engine::Vec3& to) const;
 };
