@@ -235,7 +235,10 @@ TEST_F(SawTest, APieceThatStaysShowsItsCutAndReportsItBeforeTheSawsJob) {
 TEST_F(SawTest, TheFingerOverTheCutCountsWhenTheTeethAreBesideIt) {
     G52_WoodPiece& piece = MakePiece({2, 1, 0}, {{2, 1.2f, 0}, {2, 0.8f, 0}});
     finger.transform().SetPosition({2.2f, 0.9f, 0});
-    DropAt({4, -1, 0});
+    saw->Taken();
+    saw->transform().SetParent(&finger.transform(), true);  // carried by the finger
+    saw->transform().SetPosition({4, -1, 0});
+    saw->ItemFree();
     EXPECT_EQ(saw->e_State, State::toPoint0);
     EXPECT_EQ(saw->m_WoodPiece, &piece);
 }

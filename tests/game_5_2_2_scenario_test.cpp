@@ -200,7 +200,7 @@ TEST_F(Game522Test, TheHintComesBackAfterAMissAndAWaitAndShowsTheDrag) {
     EXPECT_EQ(trace.OfKind("hint")[1].Str("finger"), "Slide");
     // The hand starts at the saw and ends where the saw's teeth meet the first cut.
     IdleGesture g;
-    ASSERT_TRUE(m->IdleHint(g));
+    ASSERT_TRUE(m->StepHint(g));
     EXPECT_EQ(g.kind, IdleGesture::Kind::Drag);
     EXPECT_LT((g.a - app::GrabPoint(*m->m_Saw)).Magnitude(), 1e-4f);
     const Vec3 finger = g.b;

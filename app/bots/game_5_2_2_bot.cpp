@@ -79,7 +79,7 @@ BotStatus Game_5_2_2_Bot::Step(Driver& d) {
     if (sm->m_itemController && sm->m_itemController->m_follow_Target) return BotStatus::Running;
     const int c = m->m_JobCounter;
 
-    if (c <= 9 && ItemTakeable(*m->m_Saw)) {
+    if (c <= 9 && CanTakeNow(*m->m_Saw)) {
         if (G52_WoodPiece* cut = NextCut(*m); cut && !cut->m_points.empty()) {
             const engine::Vec3 teeth =
                 m->m_Saw->m_Cut_Point ? m->m_Saw->m_Cut_Point->Position() : m->m_Saw->transform().Position();
@@ -89,7 +89,7 @@ BotStatus Game_5_2_2_Bot::Step(Driver& d) {
     }
     if (c >= M::kFenceStart && c < M::kHammerStart && PanelShown(*m->m_Panel)) {
         for (G_Following_Item* item : m->m_Panel->m_Items) {
-            if (!item || !ItemTakeable(*item)) continue;
+            if (!item || !CanTakeNow(*item)) continue;
             for (G_Helper* h : item->m_Help_Obj)
                 if (h && h->m_enabled) {
                     DragItemOnto(d, *item, h->transform().Position(), 0.45);
@@ -98,7 +98,7 @@ BotStatus Game_5_2_2_Bot::Step(Driver& d) {
         }
         return BotStatus::Running;
     }
-    if (c >= M::kHammerStart && c < M::kHammerDone && ItemTakeable(*m->m_Hammer)) {
+    if (c >= M::kHammerStart && c < M::kHammerDone && CanTakeNow(*m->m_Hammer)) {
         for (G_Following_Item* item : m->m_Items_Gvozdi) {
             auto* nail = dynamic_cast<G52_Gvozd*>(item);
             if (!nail || !nail->WantsHammer()) continue;
@@ -109,7 +109,7 @@ BotStatus Game_5_2_2_Bot::Step(Driver& d) {
         }
         return BotStatus::Running;
     }
-    if (c == M::kBrushStart && m->m_Brush->b_work && ItemTakeable(*m->m_Brush)) PaintRows(d, *m->m_Brush);
+    if (c == M::kBrushStart && m->m_Brush->b_work && CanTakeNow(*m->m_Brush)) PaintRows(d, *m->m_Brush);
     return BotStatus::Running;
 }
 

@@ -3,7 +3,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/layers.h"
-#include "houses/common/tool_drop.h"
 #include "input/g_helper.h"
 #include "pieces/g13_panel_right_side.h"
 #include "scene/game_manager.h"
@@ -42,7 +41,7 @@ void G52_Gvozd::Taken() {
 
 void G52_Gvozd::ItemFree() {
     G_Helper* hole = nullptr;
-    if (VerifyToolDrop(*this, transform().Position()) && m_target) {
+    if (VerifyDrop(transform().Position()) && m_target) {
         hole = m_target->gameObject().GetComponent<G_Helper>();
         if (!hole) hole = m_target->gameObject().GetComponentInParent<G_Helper>();
     }

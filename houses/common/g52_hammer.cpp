@@ -5,7 +5,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "houses/common/g52_gvozd.h"
-#include "houses/common/tool_drop.h"
 #include "scene/game_manager.h"
 #include "scene/game_trace.h"
 #include "scene/scene_manager.h"
@@ -54,7 +53,7 @@ void G52_Hammer::ItemFree() {
     Helps_Off();
     const engine::Vec3 face = m_Kick_Point ? m_Kick_Point->Position() : transform().Position();
     G52_Gvozd* nail = nullptr;
-    if (VerifyToolDrop(*this, face) && m_target) nail = m_target->gameObject().GetComponent<G52_Gvozd>();
+    if (VerifyDrop(face) && m_target) nail = m_target->gameObject().GetComponent<G52_Gvozd>();
     if (!nail || !nail->WantsHammer()) {
         G_Following_Item::ItemFree();
         if (Game_Manager* gm = Manager()) gm->ItemFree();

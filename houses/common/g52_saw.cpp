@@ -6,7 +6,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider_2d.h"
-#include "houses/common/tool_drop.h"
 #include "input/g_helper.h"
 #include "scene/game_manager.h"
 #include "scene/game_trace.h"
@@ -107,7 +106,7 @@ void G52_Saw::Taken() {
 
 G52_WoodPiece* G52_Saw::PieceAtDrop() {
     const engine::Vec3 teeth = m_Cut_Point ? m_Cut_Point->Position() : transform().Position();
-    if (!VerifyToolDrop(*this, teeth) || !m_target) return nullptr;
+    if (!VerifyDrop(teeth) || !m_target) return nullptr;
     auto* piece = m_target->gameObject().GetComponentInParent<G52_WoodPiece>();
     if (!piece || piece->IsCut() || piece->m_points.empty()) return nullptr;
     return piece;

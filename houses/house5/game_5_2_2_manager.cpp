@@ -369,10 +369,10 @@ bool Game_5_2_2_manager::ShowHint() {
     return true;
 }
 
-bool Game_5_2_2_manager::IdleHint(IdleGesture& out) {
+bool Game_5_2_2_manager::StepHint(IdleGesture& out) {
     G_Following_Item* tool = nullptr;
     engine::Vec3 from{}, to{};
-    if (!DraggingEnabled() || !StepDrag(tool, from, to)) return Game_Manager::IdleHint(out);
+    if (!DraggingEnabled() || !StepDrag(tool, from, to)) return Game_Manager::StepHint(out);
     out = IdleGesture::Drag(from, to);
     return true;
 }

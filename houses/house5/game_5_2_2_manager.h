@@ -81,7 +81,7 @@ public:
     using Game_Manager::Complite;
     void Complite(std::string _string, bool _value) override;
     // The step's drag for the help that comes back: the same as ShowHint's.
-    bool IdleHint(IdleGesture& out) override;
+    bool StepHint(IdleGesture& out) override;
 
     void RandomizePanelItems();
 
