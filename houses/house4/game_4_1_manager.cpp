@@ -16,6 +16,7 @@
 #include "input/input_class.h"
 #include "input/touch_item_control.h"
 #include "pieces/g12_lapa.h"
+#include "scene/idle_help.h"
 #include "scene/scene_manager.h"
 #include "sound/sound_manager.h"
 
@@ -33,7 +34,6 @@ float LerpAngle(float a, float b, float t) {
 
 void Game_4_1_manager::RegisterMethods(engine::MethodBuilder<Game_4_1_manager>& m) {
     m.Routine("IWind", &Game_4_1_manager::IWind);
-    m.Routine("IIdleHelp", &Game_4_1_manager::IIdleHelp);
 }
 
 void Game_4_1_manager::Init() {
@@ -45,11 +45,6 @@ void Game_4_1_manager::Init_AtStart() {
     Game_Manager::Init_AtStart();
     if (m_Lapa) m_Lapa->DefaultAllItems();
     if (m_Wind) m_Wind->gameObject().SetActive(false);
-}
-
-void Game_4_1_manager::ActivateControl() {
-    Game_Manager::ActivateControl();
-    StartRoutine("IIdleHelp");
 }
 
 engine::Routine Game_4_1_manager::IActivate() {
@@ -82,20 +77,13 @@ void Game_4_1_manager::ShowTapHelp() {
     StartHelpFinger(0);
 }
 
-engine::Routine Game_4_1_manager::IIdleHelp() {
-    int last = m_JobCounter;
-    double since = world().time().time;
-    while (m_JobCounter < kSeedsForWind) {
-        co_await engine::WaitSeconds(0.5);
-        const double now = world().time().time;
-        if (m_JobCounter != last) {
-            last = m_JobCounter;
-            since = now;
-        } else if (now - since >= kIdleHelp) {
-            ShowTapHelp();
-            since = now;
-        }
-    }
+bool Game_4_1_manager::IdleHint(IdleGesture& out) {
+    if (m_JobCounter >= kSeedsForWind) return Game_Manager::IdleHint(out);
+    G41_Spica* ear = ReadyEar();
+    if (!ear || !DraggingEnabled()) return false;
+    out = IdleGesture::TapOn(!ear->m_Seeds.empty() && ear->m_Seeds[0] ? ear->m_Seeds[0]->Position()
+                                                                      : ear->transform().Position());
+    return true;
 }
 
 void Game_4_1_manager::JobComplite() {
@@ -176,7 +164,7 @@ engine::Routine Game_4_1_manager::IWind() {
 }
 
 void Game_4_1_manager::BackButton() {
-    StopRoutines({"IWind", "IIdleHelp"});
+    StopRoutine("IWind");
     Game_Manager::BackButton();
 }
 

@@ -43,24 +43,21 @@ public:
 
     // Seeds sent at which the wind comes.
     static constexpr int kSeedsForWind = 10;
-    // Idle seconds before the tap hint shows again.
-    static constexpr float kIdleHelp = 7;
 
     static void RegisterMethods(engine::MethodBuilder<Game_4_1_manager>& m);
 
     void Init() override;
     void Init_AtStart() override;
-    void ActivateControl() override;
     void JobComplite() override;
     void BackButton() override;
     void DisableManager() override;
+    bool IdleHint(IdleGesture& out) override;
 
     // An ear that still answers a tap, for hints and bots; nullptr when none.
     G41_Spica* ReadyEar() const;
 
     engine::Routine IActivate() override;
     engine::Routine IWind();
-    engine::Routine IIdleHelp();
 
 private:
     void ShowTapHelp();

@@ -14,6 +14,7 @@
 #include "input/touch_item_control.h"
 #include "pieces/g12_lapa.h"
 #include "pieces/g13_panel_right_side.h"
+#include "scene/idle_help.h"
 #include "scene/scene_manager.h"
 #include "scene/ui_button_move.h"
 #include "scene/ui_manager.h"
@@ -45,7 +46,6 @@ void Game_4_2_manager::RegisterMethods(engine::MethodBuilder<Game_4_2_manager>& 
     m.Routine("IBuildHouse", &Game_4_2_manager::IBuildHouse);
     m.Routine("IHouseComplited", &Game_4_2_manager::IHouseComplited);
     m.Routine("INextGameDelayed", &Game_4_2_manager::INextGameDelayed);
-    m.Routine("IIdleHelp", &Game_4_2_manager::IIdleHelp);
 }
 
 G42_SolomaVal* Game_4_2_manager::CurrentBall() const {
@@ -87,11 +87,6 @@ void Game_4_2_manager::Init_AtStart() {
     i_current_snowball = 0;
 }
 
-void Game_4_2_manager::ActivateControl() {
-    Game_Manager::ActivateControl();
-    StartRoutine("IIdleHelp");
-}
-
 engine::Routine Game_4_2_manager::IActivate() {
     co_await engine::WaitSeconds(0.25);
     if (m_Panel) m_Panel->SetItems(nullptr);
@@ -107,7 +102,7 @@ engine::Routine Game_4_2_manager::IActivate() {
 
 void Game_4_2_manager::Event1_On_Screen() {
     if (m_JobCounter != 0) return;
-    ShowStepHelp();
+    ShowScissorsHelp();
 }
 
 void Game_4_2_manager::ItemTaken() {
@@ -295,7 +290,7 @@ engine::Routine Game_4_2_manager::INextGameDelayed() {
 void Game_4_2_manager::BackButton() {
     // Leaving: nothing of this screen may go on to bring the Next button onto the next one.
     m_Playing = false;
-    StopRoutines({"INextGameDelayed", "IHouseComplited", "IIdleHelp"});
+    StopRoutines({"INextGameDelayed", "IHouseComplited"});
     Game_Manager::BackButton();
 }
 
@@ -305,89 +300,60 @@ void Game_4_2_manager::DisableManager() {
     House_Assembly_manager::DisableManager();
 }
 
-int Game_4_2_manager::ProgressMark() const {
-    const G42_SolomaVal* roll = CurrentBall();
-    const TouchItemControl* c = Controller();
-    const bool held = c && c->m_follow_Target;
-    return m_JobCounter * 1000 + (roll ? roll->m_cut_numbers % 1000 : 0) + b_Windows * 1000000 +
-           (held ? 10000000 : 0);
+// Where the finger goes to bring the scissors' tips onto the line's start; false while they cannot be taken.
+static bool ScissorsDrag(G12_Lapa* paw, G42_SolomaVal* roll, engine::Vec3& from, engine::Vec3& to) {
+    auto* scissors = paw ? dynamic_cast<G42_Scissors*>(paw->GetCurrentItem()) : nullptr;
+    if (!scissors || !roll || !scissors->gameObject().ActiveInHierarchy() || !scissors->b_mayTaken ||
+        scissors->b_followed || scissors->e_State != G42_Scissors::EState::none || roll->m_Help_Obj.empty() ||
+        !roll->m_Help_Obj[0])
+        return false;
+    const auto* line = roll->m_Help_Obj[0]->gameObject().GetComponent<G42_Kontur>();
+    if (!line || line->m_points.empty()) return false;
+    const engine::Vec3 pos = scissors->transform().Position();
+    from = pos;
+    if (scissors->m_col) from = from + engine::Vec3{scissors->m_col->offset.x, scissors->m_col->offset.y, 0};
+    const engine::Vec3 tips = scissors->CutPoint() - pos;
+    to = line->m_points[0]->Position() - tips - scissors->m_ItemOffset + (from - pos);
+    return true;
 }
 
-engine::Routine Game_4_2_manager::IIdleHelp() {
-    int last = ProgressMark();
-    double since = world().time().time;
-    for (;;) {
-        co_await engine::WaitSeconds(0.5);
-        const double now = world().time().time;
-        const int mark = ProgressMark();
-        if (mark != last) {
-            last = mark;
-            since = now;
-        } else if (now - since >= kIdleHelp) {
-            ShowStepHelp();
-            since = now;
-        }
-    }
+void Game_4_2_manager::ShowScissorsHelp() {
+    if (m_Help_Fingers.size() < 2 || m_Help_Fingers[1]._points.size() < 2) return;
+    engine::Vec3 from, to;
+    if (!ScissorsDrag(m_Lapa, CurrentBall(), from, to)) return;
+    m_Help_Fingers[1]._points[0]->SetPosition(from);
+    m_Help_Fingers[1]._points[1]->SetPosition(to);
+    StartHelpFinger(1);
 }
 
-void Game_4_2_manager::ShowStepHelp() {
-    Scene_Manager* sm = Scene_Manager::insta;
-    if (!sm || !sm->m_Fingers_manager || m_Help_Fingers.size() < 4) return;
+bool Game_4_2_manager::IdleHint(IdleGesture& out) {
     const TouchItemControl* c = Controller();
-    if (c && c->m_follow_Target) return;
-    Fingers_Manager& fingers = *sm->m_Fingers_manager;
-    auto slide = [&](engine::Vec3 from, engine::Vec3 to) {
-        CFingerPrms& prm = m_Help_Fingers[1];
-        if (prm._points.size() < 2 || !prm._points[0] || !prm._points[1]) return;
-        prm._points[0]->SetPosition(from);
-        prm._points[1]->SetPosition(to);
-        fingers.StartFinger(prm);
-    };
-    auto touch = [&](engine::Vec3 at) {
-        CFingerPrms& prm = m_Help_Fingers[3];
-        if (prm._points.empty() || !prm._points[0]) return;
-        prm._points[0]->SetPosition(at);
-        fingers.StartFinger(prm);
-    };
+    if (c && c->m_follow_Target) return false;
     G42_SolomaVal* roll = CurrentBall();
     if (m_JobCounter < kBalesDone && m_JobCounter % 2 == 0) {
         if (roll && roll->Working()) {
-            fingers.StartFinger(m_Help_Fingers[0]);
-            return;
+            const engine::Vec3 at = roll->m_BallPoint;
+            out = IdleGesture::Rub(at - engine::Vec3{0.9f, 0, 0}, at + engine::Vec3{0.9f, 0, 0});
+            return true;
         }
-        auto* scissors = m_Lapa ? dynamic_cast<G42_Scissors*>(m_Lapa->GetCurrentItem()) : nullptr;
-        if (!scissors || !roll || !scissors->gameObject().ActiveInHierarchy() || !scissors->b_mayTaken ||
-            scissors->b_followed || scissors->e_State != G42_Scissors::EState::none || roll->m_Help_Obj.empty() ||
-            !roll->m_Help_Obj[0])
-            return;
-        const auto* line = roll->m_Help_Obj[0]->gameObject().GetComponent<G42_Kontur>();
-        if (!line || line->m_points.empty()) return;
-        // Where the hand lets go so that the carried scissors' tips reach the line.
-        engine::Vec3 grab = scissors->transform().Position();
-        if (scissors->m_col) grab = grab + engine::Vec3{scissors->m_col->offset.x, scissors->m_col->offset.y, 0};
-        const engine::Vec3 tips = scissors->CutPoint() - scissors->transform().Position();
-        slide(grab, line->m_points[0]->Position() - tips - scissors->m_ItemOffset +
-                        (grab - scissors->transform().Position()));
-        return;
+        engine::Vec3 from, to;
+        if (!DraggingEnabled() || !ScissorsDrag(m_Lapa, roll, from, to)) return false;
+        out = IdleGesture::Drag(from, to);
+        return true;
     }
-    if (m_JobCounter >= kBalesDone && m_JobCounter < kHouseDone) {
-        if (!PanelResting(m_Panel)) return;
+    if (m_JobCounter < kHouseDone) {
+        if (m_JobCounter < kBalesDone || !PanelResting(m_Panel) || !DraggingEnabled()) return false;
         for (G_Following_Item* part : m_Panel->m_Items) {
             if (!part || !part->b_mayTaken || part->m_Help_Obj.empty() || !part->m_Help_Obj[0]) continue;
-            CFingerPrms& prm = m_Help_Fingers[2];
-            if (prm._points.size() < 2) return;
-            prm._points[0]->SetPosition(part->transform().Position());
-            prm._points[1]->SetPosition(part->m_Help_Obj[0]->transform().Position() - part->m_ItemOffset);
-            fingers.StartFinger(prm);
-            return;
+            out = IdleGesture::Drag(part->transform().Position(),
+                                    part->m_Help_Obj[0]->transform().Position() - part->m_ItemOffset);
+            return true;
         }
-        return;
+        return false;
     }
-    if (m_JobCounter < kHouseDone) return;
-    if (UI_Button_Move* next = NextMove(); next && next->OnScreen() && b_Windows > 0) {
-        touch(next->transform().Position());
-        return;
-    }
-    if (PanelResting(m_Panel) && !m_Panel->m_Items.empty() && m_Panel->m_Items[0])
-        touch(m_Panel->m_Items[0]->transform().Position());
+    // A choice made: Next waits. Otherwise a choice on the panel waits for a tap.
+    if (Game_Manager::IdleHint(out)) return true;
+    if (!PanelResting(m_Panel) || m_Panel->m_Items.empty() || !m_Panel->m_Items[0]) return false;
+    out = IdleGesture::TapOn(m_Panel->m_Items[0]->transform().Position());
+    return true;
 }

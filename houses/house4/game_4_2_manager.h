@@ -35,13 +35,10 @@ public:
     // bale goes onto the panel (even); then the house parts are placed.
     static constexpr int kBalesDone = 6;
     static constexpr int kHouseDone = 9;
-    // Idle seconds before the hint of the current step shows again.
-    static constexpr float kIdleHelp = 7;
 
     static void RegisterMethods(engine::MethodBuilder<Game_4_2_manager>& m);
 
     void Init_AtStart() override;
-    void ActivateControl() override;
     void Event1_On_Screen() override;
     void ItemTaken() override;
     void ItemFree() override;
@@ -52,6 +49,8 @@ public:
     void NextButton() override;
     void BackButton() override;
     void DisableManager() override;
+
+    bool IdleHint(IdleGesture& out) override;
 
     void SetWindow(CButton_Prm _prm);
     void SetDoor(CButton_Prm _prm);
@@ -65,15 +64,12 @@ public:
     engine::Routine IBuildHouse();
     engine::Routine IHouseComplited();
     engine::Routine INextGameDelayed() override;
-    engine::Routine IIdleHelp();
 
 private:
     void ResetRolls();
     void HideAll();
-    // The hint for the step the child is on, if it has one.
-    void ShowStepHelp();
-    // Progress the idle hint watches: jobs, rubbing and what the hand holds.
-    int ProgressMark() const;
+    // The hand asking for the scissors on the cutting line, at their first arrival.
+    void ShowScissorsHelp();
     // The panel has left with a bale before the paw had the scissors back.
     bool panelGoneWithBall_ = false;
 };

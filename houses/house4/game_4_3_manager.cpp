@@ -13,6 +13,7 @@
 #include "input/input_class.h"
 #include "input/touch_item_control.h"
 #include "pieces/g12_lapa.h"
+#include "scene/idle_help.h"
 #include "scene/scene_manager.h"
 
 void Game_4_3_manager::RegisterMethods(engine::MethodBuilder<Game_4_3_manager>& m) {
@@ -25,7 +26,6 @@ void Game_4_3_manager::Init() {
 
 void Game_4_3_manager::Init_AtStart() {
     Game_Manager::Init_AtStart();
-    pulses_ = 0;
     if (m_Lapa) m_Lapa->DefaultAllItems();
 }
 
@@ -63,7 +63,6 @@ void Game_4_3_manager::JobComplite() {
         Finish();
         return;
     }
-    pulses_ = 0;
     StopRoutine("IWaitForHelp");
     StartRoutine("IWaitForHelp");
 }
@@ -113,8 +112,20 @@ void Game_4_3_manager::ShowDragHelp() {
 engine::Routine Game_4_3_manager::IWaitForHelp() {
     co_await engine::WaitSeconds(w_time_to_help);
     RandomHelp();
-    if (++pulses_ % std::max(1, i_Pulses_Per_Hint) == 0) ShowDragHelp();
     if (m_JobCounter < static_cast<int>(m_Seeds_Scale.size())) StartRoutine("IWaitForHelp");
+}
+
+bool Game_4_3_manager::IdleHint(IdleGesture& out) {
+    const Scene_Manager* sm = Scene_Manager::insta;
+    if (!DraggingEnabled() || !m_Basket || !m_Basket->m_Point0 || (sm && sm->m_itemController->m_follow_Target))
+        return false;
+    for (TimeScale* left : SeedsLeft()) {
+        auto* seed = left->gameObject().GetComponent<G_Following_Item>();
+        if (!seed || !seed->b_mayTaken || seed->b_followed) continue;
+        out = IdleGesture::Drag(seed->transform().Position(), m_Basket->m_Point0->Position() - seed->m_ItemOffset);
+        return true;
+    }
+    return false;
 }
 
 void Game_4_3_manager::BackButton() {

@@ -27,8 +27,6 @@ public:
     std::vector<TimeScale*> m_Seeds_temp;
     float f_Time_To_Help = 3;
     float w_time_to_help = 3;
-    // Every this many pulses with nothing carried, the hand shows the drag again.
-    int i_Pulses_Per_Hint = 3;
 
     static void RegisterMethods(engine::MethodBuilder<Game_4_3_manager>& m);
 
@@ -41,6 +39,7 @@ public:
     void FinishGame() override;
     void BackButton() override;
     void DisableManager() override;
+    bool IdleHint(IdleGesture& out) override;
 
     // Pulses one seed still lying about; nothing when none is left.
     void RandomHelp();
@@ -53,5 +52,4 @@ public:
 private:
     void ShowDragHelp();
     void Finish();
-    int pulses_ = 0;
 };
