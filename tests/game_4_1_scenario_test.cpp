@@ -75,6 +75,15 @@ TEST_F(Game41Test, EachEarGivesTwoSeedsOneTapAtATimeAndTheyLandInTheBasket) {
     EXPECT_EQ(m->m_JobCounter, 2);
 }
 
+TEST_F(Game41Test, AWaitingChildSeesTheTapOnAnEarAgain) {
+    Go();
+    TapEar(*m->m_Spicas[1]);
+    const int shown = Count("hint");
+    Seconds(8.5);
+    ASSERT_GT(Count("hint"), shown);
+    EXPECT_EQ(trace.OfKind("hint").back().Str("finger"), "Touch");
+}
+
 TEST_F(Game41Test, TheTenthSeedBringsTheWindThatScattersTheSeedsAndThenNext) {
     Go();
     app::RegisterBuiltInBots();

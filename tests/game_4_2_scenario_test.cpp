@@ -22,6 +22,8 @@
 #include "houses/house4/g42_scissors.h"
 #include "houses/house4/g42_soloma_val.h"
 #include "houses/house4/game_4_2_manager.h"
+#include "input/c_finger_slide.h"
+#include "input/fingers_manager.h"
 #include "input/g_helper.h"
 #include "input/touch_item_control.h"
 #include "pieces/g12_lapa.h"
@@ -226,6 +228,25 @@ TEST_F(Game42Test, ScissorsBesideTheLineFlyBackAndOnItCutRoundTheBaleAndWaitForT
     EXPECT_EQ(bale->transform().Parent(), &m->m_Panel->transform());
     EXPECT_FALSE(m->b_TakeBall);
     ASSERT_TRUE(Until([&] { return m->i_current_snowball == 1; }, 2));
+}
+
+// A child who stops gets the step's hint again, as the gesture it needs.
+TEST_F(Game42Test, AWaitingChildSeesTheRubAndThenTheScissorsDragAgain) {
+    Enter();
+    ASSERT_TRUE(WaitWorking());
+    Seconds(1);
+    driver.Tap(Screen({-4, 3, 0}));  // the first hint goes at a press
+    const size_t shown = trace.OfKind("hint").size();
+    Seconds(8.5);
+    ASSERT_GT(trace.OfKind("hint").size(), shown);
+    EXPECT_EQ(trace.OfKind("hint").back().Str("finger"), "Figure") << "rubbing: to and fro";
+    ASSERT_NO_FATAL_FAILURE(MakeFirm());
+    ASSERT_TRUE(ScissorsReady());
+    Seconds(1);
+    Seconds(8.5);
+    // The drag hand shows: the first one still, or the one that came back.
+    EXPECT_TRUE(Fingers_Manager::insta->m_Finger_Slide->gameObject().ActiveInHierarchy());
+    EXPECT_EQ(trace.OfKind("hint").back().Str("finger"), "Slide") << "the scissors: a drag";
 }
 
 // The paw brings the scissors back later than the panel leaves with the bale:

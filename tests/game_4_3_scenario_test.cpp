@@ -95,6 +95,15 @@ TEST_F(Game43Test, WhileTheChildWaitsASeedStillLyingAboutPulsesAndNeverAGathered
     Shot("g43_waiting");
 }
 
+TEST_F(Game43Test, AWaitingChildSeesTheDragIntoTheBasketAgain) {
+    Go();
+    ASSERT_NO_FATAL_FAILURE(Gather(Seed(3)));
+    const int shown = Count("hint");
+    Seconds(9);
+    ASSERT_GT(Count("hint"), shown);
+    EXPECT_EQ(trace.OfKind("hint").back().Str("finger"), "Slide");
+}
+
 TEST_F(Game43Test, TheLastSeedBringsTheCheerTheCelebrationAndTheHouseChoice) {
     Go();
     for (size_t i = 0; i < 9; ++i) ASSERT_NO_FATAL_FAILURE(Gather(Seed(i)));

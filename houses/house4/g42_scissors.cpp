@@ -9,7 +9,6 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"
-#include "input/touch_item_control.h"
 #include "scene/game_manager.h"
 #include "scene/game_trace.h"
 #include "scene/scene_manager.h"
@@ -60,16 +59,10 @@ engine::Vec3 G42_Scissors::CutPoint() const {
 }
 
 G42_Kontur* G42_Scissors::FindLine() {
-    auto lineAt = [this](engine::Vec3 p) -> G42_Kontur* {
-        if (!Verify(p) || !m_target) return nullptr;
-        G42_Kontur* k = m_target->gameObject().GetComponent<G42_Kontur>();
-        return k && !k->m_points.empty() ? k : nullptr;
-    };
-    if (G42_Kontur* k = lineAt(CutPoint())) return k;
-    // A child aims with the finger as much as with the tool.
-    const Scene_Manager* sm = Scene_Manager::insta;
-    if (sm && sm->m_itemController) return lineAt(sm->m_itemController->transform().Position());
-    return nullptr;
+    // The line under the tips, or under the finger: a child aims with either.
+    if (!VerifyDrop(CutPoint()) || !m_target) return nullptr;
+    G42_Kontur* k = m_target->gameObject().GetComponent<G42_Kontur>();
+    return k && !k->m_points.empty() ? k : nullptr;
 }
 
 void G42_Scissors::GlideTo(engine::Vec3 _to, float _factor) {

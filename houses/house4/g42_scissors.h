@@ -63,7 +63,7 @@ public:
     engine::Routine IFollowToHand(engine::Vec3 _targetPos);
 
 private:
-    // The line under the tips, or else under the finger that lets go.
+    // The line under the tips or the finger that lets go.
     G42_Kontur* FindLine();
     void GlideTo(engine::Vec3 _to, float _factor);
     void StopCutting();

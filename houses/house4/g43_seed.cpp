@@ -3,7 +3,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "houses/common/g33_basket.h"
-#include "input/touch_item_control.h"
 #include "scene/game_manager.h"
 #include "scene/scene_manager.h"
 #include "sound/sound_manager.h"
@@ -33,14 +32,10 @@ void G43_Seed::Taken() {
 }
 
 void G43_Seed::ItemFree() {
-    auto basketAt = [this](engine::Vec3 p) -> G33_Basket* {
-        if (!Verify(p) || !m_target) return nullptr;
-        return m_target->gameObject().GetComponent<G33_Basket>();
-    };
-    G33_Basket* basket = basketAt(transform().Position());
-    // A child aims with the finger as much as with the seed.
-    const Scene_Manager* sm = Scene_Manager::insta;
-    if (!basket && sm && sm->m_itemController) basket = basketAt(sm->m_itemController->transform().Position());
+    // Over the basket where the seed is, or where the finger is.
+    G33_Basket* basket = VerifyDrop(transform().Position()) && m_target
+                             ? m_target->gameObject().GetComponent<G33_Basket>()
+                             : nullptr;
     if (!basket || !basket->m_Point0 || !gameObject().ActiveInHierarchy()) {
         G_Following_Item::ItemFree();
         if (Game_Manager* gm = Manager()) gm->ItemFree();

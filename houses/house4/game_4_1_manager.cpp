@@ -77,8 +77,8 @@ void Game_4_1_manager::ShowTapHelp() {
     StartHelpFinger(0);
 }
 
-bool Game_4_1_manager::IdleHint(IdleGesture& out) {
-    if (m_JobCounter >= kSeedsForWind) return Game_Manager::IdleHint(out);
+bool Game_4_1_manager::StepHint(IdleGesture& out) {
+    if (m_JobCounter >= kSeedsForWind) return Game_Manager::StepHint(out);
     G41_Spica* ear = ReadyEar();
     if (!ear || !DraggingEnabled()) return false;
     out = IdleGesture::TapOn(!ear->m_Seeds.empty() && ear->m_Seeds[0] ? ear->m_Seeds[0]->Position()

@@ -51,7 +51,7 @@ public:
     void JobComplite() override;
     void BackButton() override;
     void DisableManager() override;
-    bool IdleHint(IdleGesture& out) override;
+    bool StepHint(IdleGesture& out) override;
 
     // An ear that still answers a tap, for hints and bots; nullptr when none.
     G41_Spica* ReadyEar() const;

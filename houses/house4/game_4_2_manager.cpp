@@ -326,7 +326,7 @@ void Game_4_2_manager::ShowScissorsHelp() {
     StartHelpFinger(1);
 }
 
-bool Game_4_2_manager::IdleHint(IdleGesture& out) {
+bool Game_4_2_manager::StepHint(IdleGesture& out) {
     const TouchItemControl* c = Controller();
     if (c && c->m_follow_Target) return false;
     G42_SolomaVal* roll = CurrentBall();
@@ -352,7 +352,7 @@ bool Game_4_2_manager::IdleHint(IdleGesture& out) {
         return false;
     }
     // A choice made: Next waits. Otherwise a choice on the panel waits for a tap.
-    if (Game_Manager::IdleHint(out)) return true;
+    if (Game_Manager::StepHint(out)) return true;
     if (!PanelResting(m_Panel) || m_Panel->m_Items.empty() || !m_Panel->m_Items[0]) return false;
     out = IdleGesture::TapOn(m_Panel->m_Items[0]->transform().Position());
     return true;

@@ -50,7 +50,7 @@ public:
     void BackButton() override;
     void DisableManager() override;
 
-    bool IdleHint(IdleGesture& out) override;
+    bool StepHint(IdleGesture& out) override;
 
     void SetWindow(CButton_Prm _prm);
     void SetDoor(CButton_Prm _prm);

@@ -115,7 +115,7 @@ engine::Routine Game_4_3_manager::IWaitForHelp() {
     if (m_JobCounter < static_cast<int>(m_Seeds_Scale.size())) StartRoutine("IWaitForHelp");
 }
 
-bool Game_4_3_manager::IdleHint(IdleGesture& out) {
+bool Game_4_3_manager::StepHint(IdleGesture& out) {
     const Scene_Manager* sm = Scene_Manager::insta;
     if (!DraggingEnabled() || !m_Basket || !m_Basket->m_Point0 || (sm && sm->m_itemController->m_follow_Target))
         return false;

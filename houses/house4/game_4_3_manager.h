@@ -39,7 +39,7 @@ public:
     void FinishGame() override;
     void BackButton() override;
     void DisableManager() override;
-    bool IdleHint(IdleGesture& out) override;
+    bool StepHint(IdleGesture& out) override;
 
     // Pulses one seed still lying about; nothing when none is left.
     void RandomHelp();
