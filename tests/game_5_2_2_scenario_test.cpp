@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,39 @@ TEST_F(Game522Test, TheBotBuildsTheFenceStageByStageAndNextLeadsToTheCrate) {
     // Counts set directly (11, 35) are not jobs of their own: 34 reported.
     EXPECT_EQ(jobs, 34);
 }
+
+// Every screen shape from 4:3 to 21:9: each place the child works lies on the
+// screen and clear of the side panel, and the bot plays the whole screen.
+class Game522ShapeTest : public Game522Test, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(Game522ShapeTest, EveryTargetIsOnScreenAndTheBotPlaysItThrough) {
+    ScreenSize(GetParam().first, GetParam().second);
+    EnterScreen();
+    const float halfW = 5.0f * static_cast<float>(GetParam().first) / static_cast<float>(GetParam().second);
+    const float panelLeft = m->m_Panel->movePoints.x - 1.0f;
+    auto onScreen = [&](Vec3 p, const std::string& what) {
+        EXPECT_GT(p.x, -halfW + 0.3f) << what;
+        EXPECT_LT(p.x, std::min(halfW - 0.3f, panelLeft)) << what;
+        EXPECT_GT(p.y, -4.7f) << what;
+        EXPECT_LT(p.y, 4.7f) << what;
+    };
+    for (G52_WoodPiece* c : m->m_Corner_Cuts)
+        for (engine::Transform* p : c->m_points) onScreen(p->Position(), c->gameObject().name);
+    for (G52_WoodPiece* c : m->m_Desk_Cuts)
+        for (engine::Transform* p : c->m_points) onScreen(p->Position(), c->gameObject().name);
+    for (G_Following_Item* item : m->m_Items_Zabor)
+        for (G_Helper* h : item->m_Help_Obj) onScreen(h->transform().Position(), item->gameObject().name);
+    for (G_Helper* h : static_cast<G52_Gvozd*>(m->m_Items_Gvozdi[0])->m_Help_Obj)
+        onScreen(h->transform().Position(), h->gameObject().name);
+    for (G_Following_Item* tool : {static_cast<G_Following_Item*>(m->m_Saw), static_cast<G_Following_Item*>(m->m_Hammer),
+                                   static_cast<G_Following_Item*>(m->m_Brush)})
+        onScreen(tool->m_Resp_Point, tool->gameObject().name);
+    ASSERT_TRUE(PlayUntil([&] { return driver.CurrentSection() == "m_Game_5_3"; }, 150));
+    EXPECT_EQ(m->m_JobCounter, M::kAllDone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Game522ShapeTest,
+                         ::testing::Values(std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2400, 1080}));
 
 TEST_F(Game522Test, WrongMovesFlyBackAndChangeNothing) {
     EnterScreen();

@@ -101,10 +101,7 @@ G_Helper& Hint(SectionBuild& b, GameObject& parent, const std::string& name, Vec
     o.transform().SetLocalEulerZ(degrees);
     auto& r = DrawArt(o, glow, kGlow);
     auto& helper = o.AddComponent<G_Helper>();
-    auto& pop = o.AddComponent<TimeScale>();
-    pop.m_curve = engine::AnimationCurve({{0, 0, 0, 0}, {0.7f, 1.1f, 0, 0}, {1, 1, 0, 0}});
-    pop.m_TimeScale = 0.3f;
-    helper.m_TimeScale = &pop;
+    helper.m_TimeScale = &SectionBuild::Pop(o, SectionBuild::PopCurve(1.1f), 0.3f);
     auto& blink = o.AddComponent<SinColorBlinker>();
     blink.m_render = &r;
     blink.m_Color1 = Color(1, 1, 1, 0.45f);
