@@ -66,6 +66,8 @@ void RegisterBuiltInBots() {
     RegisterBot_Game_3_1();
     RegisterBot_Game_5_2_2();
     RegisterBot_Game_2_2();
+    RegisterBot_Game_5_2_0();
+    RegisterBot_Game_5_2_1();
 }
 
 bool ButtonOnScreen(Driver& d, std::string_view ref) {

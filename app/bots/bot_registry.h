@@ -20,5 +20,7 @@ void RegisterBot_Game_5_3();
 void RegisterBot_Game_3_1();
 void RegisterBot_Game_5_2_2();
 void RegisterBot_Game_2_2();
+void RegisterBot_Game_5_2_0();
+void RegisterBot_Game_5_2_1();
 
 }  // namespace app

@@ -1,12 +1,62 @@
-// Manager of screen 5-2-1. Until the mini-game itself is built the screen
-// is a stand-in that the shared next button moves on from.
+// Screen 5-2-1: the broken wall of the cow's barn. Four brick panels come on
+// the side panel and the child drops each into the hole; the whole wall
+// stands again. Then the trowel comes with its bucket of plaster, and the
+// child rubs plaster over the wall, the trowel going back to its bucket
+// whenever its load runs out or it is let go; then the roller does the same
+// with paint. The painted wall leads straight on to the carpentry screen.
 #pragma once
 
-#include "scene/game_manager.h"
+#include <vector>
 
-class Game_5_2_1_manager : public Game_Manager {
-    ENGINE_CLASS(Game_5_2_1_manager, Game_Manager)
+#include "engine/core/routine.h"
+#include "houses/common/house_assembly.h"
+#include "houses/house5/house5_play.h"
+
+class G13_Panel_RightSide;
+class G_Helper;
+class G51_Kelma;
+class G51_Brush;
+class G51_WallTool;
+
+class Game_5_2_1_manager : public House_Assembly_manager {
+    ENGINE_CLASS(Game_5_2_1_manager, House_Assembly_manager)
 public:
-    void ActivateControl() override;
-    void NextButton() override;
+    engine::GameObject* m_Wall_old = nullptr;
+    std::vector<G_Following_Item*> m_Items_Puzzles;
+    std::vector<G_Helper*> m_Puzzle_Helpers;
+    engine::GameObject* m_Wall_new = nullptr;
+    G51_Kelma* m_Kelma = nullptr;
+    G51_Brush* m_Brush = nullptr;
+    // The faint outlines of the hole's places, shown until the wall stands.
+    engine::GameObject* m_Puzzle_Outlines = nullptr;
+    // The ends of the help hand: a drag for a panel, a rub over the wall for a tool.
+    engine::Transform* m_Help_From = nullptr;
+    engine::Transform* m_Help_To = nullptr;
+    std::vector<engine::Transform*> m_Help_Rub;
+    House5_IdleHelp m_IdleHelp;
+
+    static void RegisterMethods(engine::MethodBuilder<Game_5_2_1_manager>& m);
+
+    void Init_AtStart() override;
+    void BackButton() override;
+    void DisableManager() override;
+    void ItemTaken() override;
+    void ItemFree() override;
+    void Event2_Off_Screen() override;
+    void JobComplite() override;
+    void Complite(std::string _string, bool _value) override;
+    void Update() override;
+
+    void RandomizePanelItems();
+    // The tool of the current stage, or null before the wall stands and after both jobs.
+    G51_WallTool* CurrentTool() const;
+    // The hint of the current stage: a panel into the hole, or a tool rubbed over the wall.
+    void ShowHint();
+
+    engine::Routine IActivate() override;
+    engine::Routine IPuzzlesComplited();
+    engine::Routine IFinish();
+
+private:
+    bool toolHintShown_ = false;
 };
