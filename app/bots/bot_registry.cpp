@@ -68,6 +68,7 @@ void RegisterBuiltInBots() {
     RegisterBot_Game_2_2();
     RegisterBot_Game_5_2_0();
     RegisterBot_Game_5_2_1();
+    RegisterBot_Game_3_2();
 }
 
 bool ButtonOnScreen(Driver& d, std::string_view ref) {

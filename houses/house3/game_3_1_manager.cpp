@@ -11,6 +11,7 @@
 #include "houses/common/g31_earth_hole.h"
 #include "houses/common/game_3_1_seeds_manager.h"
 #include "input/touch_item_control.h"
+#include "input/fingers_manager.h"
 #include "pieces/g12_lapa.h"
 #include "pieces/g31_rabbit.h"
 #include "scene/scene_manager.h"
@@ -55,6 +56,8 @@ engine::Routine Game_3_1_manager::ISeeds() {
 
 void Game_3_1_manager::ItemTaken() {
     m_IdleHint.Progress(world().time().time);
+    // The child acts: the hand that showed how has done its work.
+    if (Fingers_Manager::insta) Fingers_Manager::insta->HideFingers();
     if (m_Lapa && !m_Lapa->m_need_Item) m_Lapa->VerifyHandOff();
 }
 

@@ -49,7 +49,8 @@ G12_Lapa& BuildGardenPaw(SectionBuild& b, engine::GameObject& root, float y, flo
     return paw;
 }
 
-engine::ParticleEmitter& BuildSnowfall(SectionBuild& b, engine::GameObject& root, const char* name, float rate) {
+engine::ParticleEmitter& BuildSnowfall(SectionBuild& b, engine::GameObject& root, const char* name, float rate,
+                                      bool prewarm) {
     engine::GameObject& o = b.Object(root, name, {0, b.HalfHeight() + 0.4f, -2});
     auto& snow = o.AddComponent<engine::ParticleEmitter>();
     snow.playOnEnable = false;
@@ -62,6 +63,7 @@ engine::ParticleEmitter& BuildSnowfall(SectionBuild& b, engine::GameObject& root
     snow.startSize = {0.6f, 1.5f};
     snow.rateOverTime = rate;
     snow.rotationSpeed = {-40, 40};
+    snow.prewarm = prewarm;
     snow.sprite = &garden_art::Snowflake();
     snow.space = engine::SimulationSpace::World;
     snow.sortingLayer = engine::SortingLayer::Default;

@@ -31,4 +31,6 @@ GardenScenery BuildGardenScenery(SectionBuild& b, engine::GameObject& root, bool
 // The paw at height y; it stops with its palm at the given distance from the right edge.
 G12_Lapa& BuildGardenPaw(SectionBuild& b, engine::GameObject& root, float y, float stopFromEdge = 1.7f);
 // Snow falling over the whole screen, not yet started.
-engine::ParticleEmitter& BuildSnowfall(SectionBuild& b, engine::GameObject& root, const char* name, float rate);
+// Prewarmed, it starts as if it had been snowing for a while.
+engine::ParticleEmitter& BuildSnowfall(SectionBuild& b, engine::GameObject& root, const char* name, float rate,
+                                      bool prewarm = false);
