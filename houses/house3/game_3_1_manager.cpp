@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "houses/common/g31_earth_hole.h"
 #include "houses/common/game_3_1_seeds_manager.h"
+#include "scene/idle_help.h"
 #include "input/touch_item_control.h"
 #include "input/fingers_manager.h"
 #include "pieces/g12_lapa.h"
@@ -35,7 +36,6 @@ void Game_3_1_manager::Init_AtStart() {
     if (m_Lapa) m_Lapa->DefaultAllItems();
     for (engine::SpriteRenderer* r : m_Winter_Dimmed)
         if (r) r->color = engine::Color::White();
-    m_IdleHint.Progress(world().time().time);
 }
 
 void Game_3_1_manager::ActivateControl() {
@@ -55,7 +55,6 @@ engine::Routine Game_3_1_manager::ISeeds() {
 }
 
 void Game_3_1_manager::ItemTaken() {
-    m_IdleHint.Progress(world().time().time);
     // The child acts: the hand that showed how has done its work.
     if (Fingers_Manager::insta) Fingers_Manager::insta->HideFingers();
     if (m_Lapa && !m_Lapa->m_need_Item) m_Lapa->VerifyHandOff();
@@ -71,32 +70,40 @@ G31_EarthHole* Game_3_1_manager::FreeHole() const {
     return nullptr;
 }
 
-void Game_3_1_manager::ShowHelp() {
-    // The hand drags the packet from where it lies onto a hole still to sow.
+bool Game_3_1_manager::HelpPath(engine::Vec3& from, engine::Vec3& to) const {
     G31_EarthHole* hole = FreeHole();
-    if (m_Package && hole && m_Help_From && m_Help_Target) {
-        engine::Vec3 grab{};
-        if (m_Package->m_col) grab = {m_Package->m_col->offset.x, m_Package->m_col->offset.y, 0};
-        const engine::Vec3 at = m_Package->transform().Position();
-        m_Help_From->SetPosition(at + grab);
-        m_Help_Target->SetPosition(hole->transform().Position() - m_Package->m_ItemOffset + grab);
-    }
-    StartHelpFinger(0);
-    m_IdleHint.Progress(world().time().time);
+    if (!m_Package || !hole) return false;
+    engine::Vec3 grab{};
+    if (m_Package->m_col) grab = {m_Package->m_col->offset.x, m_Package->m_col->offset.y, 0};
+    from = m_Package->transform().Position() + grab;
+    // The carried packet rides m_ItemOffset above the finger: lifted here, its foot is on the hole.
+    to = hole->transform().Position() - m_Package->m_ItemOffset + grab;
+    return true;
 }
 
-void Game_3_1_manager::Update() {
-    if (!m_Playing || !m_Package || m_JobCounter >= i_Holes) return;
-    // The packet lies still and could be taken, and no hand shows: help again after a while.
-    const bool ready = m_Package->gameObject().ActiveInHierarchy() && m_Package->b_mayTaken &&
-                       !m_Package->b_followed && !m_Package->Sowing() && !HelpHandShowing() &&
-                       m_Package->transform().Parent() == m_Package->m_parent;
-    if (m_IdleHint.Due(world().time().time, ready)) ShowHelp();
+void Game_3_1_manager::ShowHelp() {
+    engine::Vec3 from, to;
+    if (HelpPath(from, to) && m_Help_From && m_Help_Target) {
+        m_Help_From->SetPosition(from);
+        m_Help_Target->SetPosition(to);
+    }
+    StartHelpFinger(0);
+}
+
+bool Game_3_1_manager::IdleHint(IdleGesture& out) {
+    if (!m_Package || m_JobCounter >= i_Holes) return Game_Manager::IdleHint(out);
+    // Only while the packet lies still where the child can take it.
+    if (!DraggingEnabled() || !m_Package->gameObject().ActiveInHierarchy() || !m_Package->b_mayTaken ||
+        m_Package->b_followed || m_Package->Sowing() || m_Package->transform().Parent() != m_Package->m_parent)
+        return false;
+    engine::Vec3 from, to;
+    if (!HelpPath(from, to)) return false;
+    out = IdleGesture::Drag(from, to);
+    return true;
 }
 
 void Game_3_1_manager::JobComplite() {
     Game_Manager::JobComplite();
-    m_IdleHint.Progress(world().time().time);
     // A sowing that ends after Back was pressed must not bring the end of the screen.
     if (!m_Playing) return;
     if (m_JobCounter == i_Holes) StartRoutine("IDelayedHand");

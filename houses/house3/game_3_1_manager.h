@@ -9,7 +9,6 @@
 
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
-#include "houses/house3/idle_hint.h"
 #include "scene/game_manager.h"
 
 namespace engine {
@@ -40,7 +39,6 @@ public:
     G31_SeedsPackage* m_Package = nullptr;
     engine::Transform* m_Help_From = nullptr;
     engine::Transform* m_Help_Target = nullptr;
-    IdleHint m_IdleHint;
 
     static void RegisterMethods(engine::MethodBuilder<Game_3_1_manager>& m);
 
@@ -53,7 +51,7 @@ public:
     void Event2_Off_Screen() override;
     void BackButton() override;
     void DisableManager() override;
-    void Update() override;
+    bool IdleHint(IdleGesture& out) override;
 
     engine::Routine ISeeds();
     engine::Routine IDelayedHand();
@@ -65,4 +63,6 @@ public:
 
 private:
     void ShowHelp();
+    // The hand's drag: from where the finger takes the packet to where it lets go over a free hole.
+    bool HelpPath(engine::Vec3& from, engine::Vec3& to) const;
 };

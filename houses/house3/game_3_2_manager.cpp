@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"
 #include "houses/house3/game_3_2_shovel.h"
+#include "scene/idle_help.h"
 #include "input/g_helper.h"
 #include "input/touch_item_control.h"
 #include "input/fingers_manager.h"
@@ -47,7 +48,6 @@ void Game_3_2_manager::Init_AtStart() {
     ShuffleParts();
     HideParts(m_Items_HouseParts);
     if (m_Panel) m_Panel->SetItems(m_Items_HouseParts);
-    m_IdleHint.Progress(world().time().time);
 }
 
 void Game_3_2_manager::ActivateControl() {
@@ -64,7 +64,6 @@ engine::Routine Game_3_2_manager::IActivate() {
 }
 
 void Game_3_2_manager::ItemTaken() {
-    m_IdleHint.Progress(world().time().time);
     // The child acts: the hand that showed how has done its work.
     if (Fingers_Manager::insta) Fingers_Manager::insta->HideFingers();
     if (m_JobCounter <= i_Parts - 1) {
@@ -80,7 +79,6 @@ void Game_3_2_manager::ItemFree() {
 
 void Game_3_2_manager::JobComplite() {
     Game_Manager::JobComplite();
-    m_IdleHint.Progress(world().time().time);
     if (m_Panel) m_Panel->UnBlockItems(true);
     if (!m_Playing) return;
     if (m_JobCounter == i_Parts) {
@@ -114,39 +112,47 @@ G_Following_Item* Game_3_2_manager::NextPart() const {
     return nullptr;
 }
 
-void Game_3_2_manager::ShowHelp() {
-    // Parts: from the first one on the panel to its place. The shovel: from its rest onto the roof.
+bool Game_3_2_manager::HelpPath(engine::Vec3& from, engine::Vec3& to) const {
     G_Following_Item* item = m_JobCounter < i_Parts ? NextPart() : m_Shovel;
-    if (!item || !m_Help_From || !m_Help_Target) return;
-    engine::Vec3 grab = item->transform().Position();
-    if (item->m_col) grab = grab + engine::Vec3{item->m_col->offset.x, item->m_col->offset.y, 0};
-    engine::Vec3 to{};
+    if (!item) return false;
+    const engine::Vec3 at = item->transform().Position();
+    from = at;
+    if (item->m_col) from = from + engine::Vec3{item->m_col->offset.x, item->m_col->offset.y, 0};
+    // A carried item rides m_ItemOffset from the finger, and keeps where it was taken.
     if (item == m_Shovel) {
-        if (!m_SnowRooth) return;
-        const engine::Vec3 blade = m_Shovel->m_Shovel_Point ? m_Shovel->m_Shovel_Point->Position() : grab;
-        to = m_SnowRooth->transform().Position() + engine::Vec3{0, 0.9f, 0} - (blade - grab) - item->m_ItemOffset;
-    } else {
-        if (item->m_Help_Obj.empty() || !item->m_Help_Obj[0]) return;
-        to = item->m_Help_Obj[0]->transform().Position() - item->m_ItemOffset + (grab - item->transform().Position());
+        if (!m_SnowRooth) return false;
+        const engine::Vec3 blade = m_Shovel->m_Shovel_Point ? m_Shovel->m_Shovel_Point->Position() : at;
+        to = m_SnowRooth->transform().Position() + engine::Vec3{0, 0.9f, 0} - (blade - from) - item->m_ItemOffset;
+        return true;
     }
-    m_Help_From->SetPosition(grab);
-    m_Help_Target->SetPosition(to);
-    StartHelpFinger(0);
-    m_IdleHint.Progress(world().time().time);
+    if (item->m_Help_Obj.empty() || !item->m_Help_Obj[0]) return false;
+    to = item->m_Help_Obj[0]->transform().Position() - item->m_ItemOffset + (from - at);
+    return true;
 }
 
-void Game_3_2_manager::Update() {
-    if (!m_Playing || m_JobCounter > i_Parts) return;
-    bool ready = false;
+void Game_3_2_manager::ShowHelp() {
+    engine::Vec3 from, to;
+    if (!HelpPath(from, to) || !m_Help_From || !m_Help_Target) return;
+    m_Help_From->SetPosition(from);
+    m_Help_Target->SetPosition(to);
+    StartHelpFinger(0);
+}
+
+bool Game_3_2_manager::IdleHint(IdleGesture& out) {
+    if (m_JobCounter > i_Parts) return Game_Manager::IdleHint(out);
+    if (!DraggingEnabled()) return false;
     if (m_JobCounter < i_Parts) {
-        ready = m_Panel && !m_Panel->Moving() && !m_Panel->Sliding() && NextPart() &&
-                !(Scene_Manager::insta && Scene_Manager::insta->m_itemController &&
-                  Scene_Manager::insta->m_itemController->_fol_Item);
-    } else if (m_Shovel) {
-        ready = m_Shovel->gameObject().ActiveInHierarchy() && m_Shovel->b_mayTaken && !m_Shovel->b_followed &&
-                !m_Shovel->m_enabled && m_Shovel->transform().Parent() == m_Shovel->m_parent;
+        if (!m_Panel || m_Panel->Moving() || m_Panel->Sliding()) return false;
+        Scene_Manager* sm = Scene_Manager::insta;
+        if (sm && sm->m_itemController && sm->m_itemController->_fol_Item) return false;
+    } else if (!m_Shovel || !m_Shovel->gameObject().ActiveInHierarchy() || !m_Shovel->b_mayTaken ||
+               m_Shovel->b_followed || m_Shovel->m_enabled || m_Shovel->transform().Parent() != m_Shovel->m_parent) {
+        return false;
     }
-    if (m_IdleHint.Due(world().time().time, ready && !HelpHandShowing())) ShowHelp();
+    engine::Vec3 from, to;
+    if (!HelpPath(from, to)) return false;
+    out = IdleGesture::Drag(from, to);
+    return true;
 }
 
 void Game_3_2_manager::ItemOnResp() {

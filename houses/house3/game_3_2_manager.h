@@ -11,7 +11,6 @@
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "houses/common/house_assembly.h"
-#include "houses/house3/idle_hint.h"
 
 namespace engine {
 class ParticleEmitter;
@@ -35,7 +34,6 @@ public:
     // The help hand's two points, set to the step's item and target when it shows.
     engine::Transform* m_Help_From = nullptr;
     engine::Transform* m_Help_Target = nullptr;
-    IdleHint m_IdleHint;
 
     static void RegisterMethods(engine::MethodBuilder<Game_3_2_manager>& m);
 
@@ -50,7 +48,7 @@ public:
     void Event2_Off_Screen() override;
     void BackButton() override;
     void DisableManager() override;
-    void Update() override;
+    bool IdleHint(IdleGesture& out) override;
 
     engine::Routine IActivate() override;
     engine::Routine IDealyedHouseComplited();
@@ -64,4 +62,6 @@ public:
 
 private:
     void ShowHelp();
+    // The hand's drag for the step: a part to its place, or the shovel's blade onto the roof.
+    bool HelpPath(engine::Vec3& from, engine::Vec3& to) const;
 };
