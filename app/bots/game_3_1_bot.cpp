@@ -25,7 +25,7 @@ BotStatus Game_3_1_Bot::Step(Driver& d) {
     }
     G31_SeedsPackage& packet = *m->m_Package;
     G31_EarthHole* hole = m->FreeHole();
-    if (!hole || !ItemTakeable(packet) || packet.Sowing()) return BotStatus::Running;
+    if (!hole || !CanTakeNow(packet) || packet.Sowing()) return BotStatus::Running;
     const engine::Vec3 foot = packet.m_Pivot_tr ? packet.m_Pivot_tr->Position() : packet.transform().Position();
     if (!DragItemOnto(d, packet, hole->transform().Position(), foot, kDragTime)) {
         failure = "no camera to place the finger";

@@ -38,7 +38,7 @@ BotStatus Game_3_2_Bot::Step(Driver& d) {
         return TapButtonWhenOn(d, "m_Next_Button") ? BotStatus::Completed : BotStatus::Running;
     if (m->m_JobCounter < m->i_Parts) {
         G_Following_Item* part = m->NextPart();
-        if (!part || !ItemTakeable(*part) || part->m_Help_Obj.empty() || !part->m_Help_Obj[0])
+        if (!part || !CanTakeNow(*part) || part->m_Help_Obj.empty() || !part->m_Help_Obj[0])
             return BotStatus::Running;
         if (m->m_Panel && (m->m_Panel->Moving() || m->m_Panel->Sliding())) return BotStatus::Running;
         if (!DragItemOnto(d, *part, part->m_Help_Obj[0]->transform().Position(), kDragTime)) {
@@ -47,7 +47,7 @@ BotStatus Game_3_2_Bot::Step(Driver& d) {
         }
         return BotStatus::Running;
     }
-    if (m->m_JobCounter != m->i_Parts || !ItemTakeable(shovel) || !m->m_SnowRooth->gameObject().ActiveSelf())
+    if (m->m_JobCounter != m->i_Parts || !CanTakeNow(shovel) || !m->m_SnowRooth->gameObject().ActiveSelf())
         return BotStatus::Running;
     // The blade comes down on the middle of the roof's snow, and the finger stays there.
     const engine::Vec3 roof = m->m_SnowRooth->transform().Position() + engine::Vec3{0, 0.9f, 0};

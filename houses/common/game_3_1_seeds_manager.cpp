@@ -14,7 +14,6 @@
 #include "engine/render/art.h"
 #include "engine/render/sprite_renderer.h"
 #include "houses/common/g31_earth_hole.h"
-#include "houses/common/tool_drop.h"
 #include "input/touch_item_control.h"
 #include "scene/game_manager.h"
 #include "scene/game_trace.h"
@@ -122,7 +121,7 @@ void G31_SeedsPackage::ItemFree() {
     if (toHand_) return;
     const engine::Vec3 at = m_Pivot_tr ? m_Pivot_tr->Position() : transform().Position();
     G31_EarthHole* hole = nullptr;
-    if (VerifyToolDrop(*this, at) && m_target) hole = m_target->gameObject().GetComponent<G31_EarthHole>();
+    if (VerifyDrop(at) && m_target) hole = m_target->gameObject().GetComponent<G31_EarthHole>();
     if (hole && !hole->m_enabled && hole->m_SeedPackage_Point) {
         m_Hole = hole;
         sowing_ = true;

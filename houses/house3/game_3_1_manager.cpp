@@ -90,8 +90,8 @@ void Game_3_1_manager::ShowHelp() {
     StartHelpFinger(0);
 }
 
-bool Game_3_1_manager::IdleHint(IdleGesture& out) {
-    if (!m_Package || m_JobCounter >= i_Holes) return Game_Manager::IdleHint(out);
+bool Game_3_1_manager::StepHint(IdleGesture& out) {
+    if (!m_Package || m_JobCounter >= i_Holes) return Game_Manager::StepHint(out);
     // Only while the packet lies still where the child can take it.
     if (!DraggingEnabled() || !m_Package->gameObject().ActiveInHierarchy() || !m_Package->b_mayTaken ||
         m_Package->b_followed || m_Package->Sowing() || m_Package->transform().Parent() != m_Package->m_parent)

@@ -138,8 +138,8 @@ void Game_3_2_manager::ShowHelp() {
     StartHelpFinger(0);
 }
 
-bool Game_3_2_manager::IdleHint(IdleGesture& out) {
-    if (m_JobCounter > i_Parts) return Game_Manager::IdleHint(out);
+bool Game_3_2_manager::StepHint(IdleGesture& out) {
+    if (m_JobCounter > i_Parts) return Game_Manager::StepHint(out);
     if (!DraggingEnabled()) return false;
     if (m_JobCounter < i_Parts) {
         if (!m_Panel || m_Panel->Moving() || m_Panel->Sliding()) return false;

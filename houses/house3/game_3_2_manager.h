@@ -48,7 +48,7 @@ public:
     void Event2_Off_Screen() override;
     void BackButton() override;
     void DisableManager() override;
-    bool IdleHint(IdleGesture& out) override;
+    bool StepHint(IdleGesture& out) override;
 
     engine::Routine IActivate() override;
     engine::Routine IDealyedHouseComplited();

@@ -6,7 +6,6 @@
 #include "engine/core/transform.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "houses/common/tool_drop.h"
 #include "input/touch_item_control.h"
 #include "scene/game_manager.h"
 #include "scene/game_trace.h"
@@ -121,7 +120,7 @@ void G32_Shovel::LateUpdate() {
     ++i_frame_counter;
     if (i_frame_counter < i_frame_counter_max) return;
     const engine::Vec3 blade = m_Shovel_Point ? m_Shovel_Point->Position() : transform().Position();
-    if (!VerifyToolDrop(*this, blade) || !m_target) return;
+    if (!VerifyDrop(blade) || !m_target) return;
     auto* roof = m_target->gameObject().GetComponent<G32_SnowRooth>();
     if (!roof) return;
     b_Dig = true;
