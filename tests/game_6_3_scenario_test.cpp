@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "app/bots/bot.h"
+#include "app/bots/panel_bot_kit.h"
+#include "bear_screen_fixture.h"
 #include "effects/time_scale.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider_2d.h"
@@ -22,7 +24,6 @@
 #include "houses/house6/game_6_3_manager.h"
 #include "input/g_helper.h"
 #include "input/touch_item_control.h"
-#include "mini_game_fixture.h"
 #include "pieces/g13_panel_right_side.h"
 #include "scene/button_base.h"
 #include "scene/game_trace.h"
@@ -36,17 +37,13 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-class Game63Test : public MiniGameTest {
+class Game63Test : public BearScreenTest {
 protected:
     Game_6_3_manager* m = nullptr;
 
     void Enter() {
-        // LH_SHOTS_SIZE=WxH looks at the screen in another shape.
-        if (const char* size = std::getenv("LH_SHOTS_SIZE")) {
-            int w = 0, h = 0;
-            if (std::sscanf(size, "%dx%d", &w, &h) == 2) ScreenSize(w, h);
-        }
-        m = MiniGameTest::Enter<Game_6_3_manager>("m_Game_6_3");
+        ShotsSize();
+        m = BearScreenTest::Enter<Game_6_3_manager>("m_Game_6_3");
         ASSERT_NE(m, nullptr);
         ASSERT_TRUE(PanelArrived());
     }
@@ -54,9 +51,7 @@ protected:
     bool PanelArrived() {
         return Until(
             [this] {
-                return Panel().gameObject().ActiveInHierarchy() && !Panel().Moving() &&
-                       Panel().transform().Position().x == Panel().movePoints.x &&
-                       sm->m_itemController->gameObject().ActiveInHierarchy();
+                return app::PanelShown(Panel()) && sm->m_itemController->gameObject().ActiveInHierarchy();
             },
             6);
     }
@@ -118,25 +113,9 @@ protected:
         ASSERT_TRUE(PanelArrived());
     }
     void Choose(const G_Following_Item& item) { driver.Tap(ScreenOf(item.transform().Position())); }
-    void Shot(const std::string& name) {
-        if (const char* dir = std::getenv("LH_SHOTS")) {
-            const char* size = std::getenv("LH_SHOTS_SIZE");
-            driver.Screenshot(std::string(dir) + "/6_3_" + (size ? size : "1280x720") + "_" + name + ".png");
-        }
-    }
+    void Shot(const std::string& name) { BearScreenTest::Shot("6_3", name); }
     void RunBot(double seconds, const std::function<bool()>& stop) {
-        app::RegisterBuiltInBots();
-        std::unique_ptr<app::Bot> bot = app::MakeBot("m_Game_6_3", {});
-        ASSERT_NE(bot, nullptr);
-        bot->Start(driver);
-        const double t0 = world.time().time;
-        app::BotStatus s = app::BotStatus::Running;
-        while (s == app::BotStatus::Running && world.time().time - t0 < seconds && !stop()) {
-            const uint64_t f = world.time().frameCount;
-            s = bot->Step(driver);
-            if (world.time().frameCount == f) Frames(1);
-        }
-        ASSERT_NE(s, app::BotStatus::Failed) << bot->failure;
+        BearScreenTest::RunBot("m_Game_6_3", seconds, stop);
     }
 };
 
@@ -146,6 +125,7 @@ TEST_F(Game63Test, TheBotBuildsTheCabinAndTheSecondNextLeadsToTheGardenOnEveryVi
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE("visit " + std::to_string(visit));
         if (visit > 0) {
+            bot.reset();
             ASSERT_TRUE(SwitchTo("m_Game_6_3"));
             ASSERT_TRUE(PanelArrived());
             EXPECT_EQ(m->m_JobCounter, 0);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/bots/bot.h"
+#include "bear_screen_fixture.h"
 #include "effects/sprite_obj_animation.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
@@ -23,7 +24,6 @@
 #include "houses/house6/game_6_4_manager.h"
 #include "houses/house6/game_6_4_seed_package.h"
 #include "input/touch_item_control.h"
-#include "mini_game_fixture.h"
 #include "pieces/g31_rabbit.h"
 
 namespace {
@@ -31,17 +31,13 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-class Game64Test : public MiniGameTest {
+class Game64Test : public BearScreenTest {
 protected:
     Game_6_4_manager* m = nullptr;
 
     void Enter() {
-        // LH_SHOTS_SIZE=WxH looks at the screen in another shape.
-        if (const char* size = std::getenv("LH_SHOTS_SIZE")) {
-            int w = 0, h = 0;
-            if (std::sscanf(size, "%dx%d", &w, &h) == 2) ScreenSize(w, h);
-        }
-        m = MiniGameTest::Enter<Game_6_4_manager>("m_Game_6_4");
+        ShotsSize();
+        m = BearScreenTest::Enter<Game_6_4_manager>("m_Game_6_4");
         ASSERT_NE(m, nullptr);
         ASSERT_TRUE(Started());
     }
@@ -110,29 +106,9 @@ protected:
             if (e.kind == engine::TriggerEvent::Kind::Set && e.trigger == "_happy") return true;
         return false;
     }
-    void Shot(const std::string& name) {
-        if (const char* dir = std::getenv("LH_SHOTS")) {
-            const char* size = std::getenv("LH_SHOTS_SIZE");
-            driver.Screenshot(std::string(dir) + "/6_4_" + (size ? size : "1280x720") + "_" + name + ".png");
-        }
-    }
-    std::unique_ptr<app::Bot> bot;
-    // Plays on with the same bot until `stop` holds or the bot is done.
+    void Shot(const std::string& name) { BearScreenTest::Shot("6_4", name); }
     void RunBot(double seconds, const std::function<bool()>& stop) {
-        if (!bot) {
-            app::RegisterBuiltInBots();
-            bot = app::MakeBot("m_Game_6_4", {});
-            ASSERT_NE(bot, nullptr);
-            bot->Start(driver);
-        }
-        const double t0 = world.time().time;
-        app::BotStatus s = app::BotStatus::Running;
-        while (s == app::BotStatus::Running && world.time().time - t0 < seconds && !stop()) {
-            const uint64_t f = world.time().frameCount;
-            s = bot->Step(driver);
-            if (world.time().frameCount == f) Frames(1);
-        }
-        ASSERT_NE(s, app::BotStatus::Failed) << bot->failure;
+        BearScreenTest::RunBot("m_Game_6_4", seconds, stop);
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "app/bots/bot_kit.h"
 #include "app/bots/bot_registry.h"
+#include "app/bots/panel_bot_kit.h"
 #include "app/driver.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -19,11 +20,6 @@
 
 namespace app {
 namespace {
-
-bool PanelShown(const G13_Panel_RightSide& p) {
-    return p.gameObject().ActiveInHierarchy() && !p.Moving() && !p.Sliding() &&
-           p.transform().Position().x == p.movePoints.x;
-}
 
 // The variant picked at each finishing step (a window, a door).
 constexpr size_t kChoice[2] = {2, 1};
@@ -82,17 +78,7 @@ BotStatus Game_6_3_Bot::Step(Driver& d) {
         return BotStatus::Running;
     }
 
-    const int itemLayer = engine::Layers::NameToLayer("Item");
-    for (G_Following_Item* item : panel.m_Items) {
-        if (!item || !ItemTakeable(*item) || item->gameObject().layer != itemLayer) continue;
-        if (item->m_Help_Obj.empty() || !item->m_Help_Obj[0]) continue;
-        if (!DragItemOnto(d, *item, item->m_Help_Obj[0]->transform().Position())) {
-            failure = "no camera to place the finger";
-            return BotStatus::Failed;
-        }
-        return BotStatus::Running;
-    }
-    return BotStatus::Running;
+    return DragFirstPanelPart(d, panel, failure);
 }
 
 void RegisterBot_Game_6_3() {
