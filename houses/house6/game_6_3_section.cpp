@@ -26,6 +26,7 @@
 #include "houses/house1/game_1_3_house_item.h"
 #include "houses/house6/bear_cabin.h"
 #include "houses/house6/game_6_3_manager.h"
+#include "houses/house6/house6_hints.h"
 #include "input/g_helper.h"
 #include "scene/scene_manager.h"
 #include "scene/section_build.h"
@@ -193,16 +194,7 @@ engine::GameObject& BuildSection_Game_6_3(SectionBuild& b) {
             }
         }
         // Its hint: the piece's edge glows while the saw is carried.
-        GameObject& hint = b.Object(o, "m_Helper", {0, 0, -0.02f});
-        auto& glow = DrawArt(hint, building_site_art::Glow(c.box.Size(), false), kGlow);
-        auto& helper = hint.AddComponent<G_Helper>();
-        auto& blink = hint.AddComponent<SinColorBlinker>();
-        blink.m_render = &glow;
-        blink.m_Color1 = engine::Color(1, 1, 1, 0.45f);
-        blink.m_Color2 = engine::Color(1, 1, 1, 1);
-        blink.f_ColorSpeed = 240;
-        helper.m_Blinker = &blink;
-        hint.SetActive(false);
+        G_Helper& helper = BuildToolHint(b, o, c.box.Size(), false, kGlow);
         piece.m_Helper = &helper;
         tool.m_Help_Obj.push_back(&helper);
         m.m_CutPieces.push_back(&piece);
@@ -272,22 +264,14 @@ engine::GameObject& BuildSection_Game_6_3(SectionBuild& b) {
                                                art::CabinDoor(k, {0.56f, 0.92f}), "SetDoor", p));
     }
 
-    // Help hands: a part dragged to its place, then the saw dragged to the first piece.
-    CFingerPrms help;
-    help._finger = EFinger::Slide;
-    help._points = {&b.Object(root, "help_from", {0, 0, -5}).transform(),
-                    &b.Object(root, "help_to", {0, 0, -5}).transform()};
-    help._time = {0.4f, 1.1f, 0.5f};
-    m.m_Help_From = help._points[0];
-    m.m_Help_To = help._points[1];
-    m.m_Help_Fingers.push_back(help);
-    m.m_Help_Fingers.push_back(help);
-    // And a tap on a window or door, or on Next.
-    CFingerPrms tap;
-    tap._finger = EFinger::Touch;
-    tap._points = {&b.Object(root, "help_tap", {0, 0, -5}).transform()};
-    tap._time = {0.15f, 0.6f, 3};
-    m.m_Help_Tap = tap._points[0];
-    m.m_Help_Fingers.push_back(tap);
+    // Help hands: a part dragged to its place, then the saw dragged to the first piece (both placed when
+    // shown), and a tap on a window or door, or on Next.
+    for (int i = 0; i < 2; ++i)
+        b.HelpFinger(m, root, EFinger::Slide, {{0, 0, -5}, {0, 0, -5}}, {0.4f, 1.1f, 0.5f});
+    m.m_Help_From = m.m_Help_Fingers[0]._points[0];
+    m.m_Help_To = m.m_Help_Fingers[0]._points[1];
+    m.m_Help_Fingers[1]._points = m.m_Help_Fingers[0]._points;
+    const size_t tap = b.HelpFinger(m, root, EFinger::Touch, {{0, 0, -5}}, {0.15f, 0.6f, 3});
+    m.m_Help_Tap = m.m_Help_Fingers[tap]._points[0];
     return root;
 }

@@ -199,6 +199,9 @@ void G64_Shovel::On_Resp() {
 void G64_Flower::Init() {
     GameObj_Base::Init();
     v_color_range.clear();
+    stageScales_.clear();
+    for (engine::SpriteRenderer* r : m_Flowers)
+        stageScales_.push_back(r ? r->transform().LocalScale() : engine::Vec3{1, 1, 1});
     const float n = static_cast<float>(m_Flowers.size());
     float from = 0;
     for (size_t i = 0; i < m_Flowers.size(); ++i) {
@@ -232,6 +235,11 @@ void G64_Flower::Touched() {
             stage->gameObject().SetActive(true);
             if (i > 0 && m_Flowers[i - 1] && m_Flowers[i - 1]->gameObject().ActiveSelf())
                 m_Flowers[i - 1]->gameObject().SetActive(false);
+        }
+        // The stage being watered grows a little towards its full size.
+        if (stage->gameObject().ActiveSelf() && i < stageScales_.size() && range.y > range.x) {
+            const float grown = std::clamp((f - range.x) / (range.y - range.x), 0.0f, 1.0f);
+            stage->transform().SetLocalScale(stageScales_[i] * (0.7f + 0.3f * grown));
         }
     }
     if (f < 1) return;

@@ -92,6 +92,10 @@ public:
     // One frame of watering.
     void Touched() override;
     bool InBloom() const { return i_WaterCounter >= i_WaterCounterNeed; }
+
+private:
+    // Each stage's size from the scene; a stage grows to it while it is watered.
+    std::vector<engine::Vec3> stageScales_;
 };
 
 class G64_Shlang : public G_Following_Item {

@@ -22,6 +22,7 @@
 #include "houses/house6/game_6_4_garden.h"
 #include "houses/house6/game_6_4_manager.h"
 #include "houses/house6/game_6_4_seed_package.h"
+#include "houses/house6/house6_hints.h"
 #include "input/g_helper.h"
 #include "pieces/g31_rabbit.h"
 #include "scene/scene_manager.h"
@@ -164,17 +165,7 @@ void Covering(SectionBuild& b, GameObject& root, GameObject& bed, Game_6_4_manag
         pit.m_Point_2 = &b.Object(o, "m_Point_2", {0.55f, -0.05f, 0}).transform();
         pit.m_Y_curve = arc;
         // Its hint: the pit glows while the spade is carried.
-        GameObject& hint = b.Object(o, "m_Helper", {0, 0, -0.05f});
-        auto& glow = DrawArt(hint, building_site_art::Glow({2.0f, 0.9f}, true), kGlow);
-        auto& helper = hint.AddComponent<G_Helper>();
-        auto& blink = hint.AddComponent<SinColorBlinker>();
-        blink.m_render = &glow;
-        blink.m_Color1 = engine::Color(1, 1, 1, 0.4f);
-        blink.m_Color2 = engine::Color(1, 1, 1, 0.95f);
-        blink.f_ColorSpeed = 240;
-        helper.m_Blinker = &blink;
-        helper.m_Tarket_Marker = o.GetComponent<scr_Target_Marker>();
-        hint.SetActive(false);
+        G_Helper& helper = BuildToolHint(b, o, {2.0f, 0.9f}, true, kGlow);
         pit.m_Helper = &helper;
         spade.m_Help_Obj.push_back(&helper);
         m.m_Pits.push_back(&pit);
