@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "input/g_following_item.h"
+#include "input/g_helper.h"
 #include "pieces/g13_panel_right_side.h"
 #include "scene/ui_button_move.h"
 #include "scene/ui_manager.h"
@@ -26,7 +27,9 @@ void House_Assembly_manager::HideParts(const std::vector<G_Following_Item*>& _it
     for (G_Following_Item* item : _items) {
         if (!item) continue;
         item->gameObject().SetActive(false);
-        item->Helps_Off();
+        // A part placed on an earlier visit left its place's glow unwanted; this visit wants it again.
+        for (G_Helper* h : item->m_Help_Obj)
+            if (h) h->Init_AtStart();
     }
 }
 

@@ -34,7 +34,7 @@ public:
     // [first, last] keep their places. A range past the list is clipped.
     static void ShuffleItems(std::vector<G_Following_Item*>& _items, int _swaps, int _first, int _last,
                              engine::Random& _random);
-    // Every part of the list off, its hints too.
+    // Every part of the list off, its hints hidden and wanted again.
     static void HideParts(const std::vector<G_Following_Item*>& _items);
     // Every choice of the list reset and off.
     static void ResetChoices(const std::vector<G_Following_Item*>& _items);

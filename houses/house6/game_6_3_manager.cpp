@@ -61,11 +61,6 @@ void Game_6_3_manager::Init_AtStart() {
         piece->Init_AtStart();
         if (piece->m_Helper) piece->m_Helper->Init_AtStart();
     }
-    // A part placed on an earlier visit left its place's glow unwanted.
-    for (G_Following_Item* part : m_Items_HouseParts)
-        if (part)
-            for (G_Helper* h : part->m_Help_Obj)
-                if (h) h->Init_AtStart();
     if (m_CutSite) m_CutSite->SetActive(false);
     if (m_Saw) {
         m_Saw->Init_AtStart();
