@@ -112,13 +112,15 @@ TEST_F(Game43Test, TheLastSeedBringsTheCheerTheCelebrationAndTheHouseChoice) {
     EXPECT_EQ(Count("finish"), 1);
     EXPECT_FALSE(InputClass::insta->IsRegistered(sm->m_itemController));
     EXPECT_FALSE(m->IsRoutineRunning("IWaitForHelp"));
+    Seconds(0.4);
+    EXPECT_EQ(Count("salut"), 0);
     // With nothing left, a pulse does nothing.
     m->RandomHelp();
     Seconds(1);
     EXPECT_EQ(Pulsing(), 0);
     Shot("g43_salut");
     EXPECT_EQ(m->m_Jerboa->m_Animator->CurrentStateName(), "happy");
-    EXPECT_EQ(Count("salut"), 1);
+    EXPECT_EQ(Count("salut"), 1) << "half a second after the cheer";
     EXPECT_TRUE(driver.WaitSection("m_Choose_Section", 10));
 }
 

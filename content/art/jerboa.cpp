@@ -13,8 +13,8 @@ using engine::Paint;
 using engine::Vec2;
 
 // The canvas: the long tail reaches far behind, so the feet sit right of the middle.
-constexpr float kW = 4.7f;
 constexpr float kFeetX = 3.0f;
+constexpr float kW = kFeetX + kFrontReach;
 constexpr float kDeg = 0.0174533f;
 
 const Color kFur = Color::Hex(0xE0A75E);

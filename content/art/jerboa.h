@@ -12,6 +12,8 @@ namespace jerboa_art {
 
 // Height of the pictures in world units; the pivot is at the feet.
 inline constexpr float kHeight = 3.1f;
+// How far the pictures reach in front of the feet (the nose and whiskers).
+inline constexpr float kFrontReach = 1.7f;
 
 const engine::Sprite& Stand();
 const engine::Sprite& Walk(int frame);  // 0..3: crouch, push off, fly, land

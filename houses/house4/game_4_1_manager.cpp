@@ -18,6 +18,8 @@
 #include "pieces/g12_lapa.h"
 #include "scene/idle_help.h"
 #include "scene/scene_manager.h"
+#include "scene/ui_button_move.h"
+#include "scene/ui_manager.h"
 #include "sound/sound_manager.h"
 
 namespace {
@@ -43,6 +45,7 @@ void Game_4_1_manager::Init() {
 
 void Game_4_1_manager::Init_AtStart() {
     Game_Manager::Init_AtStart();
+    if (UI_Manager::insta && UI_Manager::insta->but_Next) UI_Manager::insta->but_Next->NewOffset(v_NextOffset);
     if (m_Lapa) m_Lapa->DefaultAllItems();
     if (m_Wind) m_Wind->gameObject().SetActive(false);
 }

@@ -38,6 +38,8 @@ public:
     std::vector<engine::Vec3> v_Seeds_new_pos;
     const engine::AudioClip* a_Wing_sound = nullptr;
     const engine::AudioClip* a_Seeds_sound = nullptr;
+    // Where the Next button slides in: off screen and on screen, from the right anchor.
+    engine::Vec3 v_NextOffset{1.5f, -1.0f, 0};
     // Spilt seeds lie in front of the tipped basket at this sorting order (0 keeps theirs).
     int i_Seeds_Order = 0;
 

@@ -115,21 +115,13 @@ engine::GameObject& BuildSection_Game_4_1(SectionBuild& b) {
 
     // The basket stands right of the ears, near them on any screen shape.
     const float basketX = std::min(b.HalfWidth() - 3.0f, 4.3f);
-    const Vec3 hand{-1.15f, -0.95f, -0.3f};
-    G12_Lapa& paw = BuildHouse4Paw(b, root, kGroundY - hand.y, b.HalfWidth() - basketX + hand.x);
-    m.m_Lapa = &paw;
     BasketSetup s;
-    s.pos = {b.HalfWidth() + 4, kGroundY - hand.y, -3.4f};
-    s.offset = hand;
     s.size = {1.9f, 1.45f};
-    s.back = &straw_art::BasketBack(s.size);
-    s.front = &straw_art::BasketFront(s.size);
     s.kind = ETarget::t2;
     s.order = kBasket;
-    G33_Basket& basket = BuildBasket(b, root, s);
-    G01Item entry = BasketPawEntry(basket);
-    entry._moveTimes.y = 0.3f;  // the paw sets the basket down and goes
-    paw.m_items.push_back(entry);
+    const House4Basket hb = BuildHouse4Basket(b, root, basketX, kGroundY, s);
+    m.m_Lapa = hb.paw;
+    G33_Basket& basket = *hb.basket;
     m.m_Items.push_back(&basket);
     m.m_Basket = &basket;
 

@@ -186,8 +186,8 @@ engine::GameObject& BuildSection_Game_4_2(SectionBuild& b) {
     GameObject& points = b.Object(root, "m_points");
     for (int i = 0; i < 3; ++i) Roll(b, root, m, i, points);
 
-    // The paw and the scissors it brings, high on the right, clear of the roll.
-    const float pawY = 1.2f;
+    // The paw and the scissors it brings, laid on the stubble right of the roll.
+    const float pawY = -1.7f;
     G12_Lapa& paw = BuildHouse4Paw(b, root, pawY, 1.7f);
     m.m_Lapa = &paw;
     GameObject& so = b.Object(root, "m_Scissors", {b.HalfWidth() + 4, pawY, -3.4f});

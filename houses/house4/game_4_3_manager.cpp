@@ -80,6 +80,13 @@ void Game_4_3_manager::FinishGame() {
     CelebrateHouse();
 }
 
+engine::Routine Game_4_3_manager::IFinishGame() {
+    co_await engine::WaitSeconds(0.5);
+    if (Scene_Manager::insta) Scene_Manager::insta->FinalSalut();
+    co_await engine::WaitSeconds(time_finish);
+    BackButton();
+}
+
 std::vector<TimeScale*> Game_4_3_manager::SeedsLeft() const {
     std::vector<TimeScale*> left;
     for (TimeScale* s : m_Seeds_Scale)

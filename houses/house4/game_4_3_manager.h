@@ -48,6 +48,8 @@ public:
 
     engine::Routine IActivate() override;
     engine::Routine IWaitForHelp();
+    // The jerboa's cheer first, then the celebration, then back to the house choice.
+    engine::Routine IFinishGame() override;
 
 private:
     void ShowDragHelp();

@@ -84,23 +84,15 @@ engine::GameObject& BuildSection_Game_4_3(SectionBuild& b) {
     StrawHouse(b, root);
 
     const float basketX = std::min(b.HalfWidth() - 2.2f, 4.6f);
-    const Vec3 hand{-1.15f, -0.95f, -0.3f};
-    G12_Lapa& paw = BuildHouse4Paw(b, root, kGroundY - hand.y, b.HalfWidth() - basketX + hand.x);
-    m.m_Lapa = &paw;
     BasketSetup s;
-    s.pos = {b.HalfWidth() + 4, kGroundY - hand.y, -3.4f};
-    s.offset = hand;
     s.size = {2.1f, 1.6f};
-    s.back = &straw_art::BasketBack(s.size);
-    s.front = &straw_art::BasketFront(s.size);
     s.kind = ETarget::t2;
     s.order = kBasket;
     s.targetSize = {2.8f, 2.6f};  // forgiving: a seed let go near the basket goes in
     s.targetOffset = {0, 0.9f};
-    G33_Basket& basket = BuildBasket(b, root, s);
-    G01Item entry = BasketPawEntry(basket);
-    entry._moveTimes.y = 0.3f;
-    paw.m_items.push_back(entry);
+    const House4Basket hb = BuildHouse4Basket(b, root, basketX, kGroundY, s);
+    m.m_Lapa = hb.paw;
+    G33_Basket& basket = *hb.basket;
     m.m_Items.push_back(&basket);
     m.m_Basket = &basket;
 

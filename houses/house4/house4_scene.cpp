@@ -5,6 +5,7 @@
 #include "content/art/landscape.h"
 #include "content/art/paw.h"
 #include "content/art/straw.h"
+#include "houses/common/g33_basket.h"
 #include "engine/physics/collider_2d.h"
 #include "pieces/g12_lapa.h"
 #include "scene/section_build.h"
@@ -56,4 +57,19 @@ G12_Lapa& BuildHouse4Paw(SectionBuild& b, GameObject& root, float y, float reach
     paw.b_CustomXto = true;
     paw.moveXto = b.HalfWidth() - reach;
     return paw;
+}
+
+House4Basket BuildHouse4Basket(SectionBuild& b, GameObject& root, float x, float groundY, BasketSetup s) {
+    // The basket hangs below and left of the paw's palm.
+    const Vec3 hand{-1.15f, -0.95f, -0.3f};
+    G12_Lapa& paw = BuildHouse4Paw(b, root, groundY - hand.y, b.HalfWidth() - x + hand.x);
+    s.pos = {b.HalfWidth() + 4, groundY - hand.y, -3.4f};
+    s.offset = hand;
+    s.back = &straw_art::BasketBack(s.size);
+    s.front = &straw_art::BasketFront(s.size);
+    G33_Basket& basket = BuildBasket(b, root, s);
+    G01Item entry = BasketPawEntry(basket);
+    entry._moveTimes.y = 0.3f;  // the paw sets the basket down and goes
+    paw.m_items.push_back(entry);
+    return {&paw, &basket};
 }

@@ -8,7 +8,9 @@ namespace engine {
 class GameObject;
 }
 class G12_Lapa;
+class G33_Basket;
 class SectionBuild;
+struct BasketSetup;
 
 // Sorting orders of the steppe, back to front; a screen's own things go above kField.
 namespace house4_order {
@@ -28,3 +30,12 @@ inline constexpr float kSteppeHorizon = -1.3f;
 void BuildSteppe(SectionBuild& b, engine::GameObject& root);
 // The paw, reaching in at height y; its open hand stops `reach` units in from the right edge.
 G12_Lapa& BuildHouse4Paw(SectionBuild& b, engine::GameObject& root, float y, float reach);
+
+// The paw that sets a woven basket down with its foot at (x, groundY) and
+// goes; the setup gives the basket's size, order and target. The paw's entry
+// for it is the paw's only one.
+struct House4Basket {
+    G12_Lapa* paw = nullptr;
+    G33_Basket* basket = nullptr;
+};
+House4Basket BuildHouse4Basket(SectionBuild& b, engine::GameObject& root, float x, float groundY, BasketSetup s);

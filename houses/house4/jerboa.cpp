@@ -39,7 +39,10 @@ G31_Rabbit& BuildJerboa(SectionBuild& b, engine::GameObject& root, engine::Vec3 
     at.order = order;
     at.scale = 0.85f;
     at.bubbleAt = {0.7f, -0.2f};
-    return BuildAnimalCharacter(b, root, "m_Jerboa", look, at);
+    G31_Rabbit& jerboa = BuildAnimalCharacter(b, root, "m_Jerboa", look, at);
+    // Its head and whiskers reach well in front of its feet: it waits wholly beyond the edge.
+    jerboa.f_EntryOutside = jerboa_art::kFrontReach * at.scale + 0.2f;
+    return jerboa;
 }
 
 void JerboaSpawn(G31_Rabbit* jerboa) {
