@@ -10,6 +10,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/render/sprite_mask.h"
 #include "houses/common/g52_brush.h"
+#include "houses/house5/game_5_1_cow.h"
 #include "scene/idle_help.h"
 #include "houses/common/g52_gvozd.h"
 #include "houses/common/g52_hammer.h"
@@ -256,6 +257,7 @@ engine::Routine Game_5_2_2_manager::IHammerComplite() {
 
 engine::Routine Game_5_2_2_manager::IBrushComplite() {
     if (m_Brush) m_Brush->Item_Move_Off_Screen();
+    if (m_Cow) m_Cow->Muu();
     co_await engine::WaitSeconds(1.0f);
     ShowNext();
 }

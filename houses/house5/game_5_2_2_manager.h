@@ -22,6 +22,7 @@ namespace engine {
 class GameObject;
 class SpriteMask;
 }  // namespace engine
+class G51_Cow;
 class G52_Brush;
 class G52_Hammer;
 class G52_Saw;
@@ -63,6 +64,7 @@ public:
     std::vector<G52_WoodPiece*> m_Corner_Cuts;
     std::vector<G52_WoodPiece*> m_Desk_Cuts;
     engine::GameObject* m_Workbench = nullptr;
+    G51_Cow* m_Cow = nullptr;  // watches, and moos when her fence is painted
     engine::GameObject* m_Fence_Outlines = nullptr;
     engine::Transform* m_Help_From = nullptr;
     engine::Transform* m_Help_To = nullptr;

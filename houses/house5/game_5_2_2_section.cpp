@@ -184,7 +184,9 @@ engine::GameObject& BuildSection_Game_5_2_2(SectionBuild& b) {
     // The cow watches her barn being mended from beside it.
     G51_Cow& cow = BuildCow(b, root, {-6.2f, -1.75f, 14}, kGround + 6, kGround + 5);
     cow.transform().SetLocalScale({0.55f, 0.55f, 1});
+    cow.a_Muu_sound = BankClip("moo");
     m.m_all_GameObj.push_back(&cow);
+    m.m_Cow = &cow;
 
     // Logs waiting their turn in the front right, clear of the work and the panel.
     DrawArt(b.Object(root, "log_pile", {2.9f, -4.75f, 1}), art::LogPile(2.2f), kTrestle - 1);
