@@ -99,7 +99,7 @@ void G_Following_Item::DefaultParent() {
 
 void G_Following_Item::Taken() {
     b_mayTaken = false;
-    PlayItemSound(a_Take);
+    if (a_Take != ESound::s_None && SoundManager::insta) SoundManager::insta->PlayVaried(a_Take, this);
     for (G_Helper* h : m_Help_Obj)
         if (h && h->m_enabled) h->Spawn();
 }

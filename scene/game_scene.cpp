@@ -1,13 +1,18 @@
 #include "scene/game_scene.h"
 
+#include <cmath>
 #include <string>
 
 #include "effects/obj_disabler_by_time.h"
+#include "effects/star_burst.h"
+#include "engine/anim/particle_emitter.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/box_collider_3d.h"
 #include "engine/physics/layers.h"
+#include "engine/render/art.h"
 #include "engine/render/camera.h"
 #include "engine/render/sorting_layer.h"
+#include "engine/render/sprite_renderer.h"
 #include "input/find.h"
 #include "input/fingers_manager.h"
 #include "input/input_class.h"
@@ -31,6 +36,18 @@
 namespace {
 
 constexpr int kStarBursts = 8;
+
+// A five-pointed star of the given width, with a soft darker rim.
+const engine::Sprite& StarShape(const char* name, float size, engine::Color fill) {
+    std::vector<engine::Vec2> pts;
+    for (int i = 0; i < 10; ++i) {
+        const float r = (i % 2 ? 0.21f : 0.5f) * size;
+        const float a = engine::mathf::kPi / 2 + static_cast<float>(i) * engine::mathf::kPi / 5;
+        pts.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    return engine::Art::Polygon(
+        name, pts, engine::Paint::Solid(fill).WithOutline(engine::Color::Hex(0xF9A825), size * 0.04f));
+}
 
 void BuildShared(SectionBuild& b, engine::GameObject& smObj, Scene_Manager& sm) {
     engine::World& w = b.world;
@@ -124,11 +141,31 @@ void BuildShared(SectionBuild& b, engine::GameObject& smObj, Scene_Manager& sm) 
     local.AddComponent<Obj_Disabler_by_Time>();
     sm.m_Stars_PS_Local = &local;
     engine::GameObject& pool = b.Object(smObj, "m_Stars_PS_Item_Place");
+    // Drawn as shapes, so the burst stays sharp at any screen size.
+    const engine::Sprite& starArt = StarShape("burst:star", 1.4f, engine::Color::Hex(0xFFD54F));
+    const engine::Sprite& sparkArt = StarShape("burst:spark", 0.32f, engine::Color::Hex(0xFFF59D));
     for (int i = 0; i < kStarBursts; ++i) {
         engine::GameObject& star = b.Object(pool, "m_Stars_PS_Item_Place_" + std::to_string(i));
-        SectionBuild::SetSortingLayer(b.Sprite(star, "burst", ArtRef::Emoji("🌟"), {0, 0, 0}, {1.4f, 1.4f}, 0),
-                                      engine::SortingLayer::Front);
-        star.AddComponent<Obj_Disabler_by_Time>().m_parent = &pool.transform();
+        auto& burst = star.AddComponent<StarBurst>();
+        burst.m_Star = &b.ArtRenderer(star, "burst", starArt, {}, 0, engine::SortingLayer::Front);
+        auto& sparks = b.Object(star, "sparks").AddComponent<engine::ParticleEmitter>();
+        sparks.playOnEnable = false;
+        sparks.looping = false;
+        sparks.rateOverTime = 0;
+        sparks.lifetime = {0.35f, 0.6f};
+        sparks.startSpeed = {4.0f, 7.0f};
+        sparks.startSize = {0.6f, 1.0f};
+        sparks.spread = 360;
+        sparks.drag = 2.5f;
+        sparks.rotationSpeed = {-360, 360};
+        sparks.colorOverLife = engine::ColorGradient::FadeOut();
+        sparks.sprite = &sparkArt;
+        sparks.sortingLayer = engine::SortingLayer::Front;
+        sparks.order = 1;
+        burst.m_Sparks = &sparks;
+        auto& off = star.AddComponent<Obj_Disabler_by_Time>();
+        off.m_parent = &pool.transform();
+        off.f_Time_Off = burst.f_Time;
         sm.m_Stars_PS_Item_Place.push_back(&star);
     }
 }

@@ -286,7 +286,7 @@ void Scene_Manager::ItemPlaced(engine::Vec3 _pos, engine::Transform* _parent, ES
         star->SetActive(true);
         break;
     }
-    if (m_sound_manager) m_sound_manager->PlaySound(_magic, this);
+    if (m_sound_manager) m_sound_manager->PlayVaried(_magic, this);
 }
 
 void Scene_Manager::FinalSalut() {

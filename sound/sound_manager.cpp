@@ -90,6 +90,30 @@ void SoundManager::PlaySound(ESound _sound, engine::Component*) {
     }
 }
 
+void SoundManager::SetVariants(ESound _sound, std::vector<const engine::AudioClip*> clips) {
+    const size_t i = static_cast<size_t>(_sound);
+    if (m_variants.size() <= i) m_variants.resize(i + 1);
+    if (variantPlays_.size() <= i) variantPlays_.resize(i + 1, 0);
+    m_variants[i] = std::move(clips);
+}
+
+void SoundManager::PlayVaried(ESound _sound, engine::Component* who) {
+    const size_t i = static_cast<size_t>(_sound);
+    if (i >= m_variants.size() || m_variants[i].empty() || !m_Sound_One) {
+        PlaySound(_sound, who);
+        return;
+    }
+    const std::vector<const engine::AudioClip*>& v = m_variants[i];
+    const int n = static_cast<int>(v.size());
+    const int k = variantPlays_[i]++;
+    const int top = std::min(3, n);
+    const int pick = k < n ? k : n - top + (k - n) % top;
+    const engine::AudioClip* clip = v[static_cast<size_t>(pick)];
+    if (!clip) return;
+    GameTrace::Emit("sound", {{"name", ToString(_sound)}, {"variant", pick}});
+    m_Sound_One->PlayOneShot(clip);
+}
+
 void SoundManager::PlayLoopClip(engine::AudioSource* channel, int number, const engine::AudioClip* clip,
                                 bool replace) {
     if (!channel || !clip) return;
@@ -175,6 +199,8 @@ engine::Routine SoundManager::IAudioFade(bool _rize) {
 
 void SoundManager::SoundFading(bool _value) {
     StopRoutine("ISoundsFade");
+    // A new screen: its successes start low again.
+    if (_value) std::fill(variantPlays_.begin(), variantPlays_.end(), 0);
     if (_value) StartRoutine("ISoundsFade");
 }
 

@@ -88,6 +88,8 @@ public:
     float time_fade_sound = 0.25f;
     std::vector<const engine::AudioClip*> m_tracks;
     std::vector<engine::AudioSource*> m_AudioSources;
+    // Variants of repeated success sounds, by sound value: see PlayVaried.
+    std::vector<std::vector<const engine::AudioClip*>> m_variants;
 
     static void RegisterMethods(engine::MethodBuilder<SoundManager>& m);
     ~SoundManager() override;
@@ -97,6 +99,12 @@ public:
     // The requesting component is accepted for the callers' convenience and not used.
     void PlaySound(const engine::AudioClip* _sound, engine::Component* who = nullptr);
     void PlaySound(ESound _sound, engine::Component* who = nullptr);
+    // A success sound heard again and again (a placed part, a taken item):
+    // with variants set it plays them in turn, one step higher each time on
+    // a screen, then round its three highest; every switch starts low again.
+    // Without variants it is PlaySound.
+    void PlayVaried(ESound _sound, engine::Component* who = nullptr);
+    void SetVariants(ESound _sound, std::vector<const engine::AudioClip*> clips);
     void PlaySoundLoop(const engine::AudioClip* _sound, engine::Component* who = nullptr);
     void PlaySoundLoop(ESound _sound, engine::Component* who = nullptr);
     void PlaySoundLoop_2(const engine::AudioClip* _sound, engine::Component* who = nullptr);
@@ -114,6 +122,7 @@ public:
     const engine::AudioClip* ClipFor(ESound s) const;
 
 private:
+    std::vector<int> variantPlays_;
     void PlayLoopClip(engine::AudioSource* channel, int number, const engine::AudioClip* clip, bool replace);
     void StopLoop(engine::AudioSource* channel, int number);
     EMusic m_group = EMusic::none;  // the group of the track being started

@@ -26,6 +26,11 @@ void FillSoundTables(SoundManager& manager) {
         if (const engine::AudioClip* clip = EffectClip(s))
             manager.m_sounds.push_back(CSound{ToString(s), s, clip});
     }
+    manager.SetVariants(ESound::s_Magic_1,
+                        {NamedClip("placed_1"), NamedClip("placed_2"), NamedClip("placed_3"),
+                         NamedClip("placed_4"), NamedClip("placed_5"), NamedClip("placed_6")});
+    manager.SetVariants(ESound::s_Item_Taken, {NamedClip("taken_1"), NamedClip("taken_2"),
+                                               NamedClip("taken_3"), NamedClip("taken_4")});
     manager.m_music.clear();
     for (int g = 1; g < kEMusicCount; ++g) {
         const EMusic group = static_cast<EMusic>(g);

@@ -222,6 +222,33 @@ TEST_F(Game11Test, HeldFingerSteersTheMonkeyAndLiftingIdlesIt) {
     driver.Up();
 }
 
+// A child's finger wanders: slid up over the bar or off the screen's edge and
+// lifted there, it still stops the monkey and its footsteps.
+TEST_F(Game11Test, AFingerLiftedOutsideTheZoneStillStopsTheMonkeyAndItsSteps) {
+    Enter();
+    g_11_Monkey& monkey = *m->m_Monkey;
+    engine::AudioSource& steps = *sm->m_sound_manager->m_Sound_Loop;
+    const float x0 = monkey.transform().Position().x;
+    const engine::Vec2 up = ScreenOf({x0 + 3, 4.7f, 0});  // over the progress bar
+    const engine::Vec2 away{-40, 100};                     // past the left edge of the screen
+    for (const engine::Vec2 lift : {up, away}) {
+        driver.Down(ScreenOf({monkey.transform().Position().x + 3, -2.6f, 0}));
+        Frames(10);
+        ASSERT_EQ(monkey.f_speed, 1);
+        ASSERT_TRUE(steps.IsPlaying());
+        driver.Move(lift);
+        Frames(3);
+        driver.Up();
+        Frames(2);
+        EXPECT_EQ(monkey.f_speed, 0);
+        EXPECT_EQ(monkey.m_Animator->CurrentStateName(), "idle");
+        EXPECT_FALSE(steps.IsPlaying());
+        const float at = monkey.transform().Position().x;
+        Seconds(1);
+        EXPECT_EQ(monkey.transform().Position().x, at);
+    }
+}
+
 // A child steers by sliding a held finger, which ends as a swipe, not a tap:
 // the hand that shows holding beside the monkey must still go once obeyed.
 TEST_F(Game11Test, TheHelpHandGoesOnceTheChildRunsTheMonkeyBySlidingAHeldFinger) {

@@ -15,6 +15,9 @@
 #include "scene/ui_button_move.h"
 #include "scene/ui_manager.h"
 #include "scene_fixture.h"
+#include "effects/star_burst.h"
+#include "engine/anim/particle_emitter.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace {
 int CountAd(const TraceRecorder& tr, const std::string& call) {
@@ -279,4 +282,30 @@ TEST_F(GameSceneTest, FaderBoxCatchesTapsFromTheSwitchUntilTheUncovering) {
     EXPECT_EQ(HitAt(world, next), &sm->m_fader->gameObject());
     sm->BlockControlCollider(false);
     EXPECT_TRUE(ChildHasControl());
+}
+
+// A burst pops past its size, fades, throws sparks and is gone within 0.7 s,
+// so bursts never pile up over a screen where parts go in every second.
+TEST_F(GameSceneTest, StarBurstPopsFadesAndIsGoneWithinTheMomentItLasts) {
+    StartGame();
+    sm->ItemPlaced({0, 0, 0}, ESound::s_None);
+    engine::GameObject* star = sm->m_Stars_PS_Item_Place[0];
+    auto* burst = star->GetComponent<StarBurst>();
+    ASSERT_NE(burst, nullptr);
+    Frames(1);
+    EXPECT_GT(burst->m_Sparks->ParticleCount(), 0);
+    float biggest = 0;
+    const double t0 = world.time().time;
+    while (star->ActiveSelf() && world.time().time - t0 < 2) {
+        biggest = std::max(biggest, burst->m_Star->transform().LocalScale().x);
+        Frames(1);
+    }
+    EXPECT_GT(biggest, 1.2f);
+    EXPECT_LE(world.time().time - t0, 0.75);
+    EXPECT_LT(burst->m_Star->color.a, 0.2f);
+    // The next burst of the same object starts fresh.
+    sm->ItemPlaced({1, 0, 0}, ESound::s_None);
+    Frames(1);
+    EXPECT_TRUE(star->ActiveSelf());
+    EXPECT_GT(burst->m_Star->color.a, 0.9f);
 }

@@ -233,3 +233,30 @@ TEST_F(GameSceneTest, HouseChangeFadesTheMusicOutAndStartsTheNewGroup) {
     EXPECT_TRUE(snd->m_Music->IsPlaying());
     EXPECT_FLOAT_EQ(snd->m_Music->Volume(), snd->m_audioVolume);
 }
+
+// A success heard again and again rises through its variants, then goes round
+// the highest three; a screen switch starts it low again; a sound without
+// variants plays its own clip.
+TEST_F(SoundTest, VariedSuccessSoundsRiseThenCircleTheTopAndStartLowOnTheNextScreen) {
+    auto d = Tone("d", 0.1f), e = Tone("e", 0.2f);
+    snd->SetVariants(ESound::s_Magic_1, {a.get(), b.get(), c.get(), d.get(), e.get()});
+    auto played = [&] {
+        std::vector<int64_t> v;
+        for (const TraceEvent& ev : trace.OfKind("sound")) {
+            const TraceValue* k = ev.Get("variant");
+            v.push_back(k && std::holds_alternative<int64_t>(*k) ? std::get<int64_t>(*k) : -1);
+        }
+        trace.Clear();
+        return v;
+    };
+    for (int i = 0; i < 9; ++i) snd->PlayVaried(ESound::s_Magic_1);
+    EXPECT_EQ(played(), (std::vector<int64_t>{0, 1, 2, 3, 4, 2, 3, 4, 2}));
+    EXPECT_EQ(snd->m_Sound_One->OneShotCount(), 9);
+    snd->SoundFading(true);
+    snd->PlayVaried(ESound::s_Magic_1);
+    EXPECT_EQ(played(), (std::vector<int64_t>{0}));
+    snd->m_sounds = {{"", ESound::s_Think_Cloud, c.get()}};
+    snd->PlayVaried(ESound::s_Think_Cloud);
+    ASSERT_EQ(trace.OfKind("sound").size(), 1u);
+    EXPECT_EQ(trace.OfKind("sound")[0].Str("name"), "s_Think_Cloud");
+}

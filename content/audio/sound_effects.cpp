@@ -385,6 +385,35 @@ Buffer ItemTaken() {
     return Finish(b);
 }
 
+// A placed part: a short bell and its fifth on a rising pentatonic step, a
+// few sparkles over it; each step of a screen's progress a little higher.
+Buffer PlacedChime(int step) {
+    static const double scale[] = {1046.5, 1174.7, 1318.5, 1568.0, 1760.0, 2093.0};
+    const double f = scale[step];
+    Buffer b = Silence(0.6);
+    Rng r(91 + static_cast<unsigned>(step));
+    AddTone(b, 0.0, Bell(f, 0.14, 0.75f));
+    AddTone(b, 0.06, Bell(f * 1.5, 0.12, 0.5f));
+    for (int i = 0; i < 5; ++i) {
+        Tone t;
+        t.f0 = r.Range(2400, 3800);
+        t.attack = 0.002;
+        t.tau = 0.03;
+        t.gain = 0.1f;
+        AddTone(b, 0.04 + 0.045 * i + r.Range(0, 0.02), t);
+    }
+    return Finish(b);
+}
+
+// A taken item: the pluck of ItemTaken on a rising step.
+Buffer TakenPluck(int step) {
+    static const double scale[] = {880.0, 987.8, 1046.5, 1174.7};
+    Buffer b = Silence(0.25);
+    AddTone(b, 0.0, Marimba(scale[step], 0.06));
+    AddTone(b, 0.035, Marimba(scale[step] * 1.5, 0.05, 0.4f));
+    return Finish(b);
+}
+
 // Wicker: a crackly rustle, then the basket sets down.
 Buffer Basket(bool on) {
     Buffer b = Silence(0.55);
@@ -1270,6 +1299,17 @@ const std::vector<EffectDef>& EffectDefs() {
         {"carrot_pull", false, -1, CarrotPull},
         {"basket_drop", false, -2, BasketDrop},
         {"ice_crack", false, -1, IceCrack},
+        // Success sounds that vary: placed parts and taken items, rising with a screen's progress.
+        {"placed_1", false, -1, [] { return PlacedChime(0); }},
+        {"placed_2", false, -1, [] { return PlacedChime(1); }},
+        {"placed_3", false, -1, [] { return PlacedChime(2); }},
+        {"placed_4", false, -1, [] { return PlacedChime(3); }},
+        {"placed_5", false, -1, [] { return PlacedChime(4); }},
+        {"placed_6", false, -1, [] { return PlacedChime(5); }},
+        {"taken_1", false, -2, [] { return TakenPluck(0); }},
+        {"taken_2", false, -2, [] { return TakenPluck(1); }},
+        {"taken_3", false, -2, [] { return TakenPluck(2); }},
+        {"taken_4", false, -2, [] { return TakenPluck(3); }},
     };
     return defs;
 }

@@ -43,6 +43,15 @@ void g_11_Monkey::Init_AtStart() {
 
 void g_11_Monkey::OnGesture(const CGesture& gesture) {
     TouchReceiver::OnGesture(gesture);
+    // A finger lifted anywhere stops the monkey: one lifted outside the zone
+    // (slid up over the bar) would leave it running on the spot with its steps playing.
+    const bool ended = gesture.phase == TouchPhase::Ended || gesture.phase == TouchPhase::Canceled;
+    if (ended && m_enabled) {
+        f_speed = 0;
+        b_has_target = false;
+        Set_Move();
+        return;
+    }
     if (!m_InZone || !m_enabled) return;
     if (gesture.type == CGesture::EType::none && m_Camera) {
         const engine::Vec3 w = m_Camera->ScreenToWorldPoint({gesture.endPoint.x, gesture.endPoint.y, 0});
@@ -76,11 +85,6 @@ void g_11_Monkey::OnGesture(const CGesture& gesture) {
             f_dir = f_speed;
             if (m_Busket && m_Busket->m_Banan) m_Busket->m_Banan->BreakBusket();
         }
-    }
-    if (gesture.phase == TouchPhase::Ended || gesture.phase == TouchPhase::Canceled) {
-        f_speed = 0;
-        b_has_target = false;
-        Set_Move();
     }
 }
 
