@@ -14,6 +14,7 @@
 #include "engine/anim/particle_emitter.h"
 #include "app/autoplay.h"
 #include "mini_game_fixture.h"
+#include "scene/idle_help.h"
 #include "houses/house5/game_5_1_cow.h"
 #include "houses/house5/game_5_1_items.h"
 #include "houses/house5/game_5_1_manager.h"
@@ -206,17 +207,18 @@ TEST_F(Game51Test, TheLastPailSendsThePailsAwayMakesHerSadAndBringsNext) {
     ASSERT_TRUE(driver.WaitSection("m_Game_5_2_0", 5));
 }
 
-TEST_F(Game51Test, TheHintComesBackWhenTheChildWaitsOrKeepsMissing) {
+TEST_F(Game51Test, AWaitingChildSeesTheDragOfTheStepAgain) {
     Enter();
     ASSERT_TRUE(Until([&] { return Ready(*m->m_Senos[0]) && Controller().gameObject().ActiveInHierarchy(); }, 8));
-    ASSERT_EQ(Count("hint"), 1);
-    Seconds(m->m_IdleHelp.f_idle_time + 2);
-    EXPECT_EQ(Count("hint"), 2) << "an idle child sees the hand again";
-    for (int i = 0; i < m->m_IdleHelp.i_misses; ++i) {
-        ASSERT_TRUE(Until([&] { return Ready(*m->m_Senos[1]); }, 4));
-        ItemDrop(*m->m_Senos[1], {-3, 3, 0});
-    }
-    EXPECT_EQ(Count("hint"), 3) << "so does one who keeps missing";
+    driver.Drag(ScreenOf({-1, 4.2f, 0}), ScreenOf({1, 4.2f, 0}), 0.3);  // a swipe over the sky ends the first hint
+    Seconds(Idle_Help::kIdleSeconds + 1);
+    ASSERT_EQ(Count("idle_help", "gesture", "drag"), 1) << "the hay's drag to her mouth";
+    for (int i = 0; i < 3; ++i) Feed();
+    ASSERT_TRUE(Until([&] { return Ready(*m->m_Bidons[0]); }, 5));
+    driver.Drag(ScreenOf({-1, 4.2f, 0}), ScreenOf({1, 4.2f, 0}), 0.3);
+    trace.Clear();
+    Seconds(Idle_Help::kIdleSeconds + 1);
+    EXPECT_EQ(Count("idle_help", "gesture", "drag"), 1) << "a pail's drag under the udder";
 }
 
 TEST_F(Game51Test, BackWhileAPailFillsThenReEnteringStartsAFreshMeadow) {

@@ -23,6 +23,7 @@
 #include "input/g_helper.h"
 #include "input/touch_item_control.h"
 #include "mini_game_fixture.h"
+#include "scene/idle_help.h"
 #include "pieces/g13_panel_right_side.h"
 
 namespace {
@@ -170,6 +171,9 @@ TEST_F(Game52Test, TheTrowelFetchesItsLoadAndIsNeverTakeableOnItsWay) {
     EXPECT_EQ(takeableOnPath, 0);
     EXPECT_FLOAT_EQ(k.Load(), 1) << "it took plaster at the bucket";
     EXPECT_EQ(Count("sound", "name", "earth_puff"), 1);
+    driver.Drag(ScreenOf({-1, 4.2f, 0}), ScreenOf({1, 4.2f, 0}), 0.3);  // a swipe over the sky ends the first hint
+    Seconds(Idle_Help::kIdleSeconds + 1);
+    EXPECT_EQ(Count("idle_help", "gesture", "rub"), 1) << "a child who waits sees the rub";
 
     // Held: the bucket steps aside; off the wall nothing is worked.
     driver.Down(ScreenOf(app::GrabPoint(k)));

@@ -18,6 +18,7 @@
 #include "houses/house5/game_5_3_manager.h"
 #include "input/touch_item_control.h"
 #include "mini_game_fixture.h"
+#include "scene/idle_help.h"
 
 namespace {
 
@@ -65,6 +66,9 @@ TEST_F(Game53Test, TheCrateRollsInAndAChurnDroppedElsewhereFliesBack) {
     ASSERT_TRUE(CrateReady());
     EXPECT_EQ(Count("hint"), 1) << "the crate's arrival shows the way";
     EXPECT_EQ(CowState(), "idleHappy");
+    driver.Drag(ScreenOf({-1, 4.2f, 0}), ScreenOf({1, 4.2f, 0}), 0.3);  // a swipe over the sky ends the first hint
+    Seconds(Idle_Help::kIdleSeconds + 1);
+    EXPECT_EQ(Count("idle_help"), 1) << "and a child who waits sees it again";
 
     G53_Bidon* churn = m->m_Bidons[2];
     const engine::Vec3 rest = churn->transform().Position();

@@ -4,7 +4,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "houses/house5/game_5_1_cow.h"
-#include "houses/house5/house5_play.h"
 #include "input/find.h"
 #include "input/touch_item_control.h"
 #include "scene/game_manager.h"
@@ -41,7 +40,7 @@ void G51_Seno::Taken() {
 
 void G51_Seno::ItemFree() {
     G51_Cow* cow = nullptr;
-    if (House5_VerifyDrop(*this) && m_target) cow = m_target->gameObject().GetComponent<G51_Cow>();
+    if (VerifyDrop(transform().Position()) && m_target) cow = m_target->gameObject().GetComponent<G51_Cow>();
     if (!cow || !cow->m_Mouth || cow->IsEating()) {
         G_Following_Item::ItemFree();
         if (Game_Manager* gm = Manager()) gm->ItemFree();
@@ -104,7 +103,7 @@ void G51_Bidon::Init_AtStart() {
 
 void G51_Bidon::ItemFree() {
     G51_Vimya* udder = nullptr;
-    if (e_state == EState::empty && House5_VerifyDrop(*this) && m_target)
+    if (e_state == EState::empty && VerifyDrop(transform().Position()) && m_target)
         udder = m_target->gameObject().GetComponent<G51_Vimya>();
     if (!udder || !udder->m_BidonPoint) {
         const engine::Vec3 p = transform().Position();

@@ -5,7 +5,7 @@
 #include "engine/core/transform.h"
 #include "houses/house5/game_5_1_cow.h"
 #include "houses/house5/game_5_1_items.h"
-#include "input/find.h"
+#include "houses/house5/house5_play.h"
 #include "input/fingers_manager.h"
 #include "input/touch_item_control.h"
 #include "scene/scene_manager.h"
@@ -31,7 +31,6 @@ void Game_5_1_manager::Init_AtStart() {
         if (c) c->Init_AtStart();
     b_Seno_on_screen = false;
     b_Bidons_on_screen = false;
-    m_IdleHelp.Reset();
 }
 
 engine::Routine Game_5_1_manager::IActivate() {
@@ -52,13 +51,7 @@ void Game_5_1_manager::BackButton() {
 }
 
 void Game_5_1_manager::ItemTaken() {
-    m_IdleHelp.Progress();
     if (m_JobCounter <= 2 && m_Cow) m_Cow->OpenMouth();
-}
-
-void Game_5_1_manager::ItemFree() {
-    // A drop that missed: after a few in a row the hand shows the way again.
-    if (m_Playing && m_IdleHelp.Miss()) ShowHint(m_JobCounter < 3 ? 0 : 1);
 }
 
 void Game_5_1_manager::ItemOnResp() {
@@ -79,31 +72,48 @@ void Game_5_1_manager::Event1_On_Screen() {
     }
 }
 
-void Game_5_1_manager::ShowHint(int _index) {
-    if (_index < 0 || static_cast<size_t>(_index) >= m_Help_Fingers.size() || !Fingers_Manager::insta) return;
-    // From an item the child may take now to where it goes.
+bool Game_5_1_manager::HintDrag(int _index, engine::Vec3& from, engine::Vec3& to) const {
     G_Following_Item* item = nullptr;
     engine::Transform* target = nullptr;
     if (_index == 0) {
         for (G51_Seno* s : m_Senos)
-            if (s && s->gameObject().ActiveInHierarchy() && s->b_mayTaken) item = s;
+            if (!item && s && s->gameObject().ActiveInHierarchy() && s->b_mayTaken) item = s;
         if (m_Cow) target = m_Cow->m_Mouth;
     } else {
         for (G51_Bidon* c : m_Bidons)
-            if (c && c->gameObject().ActiveInHierarchy() && c->b_mayTaken &&
+            if (!item && c && c->gameObject().ActiveInHierarchy() && c->b_mayTaken &&
                 c->e_state == G51_Bidon::EState::empty)
                 item = c;
         if (m_Vimya) target = m_Vimya->m_BidonPoint;
     }
-    if (!item || !target) return;
-    if (m_Help_From && m_Help_To) House5_PlaceDragHint(*item, target->Position(), *m_Help_From, *m_Help_To);
-    m_IdleHelp.Progress();
-    Fingers_Manager::insta->StartFinger(m_Help_Fingers[static_cast<size_t>(_index)]);
+    if (!item || !target) return false;
+    House5_DragPoints(*item, target->Position(), from, to);
+    return true;
+}
+
+void Game_5_1_manager::ShowHint(int _index) {
+    engine::Vec3 from, to;
+    if (!m_Help_From || !m_Help_To || !HintDrag(_index, from, to)) return;
+    m_Help_From->SetPosition(from);
+    m_Help_To->SetPosition(to);
+    StartHelpFinger(static_cast<size_t>(_index));
+}
+
+bool Game_5_1_manager::StepHint(IdleGesture& out) {
+    // Nothing waits for the child while she chews or a pail fills.
+    TouchItemControl* c = Controller();
+    if (m_JobCounter < 6 && (!c || c->b_Block)) return false;
+    engine::Vec3 from, to;
+    if (m_JobCounter < 6) {
+        if (!HintDrag(m_JobCounter < 3 ? 0 : 1, from, to)) return false;
+        out = IdleGesture::Drag(from, to);
+        return true;
+    }
+    return Game_Manager::StepHint(out);
 }
 
 void Game_5_1_manager::JobComplite() {
     Game_Manager::JobComplite();
-    m_IdleHelp.Progress();
     // A job that ends after Back was pressed must not bring the end of the screen.
     if (!m_Playing) return;
     if (m_JobCounter == 3)
@@ -123,10 +133,3 @@ engine::Routine Game_5_1_manager::IDelayedBidonsOff() {
     ShowNext();
 }
 
-void Game_5_1_manager::Update() {
-    if (!m_Playing || m_JobCounter >= 6) return;
-    TouchItemControl* c = Controller();
-    // Waiting: the child could take an item and holds nothing, and nothing is eating or filling.
-    const bool waiting = c && c->gameObject().ActiveInHierarchy() && !c->b_Block && !c->m_follow_Target;
-    if (m_IdleHelp.Tick(Find::dt, waiting)) ShowHint(m_JobCounter < 3 ? 0 : 1);
-}

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/routine.h"
-#include "houses/house5/house5_play.h"
+#include "scene/idle_help.h"
 #include "scene/game_manager.h"
 
 class G51_Cow;
@@ -28,21 +28,21 @@ public:
     engine::Transform* m_Help_From = nullptr;
     engine::Transform* m_Help_To = nullptr;
     G51_Vimya* m_Vimya = nullptr;  // the udder, where the pail hint ends
-    House5_IdleHelp m_IdleHelp;
 
     static void RegisterMethods(engine::MethodBuilder<Game_5_1_manager>& m);
 
     void Init_AtStart() override;
     void BackButton() override;
     void ItemTaken() override;
-    void ItemFree() override;
     void ItemOnResp() override;
     void Event1_On_Screen() override;
     void JobComplite() override;
     void Complite(std::string _string, bool _value) override;
-    void Update() override;
+    bool StepHint(IdleGesture& out) override;
 
-    // Shows the hint of the current stage (0 hay, 1 pails) from an item the child may take now.
+    // The drag of the current stage (0 hay to the mouth, 1 a pail under the
+    // udder) from an item the child may take now; false when none waits.
+    bool HintDrag(int _index, engine::Vec3& from, engine::Vec3& to) const;
     void ShowHint(int _index);
 
     engine::Routine IActivate() override;

@@ -4,7 +4,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "houses/house5/game_5_2_1_tools.h"
-#include "input/find.h"
+#include "houses/house5/house5_play.h"
 #include "input/fingers_manager.h"
 #include "input/g_helper.h"
 #include "input/touch_item_control.h"
@@ -46,7 +46,6 @@ void Game_5_2_1_manager::Init_AtStart() {
     if (m_Kelma) m_Kelma->Init_AtStart();
     if (m_Brush) m_Brush->Init_AtStart();
     toolHintShown_ = false;
-    m_IdleHelp.Reset();
 }
 
 void Game_5_2_1_manager::RandomizePanelItems() {
@@ -72,19 +71,8 @@ void Game_5_2_1_manager::DisableManager() {
     House_Assembly_manager::DisableManager();
 }
 
-void Game_5_2_1_manager::ItemTaken() {
-    m_IdleHelp.Progress();
-    House_Assembly_manager::ItemTaken();
-}
-
-void Game_5_2_1_manager::ItemFree() {
-    House_Assembly_manager::ItemFree();
-    if (m_Playing && m_JobCounter < 4 && m_IdleHelp.Miss()) ShowHint();
-}
-
 void Game_5_2_1_manager::JobComplite() {
     Game_Manager::JobComplite();
-    m_IdleHelp.Progress();
     if (m_Panel) m_Panel->UnBlockItems(true);
     if (!m_Playing) return;
     if (m_JobCounter == 4) {
@@ -145,36 +133,53 @@ G51_WallTool* Game_5_2_1_manager::CurrentTool() const {
     return nullptr;
 }
 
+bool Game_5_2_1_manager::PieceDrag(engine::Vec3& from, engine::Vec3& to) const {
+    if (!m_Panel || m_Panel->Moving() || m_Panel->m_Items.empty() || !m_Panel->m_Items.front()) return false;
+    const G_Following_Item& item = *m_Panel->m_Items.front();
+    if (!item.gameObject().ActiveInHierarchy() || !item.b_mayTaken || item.m_Help_Obj.empty() ||
+        !item.m_Help_Obj.front())
+        return false;
+    House5_DragPoints(item, item.m_Help_Obj.front()->transform().Position(), from, to);
+    return true;
+}
+
 void Game_5_2_1_manager::ShowHint() {
-    if (!Fingers_Manager::insta || m_Help_Fingers.size() < 2 || !m_Help_From || !m_Help_To) return;
+    if (!m_Help_From || !m_Help_To) return;
+    engine::Vec3 from, to;
     if (m_JobCounter < 4) {
-        // From the top panel item to its place in the hole.
-        if (!m_Panel || m_Panel->m_Items.empty() || !m_Panel->m_Items.front()) return;
-        G_Following_Item& item = *m_Panel->m_Items.front();
-        if (!item.gameObject().ActiveInHierarchy() || !item.b_mayTaken) return;
-        G_Helper* place = item.m_Help_Obj.empty() ? nullptr : item.m_Help_Obj.front();
-        if (!place) return;
-        House5_PlaceDragHint(item, place->transform().Position(), *m_Help_From, *m_Help_To);
-        m_IdleHelp.Progress();
+        if (!PieceDrag(from, to)) return;
+        m_Help_From->SetPosition(from);
+        m_Help_To->SetPosition(to);
         StartHelpFinger(0);
         return;
     }
     G51_WallTool* tool = CurrentTool();
     if (!tool || !tool->b_mayTaken || m_Help_Rub.empty()) return;
     // Take the tool and rub it to and fro over the wall.
-    House5_PlaceDragHint(*tool, m_Help_Rub.front()->Position(), *m_Help_From, *m_Help_To);
-    m_IdleHelp.Progress();
+    House5_DragPoints(*tool, m_Help_Rub.front()->Position(), from, to);
+    m_Help_From->SetPosition(from);
     StartHelpFinger(1);
 }
 
+bool Game_5_2_1_manager::StepHint(IdleGesture& out) {
+    engine::Vec3 from, to;
+    if (m_JobCounter < 4) {
+        if (!PieceDrag(from, to)) return false;
+        out = IdleGesture::Drag(from, to);
+        return true;
+    }
+    G51_WallTool* tool = CurrentTool();
+    if (!tool || !tool->b_mayTaken || !m_Wall_new) return false;
+    House5_DragPoints(*tool, m_Wall_new->transform().Position(), from, to);
+    out = IdleGesture::Rub(from, to);
+    return true;
+}
+
 void Game_5_2_1_manager::Update() {
-    if (!m_Playing || m_JobCounter >= 6) return;
     // A tool's first time at rest shows how it is used.
+    if (!m_Playing) return;
     if (G51_WallTool* tool = CurrentTool(); tool && !toolHintShown_ && tool->b_mayTaken) {
         toolHintShown_ = true;
         ShowHint();
     }
-    TouchItemControl* c = Controller();
-    const bool waiting = c && c->gameObject().ActiveInHierarchy() && !c->b_Block && !c->m_follow_Target;
-    if (m_IdleHelp.Tick(Find::dt, waiting)) ShowHint();
 }

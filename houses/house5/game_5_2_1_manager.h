@@ -10,7 +10,7 @@
 
 #include "engine/core/routine.h"
 #include "houses/common/house_assembly.h"
-#include "houses/house5/house5_play.h"
+#include "scene/idle_help.h"
 
 class G13_Panel_RightSide;
 class G_Helper;
@@ -33,25 +33,25 @@ public:
     engine::Transform* m_Help_From = nullptr;
     engine::Transform* m_Help_To = nullptr;
     std::vector<engine::Transform*> m_Help_Rub;
-    House5_IdleHelp m_IdleHelp;
 
     static void RegisterMethods(engine::MethodBuilder<Game_5_2_1_manager>& m);
 
     void Init_AtStart() override;
     void BackButton() override;
     void DisableManager() override;
-    void ItemTaken() override;
-    void ItemFree() override;
     void Event2_Off_Screen() override;
     void JobComplite() override;
     void Complite(std::string _string, bool _value) override;
     void Update() override;
+    bool StepHint(IdleGesture& out) override;
 
     void RandomizePanelItems();
     // The tool of the current stage, or null before the wall stands and after both jobs.
     G51_WallTool* CurrentTool() const;
     // The hint of the current stage: a panel into the hole, or a tool rubbed over the wall.
     void ShowHint();
+    // The panel to place now and the drag that places it; false when none waits.
+    bool PieceDrag(engine::Vec3& from, engine::Vec3& to) const;
 
     engine::Routine IActivate() override;
     engine::Routine IPuzzlesComplited();

@@ -7,7 +7,6 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
-#include "houses/house5/house5_play.h"
 #include "input/g_helper.h"
 #include "scene/game_manager.h"
 #include "scene/scene_manager.h"
@@ -68,7 +67,7 @@ void G53_Bidon::Taken() {
 
 void G53_Bidon::ItemFree() {
     G53_Box* crate = nullptr;
-    if (House5_VerifyDrop(*this) && m_target) crate = m_target->gameObject().GetComponent<G53_Box>();
+    if (VerifyDrop(transform().Position()) && m_target) crate = m_target->gameObject().GetComponent<G53_Box>();
     if (!crate || !crate->m_Point0) {
         G_Following_Item::ItemFree();
         if (Game_Manager* gm = Manager()) gm->ItemFree();
@@ -142,7 +141,7 @@ void G53_Zabor::On_Screen() {
 
 void G53_Zabor::ItemFree() {
     G_Helper* mark = nullptr;
-    if (House5_VerifyDrop(*this) && m_target) mark = m_target->gameObject().GetComponent<G_Helper>();
+    if (VerifyDrop(transform().Position()) && m_target) mark = m_target->gameObject().GetComponent<G_Helper>();
     if (!mark) {
         G_Following_Item::ItemFree();
         Helps_Off();

@@ -4,7 +4,7 @@
 #include "engine/core/transform.h"
 #include "houses/house5/game_5_1_cow.h"
 #include "houses/house5/game_5_3_items.h"
-#include "input/find.h"
+#include "houses/house5/house5_play.h"
 #include "input/fingers_manager.h"
 #include "input/touch_item_control.h"
 #include "scene/scene_manager.h"
@@ -28,7 +28,6 @@ void Game_5_3_manager::Init_AtStart() {
     for (G53_Bidon* c : m_Bidons)
         if (c) c->Init_AtStart();
     if (m_Open_Door) m_Open_Door->SetActive(false);
-    m_IdleHelp.Reset();
 }
 
 engine::Routine Game_5_3_manager::IActivate() {
@@ -44,14 +43,6 @@ void Game_5_3_manager::BackButton() {
     Game_Manager::BackButton();
 }
 
-void Game_5_3_manager::ItemTaken() {
-    m_IdleHelp.Progress();
-}
-
-void Game_5_3_manager::ItemFree() {
-    if (m_Playing && m_IdleHelp.Miss()) ShowHint();
-}
-
 void Game_5_3_manager::Event1_On_Screen() {
     // The crate's arrival shows how the churns go in; the fence piece's arrival shows where it goes.
     if (m_JobCounter == 0 || m_JobCounter == 5) ShowHint();
@@ -63,7 +54,6 @@ void Game_5_3_manager::Event2_Off_Screen() {
 
 void Game_5_3_manager::JobComplite() {
     Game_Manager::JobComplite();
-    m_IdleHelp.Progress();
     if (!m_Playing) return;
     if (m_JobCounter == 5) {
         if (m_Cow) m_Cow->Muu();
@@ -114,29 +104,36 @@ engine::Routine Game_5_3_manager::IFinishGame() {
     BackButton();
 }
 
-void Game_5_3_manager::ShowHint() {
-    if (!Fingers_Manager::insta || m_Help_Fingers.empty() || !m_Help_From || !m_Help_To) return;
+bool Game_5_3_manager::HintDrag(engine::Vec3& from, engine::Vec3& to) const {
     G_Following_Item* item = nullptr;
-    engine::Vec3 to{};
+    engine::Vec3 target{};
     if (m_JobCounter < 5) {
+        if (!m_Box_for_bidon || !m_Box_for_bidon->b_OnScreen) return false;
         for (G53_Bidon* c : m_Bidons)
             if (!item && c && c->gameObject().ActiveInHierarchy() && c->b_mayTaken) item = c;
-        if (!m_Box_for_bidon || !m_Box_for_bidon->b_OnScreen) return;
-        to = m_Box_for_bidon->m_Point0 ? m_Box_for_bidon->m_Point0->Position() : m_Box_for_bidon->transform().Position();
+        target = m_Box_for_bidon->m_Point0 ? m_Box_for_bidon->m_Point0->Position()
+                                           : m_Box_for_bidon->transform().Position();
     } else if (m_JobCounter == 5) {
         if (m_Zabor && m_Zabor->gameObject().ActiveInHierarchy() && m_Zabor->b_mayTaken) item = m_Zabor;
-        if (!m_Zabor_Mark) return;
-        to = m_Zabor_Mark->Position();
+        if (!m_Zabor_Mark) return false;
+        target = m_Zabor_Mark->Position();
     }
-    if (!item) return;
-    House5_PlaceDragHint(*item, to, *m_Help_From, *m_Help_To);
-    m_IdleHelp.Progress();
-    Fingers_Manager::insta->StartFinger(m_Help_Fingers[m_JobCounter < 5 ? 0 : m_Help_Fingers.size() - 1]);
+    if (!item) return false;
+    House5_DragPoints(*item, target, from, to);
+    return true;
 }
 
-void Game_5_3_manager::Update() {
-    if (!m_Playing || m_JobCounter >= 6) return;
-    TouchItemControl* c = Scene_Manager::insta ? Scene_Manager::insta->m_itemController : nullptr;
-    const bool waiting = c && c->gameObject().ActiveInHierarchy() && !c->b_Block && !c->m_follow_Target;
-    if (m_IdleHelp.Tick(Find::dt, waiting)) ShowHint();
+void Game_5_3_manager::ShowHint() {
+    engine::Vec3 from, to;
+    if (!m_Help_From || !m_Help_To || !HintDrag(from, to)) return;
+    m_Help_From->SetPosition(from);
+    m_Help_To->SetPosition(to);
+    StartHelpFinger(m_JobCounter < 5 ? 0 : 1);
+}
+
+bool Game_5_3_manager::StepHint(IdleGesture& out) {
+    engine::Vec3 from, to;
+    if (!m_Playing || !HintDrag(from, to)) return false;
+    out = IdleGesture::Drag(from, to);
+    return true;
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/routine.h"
-#include "houses/house5/house5_play.h"
+#include "scene/idle_help.h"
 #include "scene/game_manager.h"
 
 class G51_Cow;
@@ -28,23 +28,22 @@ public:
     engine::GameObject* m_Open_Door = nullptr;
     engine::Transform* m_Help_From = nullptr;
     engine::Transform* m_Help_To = nullptr;
-    House5_IdleHelp m_IdleHelp;
 
     static void RegisterMethods(engine::MethodBuilder<Game_5_3_manager>& m);
 
     void Init_AtStart() override;
     void BackButton() override;
     void FinishGame() override;
-    void ItemTaken() override;
-    void ItemFree() override;
     void Event1_On_Screen() override;
     void Event2_Off_Screen() override;
     void JobComplite() override;
     void Complite(std::string _string, bool _value) override;
-    void Update() override;
+    bool StepHint(IdleGesture& out) override;
 
     // The hint of the current stage: a churn into the crate (0) or the fence piece onto its mark (1).
     void ShowHint();
+    // The drag the current stage asks for; false when nothing waits for the child.
+    bool HintDrag(engine::Vec3& from, engine::Vec3& to) const;
 
     engine::Routine IActivate() override;
     engine::Routine IZaborOnScreen();
