@@ -27,6 +27,7 @@
 #include "pieces/g13_panel_right_side.h"
 #include "scene/button_base.h"
 #include "scene/game_trace.h"
+#include "scene/idle_help.h"
 #include "scene/scene_manager.h"
 #include "scene/ui_button_move.h"
 #include "scene/ui_manager.h"
@@ -380,24 +381,31 @@ TEST_F(Game63Test, IdleHelpShowsTheStepsGestureAgain) {
     struct Stage {
         const char* name;
         const char* finger;
-        std::function<void()> reach;
+        std::function<void()> act;  // the child does one thing of the step, then waits
     };
     const Stage stages[] = {
-        {"parts", "Slide", [] {}},
-        {"saw", "Slide", [&] { ASSERT_NO_FATAL_FAILURE(BuildToTheSaw()); }},
+        {"parts", "Slide", [&] { ASSERT_NO_FATAL_FAILURE(Place(Part("m_Items_HouseParts_2"))); }},
+        {"saw", "Slide",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(BuildToTheSaw());
+             SawAt(m->m_CutPieces[0]->transform().Position());
+             ASSERT_TRUE(Until([&] { return m->m_CutPieces[0]->IsCut(); }, 15));
+             ASSERT_TRUE(SawResting());
+         }},
         {"windows", "Touch",
          [&] {
-             ASSERT_NO_FATAL_FAILURE(CutBoth());
-             ASSERT_TRUE(Until([&] { return Panel().m_Items == m->m_Items_Windows; }, 6));
+             SawAt(m->m_CutPieces[1]->transform().Position());
+             ASSERT_TRUE(Until([&] { return Panel().m_Items == m->m_Items_Windows; }, 20));
              ASSERT_TRUE(PanelArrived());
          }},
+        {"Next after a window", "Touch", [&] { Choose(*m->m_Items_Windows[1]); }},
     };
     for (const Stage& stage : stages) {
         SCOPED_TRACE(stage.name);
-        ASSERT_NO_FATAL_FAILURE(stage.reach());
+        ASSERT_NO_FATAL_FAILURE(stage.act());
         Seconds(1);
         const int before = hintsOf(stage.finger);
-        Seconds(m->f_IdleHelp + 0.5);
+        Seconds(Idle_Help::kIdleSeconds + 1.5);
         EXPECT_GT(hintsOf(stage.finger), before);
     }
 }

@@ -25,6 +25,7 @@
 #include "houses/house6/game_6_4_seed_package.h"
 #include "input/touch_item_control.h"
 #include "pieces/g31_rabbit.h"
+#include "scene/idle_help.h"
 
 namespace {
 
@@ -299,30 +300,46 @@ TEST_F(Game64Test, BackAtEachStageLeavesAFreshGardenForTheNextVisit) {
     }
 }
 
-// A child who does nothing gets the stage's drag shown again.
-TEST_F(Game64Test, IdleHelpShowsTheToolsDragAgainAtEachStage) {
+// A child who stops after a job gets the stage's gesture shown again: the
+// tool's drag, and for the hose a held finger sliding to the flower.
+TEST_F(Game64Test, IdleHelpShowsTheStagesGestureAgain) {
     Enter();
-    auto slides = [&] {
+    auto hintsOf = [&](const std::string& finger) {
         int n = 0;
-        for (const TraceEvent& e : trace.OfKind("hint")) n += e.Str("finger") == "Slide";
+        for (const TraceEvent& e : trace.OfKind("hint")) n += e.Str("finger") == finger;
         return n;
     };
-    for (int stage = 0; stage < 3; ++stage) {
-        SCOPED_TRACE(stage);
-        if (stage == 1) {
-            ASSERT_NO_FATAL_FAILURE(SowAll());
-        }
-        if (stage == 2) {
-            ASSERT_NO_FATAL_FAILURE(CoverAll());
-        }
+    struct Stage {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Stage stages[] = {
+        {"sowing", [&] { ASSERT_NO_FATAL_FAILURE(Sow(0)); }},
+        {"covering",
+         [&] {
+             for (int i = 1; i < 9; ++i) ASSERT_NO_FATAL_FAILURE(Sow(i));
+             ASSERT_NO_FATAL_FAILURE(Cover(0));
+         }},
+        {"watering",
+         [&] {
+             for (int i = 1; i < 9; ++i) ASSERT_NO_FATAL_FAILURE(Cover(i));
+             HoldHoseOver(Over(*m->m_Flowers[0]));
+             ASSERT_TRUE(Until([&] { return m->m_Flowers[0]->InBloom(); }, 3));
+             driver.Up();
+         }},
+    };
+    for (const Stage& stage : stages) {
+        SCOPED_TRACE(stage.name);
+        ASSERT_NO_FATAL_FAILURE(stage.act());
         G_Following_Item* tool = m->CurrentTool();
         ASSERT_NE(tool, nullptr);
         ASSERT_TRUE(Resting(*tool));
-        Seconds(1);
-        const int before = slides();
-        Seconds(m->f_IdleHelp + 0.5);
-        EXPECT_GT(slides(), before);
+        const int before = Count("hint");
+        Seconds(Idle_Help::kIdleSeconds + 1.5);
+        EXPECT_GT(Count("hint"), before);
     }
+    // The hose's hint holds the finger down: a figure, not a drag that lets go.
+    EXPECT_GT(hintsOf("Figure"), 0);
 }
 
 // Pictures of every phase for a person to look at: LH_SHOTS=dir (and LH_SHOTS_SIZE=WxH).

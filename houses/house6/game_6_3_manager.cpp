@@ -7,12 +7,12 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/layers.h"
 #include "houses/common/g52_saw.h"
-#include "input/find.h"
 #include "input/fingers_manager.h"
 #include "input/g_following_item.h"
 #include "input/g_helper.h"
 #include "input/touch_item_control.h"
 #include "pieces/g13_panel_right_side.h"
+#include "scene/idle_help.h"
 #include "scene/scene_manager.h"
 #include "scene/ui_button_move.h"
 #include "scene/ui_manager.h"
@@ -45,7 +45,6 @@ void Game_6_3_manager::Init_AtStart() {
         for (G_Following_Item* item : *list)
             if (item) item->gameObject().SetActive(false);
     b_Windows = 0;
-    idle_ = 0;
     CButton_Prm none;
     SetWindow(none);
     SetDoor(none);
@@ -82,83 +81,80 @@ engine::Routine Game_6_3_manager::IActivate() {
     EnableDragging();
 }
 
-void Game_6_3_manager::ShowHelp(int _index) {
-    if (!Fingers_Manager::insta || _index < 0 || static_cast<size_t>(_index) >= m_Help_Fingers.size()) return;
-    // The hand drags from where the tool lies to where it does its work; a
-    // tool taken where the hand presses is lifted by m_ItemOffset.
-    G_Following_Item* tool = nullptr;
+bool Game_6_3_manager::StepDrag(int _index, G_Following_Item*& _tool, engine::Vec3& _from,
+                                engine::Vec3& _to) const {
+    _tool = nullptr;
     engine::Vec3 to{};
     if (_index == 0) {
         for (G_Following_Item* item : m_Panel ? m_Panel->m_Items : std::vector<G_Following_Item*>{}) {
             if (!item || item->gameObject().layer == kWaitingLayer || item->m_Help_Obj.empty() ||
                 !item->m_Help_Obj[0])
                 continue;
-            tool = item;
+            _tool = item;
             to = item->m_Help_Obj[0]->transform().Position();
             break;
         }
-    } else {
-        tool = m_Saw;
+    } else if (m_Saw) {
         for (G52_WoodPiece* piece : m_CutPieces) {
             if (!piece || piece->IsCut()) continue;
-            to = piece->transform().Position();
+            _tool = m_Saw;
+            // The saw's teeth come down on the piece.
+            const engine::Vec3 teeth =
+                m_Saw->m_Cut_Point ? m_Saw->m_Cut_Point->Position() : m_Saw->transform().Position();
+            to = piece->transform().Position() - (teeth - m_Saw->transform().Position());
             break;
         }
     }
-    if (_index == 2) {
-        // A tap: on Next once the step's choice is made, otherwise on the first choice.
-        const bool next = (b_Windows == 1 && m_JobCounter == kCutsDone) || b_Windows == 2;
-        engine::Transform* at = nullptr;
-        if (next && UI_Manager::insta && UI_Manager::insta->but_Next)
-            at = &UI_Manager::insta->but_Next->transform();
-        else if (m_Panel && !m_Panel->m_Items.empty() && m_Panel->m_Items[0])
-            at = &m_Panel->m_Items[0]->transform();
-        if (!at || !m_Help_Tap) return;
-        m_Help_Tap->SetPosition(at->Position());
-        StartHelpFinger(2);
-        return;
-    }
-    if (!tool) return;
-    // The hand presses on the tool's collider, which may sit off its origin.
+    if (!_tool) return false;
+    // The finger presses on the tool's collider, which may sit off its origin;
+    // a tool taken there rides m_ItemOffset from the finger.
     engine::Vec3 grab{};
-    if (tool->m_col) grab = {tool->m_col->offset.x, tool->m_col->offset.y, 0};
-    if (m_Help_From) m_Help_From->SetPosition(tool->transform().Position() + grab);
-    if (m_Help_To) m_Help_To->SetPosition(to - tool->m_ItemOffset + grab);
+    if (_tool->m_col) grab = {_tool->m_col->offset.x, _tool->m_col->offset.y, 0};
+    _from = _tool->transform().Position() + grab;
+    _to = to - _tool->m_ItemOffset + grab;
+    return true;
+}
+
+void Game_6_3_manager::ShowHelp(int _index) {
+    if (_index < 0 || static_cast<size_t>(_index) >= m_Help_Fingers.size()) return;
+    G_Following_Item* tool = nullptr;
+    engine::Vec3 from{}, to{};
+    if (!StepDrag(_index, tool, from, to)) return;
+    if (m_Help_From) m_Help_From->SetPosition(from);
+    if (m_Help_To) m_Help_To->SetPosition(to);
     StartHelpFinger(static_cast<size_t>(_index));
 }
 
-bool Game_6_3_manager::WaitingForChild(int& _help) const {
+bool Game_6_3_manager::StepHint(IdleGesture& out) {
     Scene_Manager* sm = Scene_Manager::insta;
     if (!m_Playing || !sm || (sm->m_itemController && sm->m_itemController->m_follow_Target)) return false;
     const bool panelShown = m_Panel && m_Panel->gameObject().ActiveInHierarchy() && !m_Panel->Moving() &&
                             !m_Panel->Sliding() && m_Panel->transform().Position().x == m_Panel->movePoints.x;
+    G_Following_Item* tool = nullptr;
+    engine::Vec3 from{}, to{};
     if (m_JobCounter < kPartsDone) {
-        _help = 0;
-        return panelShown;
+        if (!panelShown || !StepDrag(0, tool, from, to)) return false;
+        out = IdleGesture::Drag(from, to);
+        return true;
     }
     if (m_JobCounter < kCutsDone) {
-        _help = 1;
-        return m_Saw && m_Saw->b_mayTaken && !m_Saw->b_followed && m_Saw->e_State == G52_Saw::EState::none &&
-               !m_Saw->IsRoutineRunning("I_FollowToRespPoint");
+        const bool resting = m_Saw && m_Saw->b_mayTaken && !m_Saw->b_followed &&
+                             m_Saw->e_State == G52_Saw::EState::none &&
+                             !m_Saw->IsRoutineRunning("I_FollowToRespPoint");
+        if (!resting || !StepDrag(1, tool, from, to)) return false;
+        out = IdleGesture::Drag(from, to);
+        return true;
     }
-    _help = 2;
-    return panelShown && !IsRoutineRunning("INextGameDelayed");
-}
-
-void Game_6_3_manager::Update() {
-    int help = 0;
-    if (!WaitingForChild(help)) {
-        idle_ = 0;
-        return;
-    }
-    idle_ += Find::dt;
-    if (idle_ < f_IdleHelp) return;
-    idle_ = 0;
-    ShowHelp(help);
+    if (!panelShown || IsRoutineRunning("INextGameDelayed")) return false;
+    // The step's choice is made: Next waits. Otherwise a tap on the first choice.
+    const bool chosen = (b_Windows == 1 && m_JobCounter == kCutsDone) || b_Windows == 2;
+    if (chosen) return Game_Manager::StepHint(out);
+    if (m_Panel->m_Items.empty() || !m_Panel->m_Items[0]) return false;
+    out = IdleGesture::TapOn(m_Panel->m_Items[0]->transform().Position());
+    return true;
 }
 
 void Game_6_3_manager::ItemTaken() {
-    idle_ = 0;
     House_Assembly_manager::ItemTaken();
 }
 
@@ -181,7 +177,6 @@ void Game_6_3_manager::FreeClosingPiece(G_Following_Item* _piece, TimeScale* _ha
 
 void Game_6_3_manager::JobComplite() {
     Game_Manager::JobComplite();
-    idle_ = 0;
     if (m_Panel) m_Panel->UnBlockItems(true);
     switch (m_JobCounter) {
         case kRoofFree:
@@ -231,7 +226,7 @@ void Game_6_3_manager::ShowOne(const std::vector<engine::GameObject*>& _variants
 }
 
 void Game_6_3_manager::SetWindow(CButton_Prm _prm) {
-    idle_ = 0;
+    IdleProgress();
     ShowOne(m_Windows, _prm._int);
     if (b_Windows == 0 && _prm._int != 0) {
         b_Windows = 1;
@@ -240,7 +235,7 @@ void Game_6_3_manager::SetWindow(CButton_Prm _prm) {
 }
 
 void Game_6_3_manager::SetDoor(CButton_Prm _prm) {
-    idle_ = 0;
+    IdleProgress();
     ShowOne(m_Doors, _prm._int);
     if (b_Windows == 1 && _prm._int != 0) {
         b_Windows = 2;

@@ -37,9 +37,6 @@ public:
     // Where the help hands start and end; placed when each hint starts.
     engine::Transform* m_Help_From = nullptr;
     engine::Transform* m_Help_To = nullptr;
-    engine::Transform* m_Help_Tap = nullptr;
-    // Seconds a child may wait with nothing done before the hint for the step comes back.
-    float f_IdleHelp = 7;
 
     // Job counts: the roof may be taken, the chimney may be taken, the parts are done, the cuts are done.
     static constexpr int kRoofFree = 4;
@@ -55,7 +52,8 @@ public:
     void ItemFree() override;
     void Event1_On_Screen() override;
     void JobComplite() override;
-    void Update() override;
+    // The gesture the step waits for: a part or the saw dragged to its place, a tap on a choice or on Next.
+    bool StepHint(IdleGesture& out) override;
 
     void RandomizePanelItems();
     void SetWindow(CButton_Prm _prm);
@@ -67,13 +65,10 @@ public:
     engine::Routine INextGameDelayed() override;
 
 private:
-    // Shows help hand 0 (a part to its place), 1 (the saw to the first piece)
-    // or 2 (a tap on a choice or on Next).
+    // Shows help hand 0 (a part to its place) or 1 (the saw to the first piece).
     void ShowHelp(int _index);
-    // Whether the screen waits for the child (something can be taken or
-    // pressed, nothing is carried), and which hint the step needs.
-    bool WaitingForChild(int& _help) const;
-    float idle_ = 0;
+    // The tool of the step and where the finger takes it and lets it go; false when nothing waits.
+    bool StepDrag(int _index, G_Following_Item*& _tool, engine::Vec3& _from, engine::Vec3& _to) const;
     static void ShowOne(const std::vector<engine::GameObject*>& _variants, int _number);
     void FreeClosingPiece(G_Following_Item* _piece, TimeScale* _halo);
 };

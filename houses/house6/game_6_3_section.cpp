@@ -264,14 +264,11 @@ engine::GameObject& BuildSection_Game_6_3(SectionBuild& b) {
                                                art::CabinDoor(k, {0.56f, 0.92f}), "SetDoor", p));
     }
 
-    // Help hands: a part dragged to its place, then the saw dragged to the first piece (both placed when
-    // shown), and a tap on a window or door, or on Next.
+    // Help hands: a part dragged to its place, then the saw dragged to the first piece (placed when shown).
     for (int i = 0; i < 2; ++i)
         b.HelpFinger(m, root, EFinger::Slide, {{0, 0, -5}, {0, 0, -5}}, {0.4f, 1.1f, 0.5f});
     m.m_Help_From = m.m_Help_Fingers[0]._points[0];
     m.m_Help_To = m.m_Help_Fingers[0]._points[1];
     m.m_Help_Fingers[1]._points = m.m_Help_Fingers[0]._points;
-    const size_t tap = b.HelpFinger(m, root, EFinger::Touch, {{0, 0, -5}}, {0.15f, 0.6f, 3});
-    m.m_Help_Tap = m.m_Help_Fingers[tap]._points[0];
     return root;
 }

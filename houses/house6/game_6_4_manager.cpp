@@ -8,10 +8,10 @@
 #include "houses/house6/game_6_3_manager.h"
 #include "houses/house6/game_6_4_garden.h"
 #include "houses/house6/game_6_4_seed_package.h"
-#include "input/find.h"
 #include "input/fingers_manager.h"
 #include "input/touch_item_control.h"
 #include "pieces/g31_rabbit.h"
+#include "scene/idle_help.h"
 #include "scene/scene_manager.h"
 #include "scene/ui_button_move.h"
 #include "scene/ui_manager.h"
@@ -39,7 +39,6 @@ void Game_6_4_manager::Init_AtStart() {
     for (G64_Flower* flower : m_Flowers)
         if (flower) flower->gameObject().SetActive(false);
     b_Seed_Package = b_Shovel = b_Shlang = false;
-    idle_ = 0;
     carried_ = false;
     for (engine::GameObject* o : {m_Reel, m_Hose_Line})
         if (o) o->SetActive(false);
@@ -83,14 +82,14 @@ G_Following_Item* Game_6_4_manager::CurrentTool() const {
     return nullptr;
 }
 
-void Game_6_4_manager::ShowHelp() {
+bool Game_6_4_manager::StepDrag(engine::Vec3& _from, engine::Vec3& _to, size_t& _help) const {
     G_Following_Item* tool = CurrentTool();
-    if (!tool || !tool->gameObject().ActiveInHierarchy()) return;
+    if (!tool || !tool->gameObject().ActiveInHierarchy()) return false;
     engine::Vec3 to{};
     engine::Vec3 toolPoint = tool->transform().Position();
-    size_t help = kHelpSow;
     bool found = false;
     if (m_JobCounter < kSown) {
+        _help = kHelpSow;
         for (G31_EarthHole* hole : m_Holes)
             if (hole && !hole->m_enabled) {
                 to = hole->transform().Position();
@@ -99,7 +98,7 @@ void Game_6_4_manager::ShowHelp() {
             }
         if (m_Seed_Package->m_Pivot_tr) toolPoint = m_Seed_Package->m_Pivot_tr->Position();
     } else if (m_JobCounter < kCovered) {
-        help = kHelpCover;
+        _help = kHelpCover;
         for (G64_Pit* pit : m_Pits)
             if (pit && !pit->Covered()) {
                 to = pit->transform().Position();
@@ -108,45 +107,54 @@ void Game_6_4_manager::ShowHelp() {
             }
         if (m_Shovel->m_Dig_Point) toolPoint = m_Shovel->m_Dig_Point->Position();
     } else {
-        help = kHelpWater;
+        _help = kHelpWater;
         for (G64_Flower* flower : m_Flowers)
             if (flower && !flower->InBloom()) {
-                to = flower->transform().Position();
+                to = flower->transform().Position() + engine::Vec3{0, 0.5f, 0};
                 found = true;
                 break;
             }
         if (m_Shlang->m_Water_Point) toolPoint = m_Shlang->m_Water_Point->Position();
     }
-    if (!found) return;
-    // The hand presses where a finger takes the tool and ends where that brings the tool's working point on
-    // the place.
-    engine::Vec3 grab = tool->transform().Position();
-    if (tool->m_col) grab += engine::Vec3{tool->m_col->offset.x, tool->m_col->offset.y, 0};
-    const engine::Vec3 carried = toolPoint - tool->transform().Position();
-    if (m_Help_From) m_Help_From->SetPosition(grab);
-    if (m_Help_To)
-        m_Help_To->SetPosition(to - carried - tool->m_ItemOffset + (grab - tool->transform().Position()));
+    if (!found) return false;
+    // The finger presses on the tool's collider and ends where that brings the tool's working point on the
+    // place.
+    engine::Vec3 grab{};
+    if (tool->m_col) grab = {tool->m_col->offset.x, tool->m_col->offset.y, 0};
+    _from = tool->transform().Position() + grab;
+    _to = to - (toolPoint - tool->transform().Position()) - tool->m_ItemOffset + grab;
+    return true;
+}
+
+void Game_6_4_manager::ShowHelp() {
+    engine::Vec3 from{}, to{};
+    size_t help = kHelpSow;
+    if (!StepDrag(from, to, help)) return;
+    if (m_Help_From) m_Help_From->SetPosition(from);
+    if (m_Help_To) m_Help_To->SetPosition(to);
     StartHelpFinger(help);
+}
+
+bool Game_6_4_manager::StepHint(IdleGesture& out) {
+    Scene_Manager* sm = Scene_Manager::insta;
+    G_Following_Item* tool = CurrentTool();
+    const bool carried = sm && sm->m_itemController && sm->m_itemController->m_follow_Target;
+    if (!m_Playing || !tool || !tool->b_mayTaken || tool->b_followed || carried) return false;
+    engine::Vec3 from{}, to{};
+    size_t help = kHelpSow;
+    if (!StepDrag(from, to, help)) return false;
+    // The hose is held over the flower, not let go there.
+    out = help == kHelpWater ? IdleGesture::HoldSlide(from, to) : IdleGesture::Drag(from, to);
+    return true;
 }
 
 void Game_6_4_manager::Update() {
     Scene_Manager* sm = Scene_Manager::insta;
-    G_Following_Item* tool = CurrentTool();
     const bool carried = sm && sm->m_itemController && sm->m_itemController->m_follow_Target;
     // The hint has been followed: a hand showing the drag again beside a child watering for a while only
     // distracts.
     if (carried && !carried_ && Fingers_Manager::insta) Fingers_Manager::insta->HideFingers();
     carried_ = carried;
-    const bool waiting = m_Playing && tool && tool->gameObject().ActiveInHierarchy() && tool->b_mayTaken &&
-                         !tool->b_followed && !carried;
-    if (!waiting) {
-        idle_ = 0;
-        return;
-    }
-    idle_ += Find::dt;
-    if (idle_ < f_IdleHelp) return;
-    idle_ = 0;
-    ShowHelp();
 }
 
 void Game_6_4_manager::ItemOnResp() {
@@ -196,7 +204,6 @@ void Game_6_4_manager::Event1_On_Screen() {
 void Game_6_4_manager::JobComplite() {
     const int before = m_JobCounter;
     Game_Manager::JobComplite();
-    idle_ = 0;
     if (before != kWatered - 1) return;
     StartRoutine("IDelayedShlangComplited");
     StartRoutine("IDelayerBear");

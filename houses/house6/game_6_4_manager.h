@@ -42,8 +42,6 @@ public:
     // Where the help hands start and end; placed when each hint starts.
     engine::Transform* m_Help_From = nullptr;
     engine::Transform* m_Help_To = nullptr;
-    // Seconds a child may wait with nothing done before the hint for the step comes back.
-    float f_IdleHelp = 7;
 
     // Job counts at which the sowing, the covering and the watering end.
     static constexpr int kSown = 9;
@@ -59,6 +57,8 @@ public:
     void Event2_Off_Screen() override;
     void JobComplite() override;
     void Update() override;
+    // The drag the stage waits for: its tool onto the first place still to do.
+    bool StepHint(IdleGesture& out) override;
 
     // The tool of the stage now under way, or nullptr between stages.
     G_Following_Item* CurrentTool() const;
@@ -73,8 +73,9 @@ public:
 private:
     // The help hand of the stage: the tool dragged to the first place still to do.
     void ShowHelp();
+    // Where the finger takes the stage's tool and where it lets go; false when nothing is left to do.
+    bool StepDrag(engine::Vec3& _from, engine::Vec3& _to, size_t& _help) const;
     // The window and door the child chose for the cabin on the screen before.
     void ShowChosenCabin();
-    float idle_ = 0;
     bool carried_ = false;
 };
