@@ -13,6 +13,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "houses/common/assembly_site.h"
 #include "houses/house1/game_1_3_house_item.h"
+#include "houses/house5/game_5_1_cow.h"
 #include "houses/house5/game_5_2_1_manager.h"
 #include "houses/house5/game_5_2_1_tools.h"
 #include "houses/house5/house5_scenery.h"
@@ -30,6 +31,7 @@ using engine::Vec2;
 using engine::Vec3;
 
 enum Order : int {
+    kCow = -8,
     kRoof = -4,
     kWall = 0,
     kPlaster = 2,
@@ -168,7 +170,7 @@ T& Tool(Site& s, const ToolLook& look, engine::Transform*& loadPoint, engine::Sp
     tool.t_TimeMove = 0.15f;
 
     // The bucket hangs under the tool on the way in and stays by the wall.
-    GameObject& bucket = b.Object(o, "m_Bucket", {0, -1.8f, 0.2f});
+    GameObject& bucket = b.Object(o, "m_Bucket", {0, -1.3f, 0.2f});
     DrawArt(bucket, look.bucket, kBucket);
     tool.m_Bucket = &bucket.transform();
     tool.m_Bucket_parent = &b.Object(s.root, "m_Bucket_parent" + name.substr(1)).transform();
@@ -176,7 +178,7 @@ T& Tool(Site& s, const ToolLook& look, engine::Transform*& loadPoint, engine::Sp
     // Its paths: from wherever it is down into the bucket and up to its rest; at the end only to its rest.
     engine::Transform& here = b.Object(o, "m_Path_Start").transform();
     GameObject& stand = b.Object(s.root, name.substr(2) + "_stand", {hw + restX, restY, -2});
-    loadPoint = &b.Object(stand, "load_point", {0, -0.5f, 0}).transform();
+    loadPoint = &b.Object(stand, "load_point", {0, -0.55f, 0}).transform();
     engine::Transform& rest = b.Object(stand, "rest_point").transform();
     tool.m_points1 = {&here, loadPoint, &rest};
     tool.m_points2 = {&here, &rest};
@@ -239,6 +241,11 @@ engine::GameObject& BuildSection_Game_5_2_1(SectionBuild& b) {
     BuildMeadow(b, root, {false, false});
     Site s{b, root, m, {-1.7f, -0.35f, 5}};
     Wall(s);
+    // The cow watches from the grass in front, happy to see her barn mended.
+    G51_Cow& cow = BuildCow(b, root, {-b.HalfWidth() + 0.4f, -4.75f, 1}, kCow, kCow - 1);
+    cow.transform().SetLocalScale({0.55f, 0.55f, 1});
+    cow.b_StartPossOffScreen = false;
+    m.m_all_GameObj.push_back(&cow);
     Panels(s);
     Tools(s);
     Help(s);
