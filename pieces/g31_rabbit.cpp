@@ -158,7 +158,11 @@ G31_Rabbit& BuildAnimalCharacter(SectionBuild& b, engine::GameObject& parent, co
     auto& animal = o.AddComponent<G31_Rabbit>();
 
     engine::GameObject& body = b.Object(o, "body");
-    DrawArt(body, look.stand ? *look.stand : engine::Art::Emoji("🐇", look.height), at.order);
+    const engine::Sprite& picture = look.stand ? *look.stand : engine::Art::Emoji("🐇", look.height);
+    DrawArt(body, picture, at.order);
+    // The walk starts its gap beyond the edge with the whole animal, not only its middle, off screen:
+    // a screen that lets it walk in late must not show half an animal waiting at the edge.
+    animal.f_EntryOutside = 0.35f + picture.Size().x * (1 - picture.Pivot().x) * at.scale;
 
     auto& mover = o.AddComponent<MovePointToPoint>();
     mover.m_Point1 = &p1.transform();

@@ -55,7 +55,8 @@ public:
     MovePointToPoint* m_Mover = nullptr;
     TimeScale* m_Think_Bubble = nullptr;
     const engine::AudioClip* a_Move_sound = nullptr;
-    // How far beyond the left screen edge the walk starts.
+    // How far beyond the left screen edge the walk starts (the builder adds the picture's
+    // half width, so the animal is wholly off screen).
     float f_EntryOutside = 0.35f;
 
     // The aspect ratio walk times were tuned for (a little above 16:9).

@@ -16,6 +16,7 @@
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/art.h"
+#include "engine/render/sprite_renderer.h"
 #include "headless_fixture.h"
 #include "scene/game_trace.h"
 #include "scene/scene_manager.h"
@@ -101,8 +102,11 @@ TEST_F(RabbitTest, WalkTimeAndStartFollowTheScreenShape) {
         // A second start-up scales the scene's time again, not the last result.
         r.Init();
         EXPECT_NEAR(r.m_Mover->f_move_time, c.expected, 1e-3f);
-        EXPECT_NEAR(r.m_Mover->m_Point1->Position().x, Scene_Manager::insta->m_AnchorLeft->Position().x - 0.35f,
-                    1e-4f);
+        // The walk starts beyond the left edge by 0.35 and the animal's half width: wholly off screen.
+        const engine::Sprite* pic = r.transform().Find("body")->gameObject().GetComponent<engine::SpriteRenderer>()->sprite;
+        EXPECT_NEAR(r.f_EntryOutside, 0.35f + pic->Size().x * (1 - pic->Pivot().x), 1e-4f);
+        EXPECT_NEAR(r.m_Mover->m_Point1->Position().x,
+                    Scene_Manager::insta->m_AnchorLeft->Position().x - r.f_EntryOutside, 1e-4f);
     }
 }
 

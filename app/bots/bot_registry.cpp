@@ -69,6 +69,7 @@ void RegisterBuiltInBots() {
     RegisterBot_Game_5_2_0();
     RegisterBot_Game_5_2_1();
     RegisterBot_Game_3_2();
+    RegisterBot_Game_3_3();
 }
 
 bool ButtonOnScreen(Driver& d, std::string_view ref) {

@@ -23,5 +23,6 @@ void RegisterBot_Game_2_2();
 void RegisterBot_Game_5_2_0();
 void RegisterBot_Game_5_2_1();
 void RegisterBot_Game_3_2();
+void RegisterBot_Game_3_3();
 
 }  // namespace app

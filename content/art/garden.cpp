@@ -1,6 +1,7 @@
 #include "content/art/garden.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,7 +23,7 @@ std::string Named(const char* base, Vec2 size, bool winter, int variant = 0) {
 // A wavy top edge over [0, w] around height y, for hills and drifts.
 std::vector<Vec2> WavyTop(float w, float y, float amp, float waves, float phase, float bottom) {
     std::vector<Vec2> pts{{0, bottom}};
-    const int n = 48;
+    const int n = std::max(48, static_cast<int>(w * 12));
     for (int i = 0; i <= n; ++i) {
         const float x = w * static_cast<float>(i) / n;
         const float u = x / w * waves * kTau + phase;
