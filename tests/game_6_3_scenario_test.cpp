@@ -429,8 +429,8 @@ TEST_F(Game63Test, PicturesOfEveryPhase) {
     ASSERT_TRUE(PanelArrived());
     Shot("4_windows");
     ASSERT_NO_FATAL_FAILURE(RunBot(40, [&] { return m->b_Windows >= 2; }));
-    Seconds(0.5);
-    Shot("5_door");
+    Seconds(1.5);
+    Shot("5_door_next");
 }
 
 }  // namespace

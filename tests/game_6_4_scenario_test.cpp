@@ -245,6 +245,7 @@ TEST_F(Game64Test, AHoseStillHeldAfterTheLastBloomIsTakenAwayAndTheBearCheersTwo
     EXPECT_NEAR(world.time().time - bloom, 1.0, 0.05);
     ASSERT_TRUE(Until([&] { return Cheered(); }, 3));
     EXPECT_NEAR(world.time().time - bloom, 2.0, 0.05);
+    EXPECT_EQ(Sounds("happy"), 1);
     driver.Up();
     EXPECT_TRUE(Until([&] { return Count("salut") > 0; }, 2));
     EXPECT_TRUE(Until([&] { return !Hose().gameObject().ActiveInHierarchy() || !Hose().b_OnScreen; }, 4));

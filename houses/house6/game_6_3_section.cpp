@@ -80,7 +80,7 @@ engine::GameObject& BuildSection_Game_6_3(SectionBuild& b) {
     DrawArt(b.Object(root, "far_forest", {0, -1.6f, 19}), art::FarForest({hw * 2, 3.6f}), kFarForest);
     DrawArt(b.Object(root, "pines", {0, -3.0f, 18.5f}), art::PineRow({hw * 2, 4.6f}), kPines);
     DrawArt(b.Object(root, "meadow", {0, -3.0f, 18}), art::Meadow({hw * 2, 2.1f}), kMeadow);
-    DrawArt(b.Object(root, "hive", {3.5f, -4.6f, 17}), art::Hive(), kHive);
+    DrawArt(b.Object(root, "hive", {-5.8f, -4.5f, 17}), art::Hive(), kHive);
 
     AssemblySiteBuilder site(b, root, m);
     site.choiceSound = BankClip("swipe");

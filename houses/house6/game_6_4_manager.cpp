@@ -15,6 +15,7 @@
 #include "scene/scene_manager.h"
 #include "scene/ui_button_move.h"
 #include "scene/ui_manager.h"
+#include "sound/sound_manager.h"
 
 namespace {
 
@@ -223,6 +224,7 @@ engine::Routine Game_6_4_manager::IDelayerBear() {
     // A bear still walking would end its cheer on arrival: it cheers once it stands.
     while (m_Bear && m_Bear->m_Mover && m_Bear->m_Mover->IsMoving()) co_await engine::NextFrame();
     if (m_Bear) m_Bear->Happy();
+    if (a_Cheer && SoundManager::insta) SoundManager::insta->PlaySound(a_Cheer, m_Bear);
     FinishGame();
 }
 

@@ -10,6 +10,9 @@
 
 #include "scene/game_manager.h"
 
+namespace engine {
+class AudioClip;
+}
 class G31_Rabbit;
 class G31_EarthHole;
 class G64_Seed_Package;
@@ -31,6 +34,8 @@ public:
     bool b_Shlang = false;
     std::vector<G64_Flower*> m_Flowers;
     G31_Rabbit* m_Bear = nullptr;
+    // The bear's cheer over its garden.
+    const engine::AudioClip* a_Cheer = nullptr;
 
     // The holes the packet sows (one under each pit), and the finished cabin behind the garden.
     std::vector<G31_EarthHole*> m_Holes;

@@ -259,6 +259,7 @@ void Bear(SectionBuild& b, GameObject& root, Game_6_4_manager& m) {
     // The whole bear waits beyond the edge, not half of it.
     bear.f_EntryOutside = bear_art::kWidth * at.scale * 0.6f;
     m.m_Bear = &bear;
+    m.a_Cheer = SectionBuild::Sound("happy");
     m.m_all_GameObj.push_back(&bear);
 }
 
