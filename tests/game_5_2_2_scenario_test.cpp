@@ -112,8 +112,13 @@ TEST_F(Game522Test, TheBotBuildsTheFenceStageByStageAndNextLeadsToTheCrate) {
     EXPECT_FALSE(panelLeftEarly) << "the panel waits for both boards";
     EXPECT_TRUE(Until([&] { return !m->m_Saw->gameObject().ActiveInHierarchy(); }, 3)) << "the saw has left";
 
-    ASSERT_TRUE(AtCount(M::kNailsStart));
-    ASSERT_TRUE(AtCount(M::kHammerStart));
+    // A tool on its way out cannot be caught.
+    bool leavingTakeable = false;
+    auto watchLeaving = [&] {
+        for (G_Following_Item* t : {static_cast<G_Following_Item*>(m->m_Saw), static_cast<G_Following_Item*>(m->m_Hammer)})
+            if (t->IsRoutineRunning("I_Item_Move_Off_Screen") && t->b_mayTaken) leavingTakeable = true;
+    };
+    ASSERT_TRUE(PlayUntil([&] { return m->m_JobCounter >= M::kHammerStart; }, 60, watchLeaving));
     // Every pinned nail stands out full until the hammer comes.
     for (G_Following_Item* item : m->m_Items_Gvozdi) {
         auto* nail = static_cast<G52_Gvozd*>(item);
@@ -126,7 +131,8 @@ TEST_F(Game522Test, TheBotBuildsTheFenceStageByStageAndNextLeadsToTheCrate) {
     // Back at rest, the hammer raises the count to 35 and the brush's one job brings 36.
     ASSERT_TRUE(PlayUntil([&] { return m->m_JobCounter == M::kBrushStart; }, 5));
     EXPECT_FALSE(m->m_Brush_TargetCollider->ActiveSelf());
-    ASSERT_TRUE(PlayUntil([&] { return m->m_Brush_TargetCollider->ActiveSelf(); }, 3));
+    ASSERT_TRUE(PlayUntil([&] { return m->m_Brush_TargetCollider->ActiveSelf(); }, 3, watchLeaving));
+    EXPECT_FALSE(leavingTakeable);
     for (engine::SpriteMask* mask : m->m_Gvozdi_masks) EXPECT_TRUE(mask->Enabled());
     ASSERT_TRUE(AtCount(M::kAllDone));
     EXPECT_EQ(m->m_Brush->m_cells_free, 0) << "the rest is filled in";

@@ -179,8 +179,11 @@ void Game_5_2_2_manager::ItemFree() {
 void Game_5_2_2_manager::ItemOnResp() {
     // After the last board the saw leaves once it is back. Its way back may
     // outlast the boards' flight into the panel, which sets 11 meanwhile.
-    if ((m_JobCounter == 10 || m_JobCounter == 11) && m_Saw && m_Saw->b_OnScreen)
+    if ((m_JobCounter == 10 || m_JobCounter == 11) && m_Saw && m_Saw->b_OnScreen) {
+        // The saw's own rest rule runs after this: it stays untakeable on its way out.
+        m_Saw->i_Need_Jobs_Counter = m_JobCounter;
         m_Saw->Item_Move_Off_Screen();
+    }
     else if (m_JobCounter == kHammerDone)
         StartRoutine(IHammerComplite(), "IHammerComplite");
     else if (m_JobCounter == kAllDone)
@@ -244,7 +247,11 @@ engine::Routine Game_5_2_2_manager::IGvozdiComplite() {
 
 engine::Routine Game_5_2_2_manager::IHammerComplite() {
     m_JobCounter = kBrushStart;
-    if (m_Hammer) m_Hammer->Item_Move_Off_Screen();
+    if (m_Hammer) {
+        // Its rest rule runs after this and compares with the new count: nothing to take on its way out.
+        m_Hammer->i_Need_Jobs_Counter = kBrushStart;
+        m_Hammer->Item_Move_Off_Screen();
+    }
     co_await engine::WaitSeconds(1.0f);
     for (engine::SpriteMask* mask : m_Gvozdi_masks)
         if (mask) mask->SetEnabled(true);
