@@ -70,6 +70,7 @@ void RegisterBuiltInBots() {
     RegisterBot_Game_5_2_1();
     RegisterBot_Game_3_2();
     RegisterBot_Game_3_3();
+    RegisterBot_Game_6_1();
 }
 
 bool ButtonOnScreen(Driver& d, std::string_view ref) {

@@ -24,5 +24,6 @@ void RegisterBot_Game_5_2_0();
 void RegisterBot_Game_5_2_1();
 void RegisterBot_Game_3_2();
 void RegisterBot_Game_3_3();
+void RegisterBot_Game_6_1();
 
 }  // namespace app

@@ -1,6 +1,6 @@
 #include "content/art/bear.h"
 
-#include <map>
+#include "scene/section_build.h"
 
 namespace bear_art {
 namespace {
@@ -158,32 +158,21 @@ const engine::Sprite& Shadow() {
     return engine::Art::Ellipse("bear:shadow", {2.0f, 0.36f}, Paint::Solid(Color(0.1f, 0.15f, 0.05f, 0.28f)));
 }
 
-std::shared_ptr<const engine::AnimatorController> Controller(const std::string& spritePath) {
-    static std::map<std::string, std::shared_ptr<const engine::AnimatorController>> made;
-    if (auto it = made.find(spritePath); it != made.end()) return it->second;
-    auto c = std::make_shared<engine::AnimatorController>();
-    c->AddState("idle").With(engine::Motion::Squash(0.025f, 2.0f)).ShowSprite(&Idle()).SpriteOn(spritePath);
-    c->AddState("walk")
-        .With(engine::Motion::Hop(0.07f, 0.3f))
-        .With(engine::Motion::Tilt(3, 0.6f))
-        .ShowFrames({&Walk(0), &Walk(1)}, 0.3f)
-        .SpriteOn(spritePath);
-    c->AddState("idle_Happy")
-        .With(engine::Motion::Squash(0.035f, 1.4f))
-        .ShowSprite(&Happy())
-        .SpriteOn(spritePath);
-    c->AddState("idle_Sad").With(engine::Motion::Tilt(2.5f, 2.4f)).ShowSprite(&Sad()).SpriteOn(spritePath);
-    c->AddState("happy")
-        .With(engine::Motion::Hop(0.3f, 0.45f, 4))
-        .ShowFrames({&Cheer(), &Happy()}, 0.225f)
-        .SpriteOn(spritePath);
-    c->AddAnyStateTransition("walk", "_walk");
-    c->AddAnyStateTransition("idle_Happy", "_idleHappy");
-    c->AddAnyStateTransition("idle_Sad", "_idleSad");
-    c->AddAnyStateTransition("happy", "_happy");
-    c->AddExitTransition("happy", "idle_Happy");
-    made.emplace(spritePath, c);
-    return c;
+AnimalLook Look() {
+    AnimalLook look;
+    look.name = "bear";
+    look.stand = &Idle();
+    look.walk = {&Walk(0), &Walk(1)};
+    look.walkFrameTime = 0.26f;
+    look.walkBob = 0.07f;
+    look.idleHappy = &Happy();
+    look.idleSad = &Sad();
+    look.cheer = {&Cheer(), &Happy()};
+    look.cheerHop = 0.3f;
+    look.steps = BankClip("bear_steps");
+    look.thought = &engine::Art::Emoji("🏠", 1.2f);
+    look.height = kHeight;
+    return look;
 }
 
 }  // namespace bear_art

@@ -1,14 +1,13 @@
 // The bear of house 6, drawn from shapes so it stays sharp at any size: a
 // round brown body and head, big round ears, a light muzzle and belly. Poses
-// for the animal character's animator (a two-step walk, a happy idle, a sad
-// idle, a cheer) and the controller that plays them from its triggers.
+// for the animal character (a two-step walk, a happy idle, a sad idle, a
+// cheer) and the whole look a screen builds the bear from:
+//
+//   G31_Rabbit& bear = BuildAnimalCharacter(b, root, "m_Bear", bear_art::Look(), at);
 #pragma once
 
-#include <memory>
-#include <string>
-
-#include "engine/anim/animator_controller.h"
 #include "engine/render/art.h"
+#include "pieces/g31_rabbit.h"
 
 namespace bear_art {
 
@@ -24,10 +23,7 @@ const engine::Sprite& Cheer();
 // A soft shadow to stand under the feet.
 const engine::Sprite& Shadow();
 
-// States "idle", "walk", "idle_Happy", "idle_Sad", "happy", driven by the
-// triggers "_walk", "_idleHappy", "_idleSad" and "_happy". The poses are
-// shown on the sprite of the child at `spritePath` below the animator's object
-// (empty: the animator's own object); motions move the animator's target.
-std::shared_ptr<const engine::AnimatorController> Controller(const std::string& spritePath);
+// The bear's poses, its heavy footsteps and a house in its think bubble.
+AnimalLook Look();
 
 }  // namespace bear_art

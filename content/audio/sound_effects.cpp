@@ -1210,6 +1210,56 @@ Buffer IceCrack() {
     return Finish(b);
 }
 
+// A hive roof lifted and slid aside: a wooden scrape and a soft knock as it settles.
+Buffer RoofSlide() {
+    Buffer b = Silence(0.75);
+    Rng r(431);
+    AddNoise(b, 0.0, Swoosh(0.5, 500, 900, 0.45f), r);
+    AddTone(b, 0.02, Knock(210, 0.04, 0.5f));
+    AddTone(b, 0.55, Knock(260, 0.05, 0.7f));
+    return Finish(b);
+}
+
+// A comb pulled from its slot or set down: a sticky, low little "shlup".
+Buffer HoneyComb() {
+    Buffer b = Silence(0.4);
+    Rng r(433);
+    Tone t = Glide(160, 300, 0.12, 0.07, 0.7f);
+    t.partials = {{1.0f, 1.0f}, {2.0f, 0.2f}};
+    AddTone(b, 0.0, t);
+    Noise n = Click(700, 0.05, 0.3f);
+    n.mode = Noise::Low;
+    AddNoise(b, 0.02, n, r);
+    return Finish(b);
+}
+
+// An insect peeking out of its hole: a tiny rising chirp.
+Buffer BugPeek() {
+    Buffer b = Silence(0.3);
+    AddTone(b, 0.0, Glide(520, 820, 0.08, 0.06, 0.5f));
+    AddTone(b, 0.08, Glide(700, 980, 0.06, 0.05, 0.35f));
+    return Finish(b);
+}
+
+// An insect caught under a finger: a soft boop falling away, with a little sparkle.
+Buffer BugCatch() {
+    Buffer b = Silence(0.45);
+    Rng r(437);
+    AddTone(b, 0.0, Glide(640, 260, 0.12, 0.1, 0.7f));
+    for (int i = 0; i < 4; ++i) AddTone(b, 0.06 + 0.05 * i, Knock(1400 + 180 * i, 0.03, 0.2f));
+    AddNoise(b, 0.0, Click(1800, 0.01, 0.3f), r);
+    return Finish(b);
+}
+
+// A wood shaving curling off and landing: a light rustle and a tiny tap.
+Buffer ShavingFall() {
+    Buffer b = Silence(0.6);
+    Rng r(439);
+    AddNoise(b, 0.0, Swoosh(0.35, 1400, 800, 0.4f), r);
+    AddTone(b, 0.4, Knock(600, 0.02, 0.4f));
+    return Finish(b);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- tables
@@ -1310,6 +1360,12 @@ const std::vector<EffectDef>& EffectDefs() {
         {"taken_2", false, -2, [] { return TakenPluck(1); }},
         {"taken_3", false, -2, [] { return TakenPluck(2); }},
         {"taken_4", false, -2, [] { return TakenPluck(3); }},
+        {"bear_steps", true, -2, [] { return Steps(0.5, 70, 650, 441); }},
+        {"roof_slide", false, -1, RoofSlide},
+        {"honey_comb", false, -1, HoneyComb},
+        {"bug_peek", false, -2, BugPeek},
+        {"bug_catch", false, -1, BugCatch},
+        {"shaving_fall", false, -2, ShavingFall},
     };
     return defs;
 }
