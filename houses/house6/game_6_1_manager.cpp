@@ -191,6 +191,8 @@ engine::Routine Game_6_1_manager::IDelayedRoothsComplited() {
     co_await engine::WaitSeconds(0.25);
     if (m_HoneyBucket) m_HoneyBucket->Item_Move_On_Screen();
     co_await engine::WaitSeconds(1.25);
+    // A comb taken before the extractor stands there would have nowhere to go.
+    while (m_HoneyBucket && !m_HoneyBucket->b_OnScreen) co_await engine::NextFrame();
     for (G61_Sota* s : m_Sotas)
         if (s) s->Activate();
     co_await engine::WaitSeconds(0.65);

@@ -294,10 +294,10 @@ engine::GameObject& BuildSection_Game_6_1(SectionBuild& b) {
     bucketBox.offset = {0, apiary_art::kExtractorSize.y * 0.5f + 0.6f};
     bucketObj.AddComponent<scr_Target_Marker>().e_Target = ETarget::t1;
     auto& bucket = bucketObj.AddComponent<G61_HonetBucket>();
-    bucket.m_Offset = {hw + 2.5f, 0, 0};
+    bucket.m_Offset = {2.0f, 0, 0};
     bucket.a_MoveOn = ESound::s_HoneyBucket_OnScreen;
     bucket.f_preDelayMoveOn = 0.1f;
-    bucket.f_Activated_speed = 0.14f;
+    bucket.f_Activated_speed = 0.1f;
     bucket.a_Work_Sound = BankClip("crank");
     bucket.i_Rotates_needs = 120;
     const float ext = apiary_art::kExtractorSize.y;
@@ -353,7 +353,7 @@ engine::GameObject& BuildSection_Game_6_1(SectionBuild& b) {
     // The jar slides in under the tap.
     GameObject& jarObj = b.Object(root, "m_Banka", {1, kExtractorY - 1.45f, -1.2f});
     auto& jar = jarObj.AddComponent<G61_Banka>();
-    jar.m_Offset = {hw + 1.5f, 0, 0};
+    jar.m_Offset = {1.2f, 0, 0};
     jar.f_Activated_speed = 0.12f;
     jar.a_MoveOn = ESound::s_Item_OnScreen;
     for (int k = 0; k < apiary_art::kJarLevels; ++k) {
