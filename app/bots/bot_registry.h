@@ -25,5 +25,6 @@ void RegisterBot_Game_5_2_1();
 void RegisterBot_Game_3_2();
 void RegisterBot_Game_3_3();
 void RegisterBot_Game_6_1();
+void RegisterBot_Game_6_2();
 
 }  // namespace app
