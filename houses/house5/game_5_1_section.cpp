@@ -41,6 +41,37 @@ enum Order : int {
 constexpr int kPailMaskGroup = 51;
 constexpr float kPailScale = 1.35f;
 
+// An item that glides in from beyond the left edge to its rest at `restX`
+// from the left anchor, waits there hidden until its stage, and flies back
+// to it when let go in the wrong place.
+struct ItemLook {
+    float y, restX, lift;
+    engine::Vec2 box, boxOffset;
+    ESound moveOn;
+    ETarget target;
+};
+
+template <class T>
+T& MeadowItem(SectionBuild& b, GameObject& root, const std::string& name, const ItemLook& look) {
+    GameObject& o = b.Object(root, name, {-5, look.y, -1});
+    o.layer = engine::Layers::NameToLayer("Item");
+    auto& col = o.AddComponent<engine::BoxCollider2D>();
+    col.size = look.box;
+    col.offset = look.boxOffset;
+    o.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
+    auto& item = o.AddComponent<T>();
+    item.m_Offset = {-1.6f, look.restX, 0};
+    item.m_ItemOffset = {0, look.lift, -0.5f};
+    item.f_Activated_speed = 0.22f;
+    item.f_follow_ToResp_speed = 0.09f;
+    item.a_MoveOn = look.moveOn;
+    item.f_preDelayMoveOn = 0.1f;
+    item.a_Take = ESound::s_Item_Taken;
+    item.e_NeedTarget = look.target;
+    o.SetActive(false);
+    return item;
+}
+
 }  // namespace
 
 engine::GameObject& BuildSection_Game_5_1(SectionBuild& b) {
@@ -94,37 +125,25 @@ engine::GameObject& BuildSection_Game_5_1(SectionBuild& b) {
     udder.m_BidonPoint = &b.Object(udderObj, "m_BidonPoint", {0, -cow_art::kUdder.y - 0.6f, 0}).transform();
     m.m_Vimya = &udder;
 
-    const int itemLayer = engine::Layers::NameToLayer("Item");
     const float restX[3] = {1.35f, 2.95f, 4.55f};
 
     // Three armfuls of hay at the left.
     for (int i = 0; i < 3; ++i) {
-        GameObject& o = b.Object(root, "m_Senos_" + std::to_string(i), {-5, -3.7f, -1});
-        o.layer = itemLayer;
-        GameObject& pic = b.Object(o, "picture");
+        auto& hay = MeadowItem<G51_Seno>(b, root, "m_Senos_" + std::to_string(i),
+                                         {-3.7f, restX[i], 0.35f, {1.9f, 1.4f}, {}, ESound::s_Seno_OnScreen, ETarget::t1});
+        GameObject& pic = b.Object(hay.gameObject(), "picture");
         pic.transform().SetLocalScale({1.3f, 1.3f, 1});
         DrawArt(pic, farm_art::HayPortion(i), kHay);
-        auto& col = o.AddComponent<engine::BoxCollider2D>();
-        col.size = {1.9f, 1.4f};
-        o.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
-        auto& hay = o.AddComponent<G51_Seno>();
-        hay.m_Offset = {-1.6f, restX[i], 0};
-        hay.m_ItemOffset = {0, 0.35f, -0.5f};
-        hay.f_Activated_speed = 0.22f;
-        hay.f_follow_ToResp_speed = 0.09f;
-        hay.a_MoveOn = ESound::s_Seno_OnScreen;
-        hay.f_preDelayMoveOn = 0.1f;
-        hay.a_Take = ESound::s_Item_Taken;
-        hay.e_NeedTarget = ETarget::t1;
-        o.SetActive(false);
         m.m_Senos.push_back(&hay);
         m.m_Items.push_back(&hay);
     }
 
     // Three empty pails that come after the hay, each with its milk clipped by its mouth.
     for (int i = 0; i < 3; ++i) {
-        GameObject& o = b.Object(root, "m_Bidons_" + std::to_string(i), {-5, -4.15f, -1.2f});
-        o.layer = itemLayer;
+        auto& pail = MeadowItem<G51_Bidon>(b, root, "m_Bidons_" + std::to_string(i),
+                                           {-4.15f, restX[i], 0.2f, {1.5f, 1.55f}, {0, 0.68f}, ESound::s_Bidon_OnScreen,
+                                            ETarget::t2});
+        GameObject& o = pail.gameObject();
         // The pictures sit in a scaled group: the milk's levels stay in the pail's own units.
         GameObject& look = b.Object(o, "picture");
         look.transform().SetLocalScale({kPailScale, kPailScale, 1});
@@ -153,37 +172,15 @@ engine::GameObject& BuildSection_Game_5_1(SectionBuild& b) {
         stream.sprite = &farm_art::MilkDrop();
         stream.order = kStream;
 
-        auto& col = o.AddComponent<engine::BoxCollider2D>();
-        col.size = {1.5f, 1.55f};
-        col.offset = {0, 0.68f};
-        o.AddComponent<engine::Rigidbody2D>().SetBodyType(engine::RigidbodyType2D::Kinematic);
-        auto& pail = o.AddComponent<G51_Bidon>();
-        pail.m_Offset = {-1.6f, restX[i], 0};
-        pail.m_ItemOffset = {0, 0.2f, -0.5f};
-        pail.f_Activated_speed = 0.22f;
-        pail.f_follow_ToResp_speed = 0.09f;
-        pail.a_MoveOn = ESound::s_Bidon_OnScreen;
-        pail.f_preDelayMoveOn = 0.1f;
         pail.a_MoveOff = ESound::s_Bidon_OffScreen;
-        pail.a_Take = ESound::s_Item_Taken;
-        pail.e_NeedTarget = ETarget::t2;
         pail.m_Milk = &milk.transform();
         pail.m_Milk_Y = {0.68f, 1.02f};
         pail.m_Milk_PS = &stream;
-        o.SetActive(false);
         m.m_Bidons.push_back(&pail);
         m.m_Items.push_back(&pail);
     }
 
     // The help hand drags from an item the child may take to where it goes.
-    m.m_Help_From = &b.Object(root, "help_from", {0, 0, -5}).transform();
-    m.m_Help_To = &b.Object(root, "help_to", {0, 0, -5}).transform();
-    for (int i = 0; i < 2; ++i) {
-        CFingerPrms help;
-        help._finger = EFinger::Slide;
-        help._points = {m.m_Help_From, m.m_Help_To};
-        help._time = {0.4f, 1.2f, 0.5f};
-        m.m_Help_Fingers.push_back(help);
-    }
+    BuildDragHints(b, root, m, 2, m.m_Help_From, m.m_Help_To);
     return root;
 }

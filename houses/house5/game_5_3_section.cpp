@@ -189,14 +189,6 @@ engine::GameObject& BuildSection_Game_5_3(SectionBuild& b) {
     m.m_Items.push_back(&zabor);
 
     // Help: a churn into the crate, then the fence piece into the gap.
-    m.m_Help_From = &b.Object(root, "help_from", {0, 0, -5}).transform();
-    m.m_Help_To = &b.Object(root, "help_to", {0, 0, -5}).transform();
-    for (int i = 0; i < 2; ++i) {
-        CFingerPrms help;
-        help._finger = EFinger::Slide;
-        help._points = {m.m_Help_From, m.m_Help_To};
-        help._time = {0.4f, 1.2f, 0.5f};
-        m.m_Help_Fingers.push_back(help);
-    }
+    BuildDragHints(b, root, m, 2, m.m_Help_From, m.m_Help_To);
     return root;
 }

@@ -9,6 +9,7 @@
 #include "engine/anim/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "houses/house5/game_5_1_cow.h"
+#include "scene/game_manager.h"
 #include "scene/section_build.h"
 
 namespace {
@@ -77,4 +78,17 @@ G51_Cow& BuildCow(SectionBuild& b, GameObject& parent, engine::Vec3 pos, int ord
     DrawArt(b.Object(thinkObj, "m_Bubble"), cow_art::BarnBubble(), order + 40);
     thinkObj.SetActive(false);
     return cow;
+}
+
+void BuildDragHints(SectionBuild& b, GameObject& root, Game_Manager& m, int count, engine::Transform*& from,
+                    engine::Transform*& to) {
+    from = &b.Object(root, "help_from", {0, 0, -5}).transform();
+    to = &b.Object(root, "help_to", {0, 0, -5}).transform();
+    for (int i = 0; i < count; ++i) {
+        CFingerPrms help;
+        help._finger = EFinger::Slide;
+        help._points = {from, to};
+        help._time = {0.4f, 1.2f, 0.5f};
+        m.m_Help_Fingers.push_back(help);
+    }
 }

@@ -7,6 +7,7 @@
 
 class SectionBuild;
 class G51_Cow;
+class Game_Manager;
 
 struct MeadowLook {
     bool haystack = true;  // the haystack the hay comes from, back left
@@ -20,3 +21,8 @@ void BuildMeadow(SectionBuild& b, engine::GameObject& root, MeadowLook look);
 // child "m_Body" driven by her animator, a shadow, her mouth point and her
 // thought bubble. Her walk, colliders and sounds are the screen's own.
 G51_Cow& BuildCow(SectionBuild& b, engine::GameObject& parent, engine::Vec3 pos, int order, int shadowOrder);
+
+// `count` drag hints of the manager that share two end points, which the
+// screen places on the item to take and its target each time one shows.
+void BuildDragHints(SectionBuild& b, engine::GameObject& root, Game_Manager& m, int count,
+                    engine::Transform*& from, engine::Transform*& to);
