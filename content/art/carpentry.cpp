@@ -249,6 +249,14 @@ const engine::Sprite& Kerf(float length) {
     });
 }
 
+const engine::Sprite& NailMark() {
+    return Art::Compose("carpentry:nail_mark", {0.34f, 0.34f}, {0.5f, 0.5f}, [](Canvas& c) {
+        const Color pencil = Color::Hex(0x3A3A48);
+        c.Line({0.06f, 0.06f}, {0.28f, 0.28f}, 0.045f, pencil);
+        c.Line({0.06f, 0.28f}, {0.28f, 0.06f}, 0.045f, pencil);
+    });
+}
+
 const engine::Sprite& HoleGlow() {
     return Art::Compose("carpentry:hole_glow", {0.8f, 0.8f}, {0.5f, 0.5f}, [](Canvas& c) {
         c.Circle({0.4f, 0.4f}, 0.38f, Paint::Solid(Color(1, 0.93f, 0.35f, 0.4f)));

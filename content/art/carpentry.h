@@ -38,6 +38,8 @@ const engine::Sprite& CutMark(float length);
 const engine::Sprite& CutGlow(float length);
 // A fresh saw cut along x, centred.
 const engine::Sprite& Kerf(float length);
+// A pencilled cross where a nail goes.
+const engine::Sprite& NailMark();
 // The ring that marks a nail's hole while a nail is carried.
 const engine::Sprite& HoleGlow();
 // A pale sawdust flake.

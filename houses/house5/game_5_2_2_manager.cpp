@@ -74,6 +74,7 @@ void Game_5_2_2_manager::Init_AtStart() {
         }
     if (m_Workbench) m_Workbench->SetActive(true);
     if (m_Fence_Outlines) m_Fence_Outlines->SetActive(false);
+    if (m_Nail_Marks) m_Nail_Marks->SetActive(false);
 }
 
 void Game_5_2_2_manager::RandomizePanelItems() {
@@ -225,8 +226,9 @@ engine::Routine Game_5_2_2_manager::IStartZaborItems() {
 }
 
 engine::Routine Game_5_2_2_manager::IZaborItemsComplete() {
-    // The fence stands: its empty places are filled.
+    // The fence stands: its empty places are filled, and the nails' places are marked.
     if (m_Fence_Outlines) m_Fence_Outlines->SetActive(false);
+    if (m_Nail_Marks) m_Nail_Marks->SetActive(true);
     if (m_Panel) m_Panel->StartMove(false);
     co_await engine::WaitSeconds(0.5f);
     if (m_Panel) m_Panel->SetItems(m_Items_Gvozdi);

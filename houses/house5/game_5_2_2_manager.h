@@ -66,6 +66,7 @@ public:
     engine::GameObject* m_Workbench = nullptr;
     G51_Cow* m_Cow = nullptr;  // watches, and moos when her fence is painted
     engine::GameObject* m_Fence_Outlines = nullptr;
+    engine::GameObject* m_Nail_Marks = nullptr;  // pencilled where the nails go, from the nail stage on
     engine::Transform* m_Help_From = nullptr;
     engine::Transform* m_Help_To = nullptr;
     // The painting hint traces a zigzag over the fence (help finger 2, a figure) through these.

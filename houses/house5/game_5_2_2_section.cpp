@@ -374,11 +374,14 @@ engine::GameObject& BuildSection_Game_5_2_2(SectionBuild& b) {
 
     // ---- nails and their holes
     GameObject& holes = b.Object(fence, "holes", {0, 0, -0.3f});
+    GameObject& marks = b.Object(fence, "m_Nail_Marks", {0, 0, -0.2f});
+    m.m_Nail_Marks = &marks;
     std::vector<G_Helper*> holeHelpers;
     for (int r = 0; r < 4; ++r)
         for (int s = 0; s < 2; ++s) {
             const int i = r * 2 + s;
             const Vec3 at{(s == 0 ? -1.0f : 1.0f) * kPostX, kRailY[r], 0};
+            DrawArt(b.Object(marks, "mark_" + std::to_string(i), at), art::NailMark(), kMark);
             G_Helper& h = Hint(b, holes, "m_Hole_" + std::to_string(i), at, 0, art::HoleGlow());
             TargetBody(h.gameObject(), ETarget::t2);
             auto& c = h.gameObject().AddComponent<engine::CircleCollider2D>();
