@@ -72,6 +72,7 @@ void RegisterBuiltInBots() {
     RegisterBot_Game_3_3();
     RegisterBot_Game_6_1();
     RegisterBot_Game_6_2();
+    RegisterBot_Game_2_3();
 }
 
 bool ButtonOnScreen(Driver& d, std::string_view ref) {

@@ -26,5 +26,6 @@ void RegisterBot_Game_3_2();
 void RegisterBot_Game_3_3();
 void RegisterBot_Game_6_1();
 void RegisterBot_Game_6_2();
+void RegisterBot_Game_2_3();
 
 }  // namespace app

@@ -190,4 +190,15 @@ const engine::Sprite& SnowmanThought() {
     });
 }
 
+const engine::Sprite& SnowmanBubble() {
+    return engine::Art::Compose("igloo:bubble", {3.0f, 2.9f}, {0.05f, 0.02f}, [](Canvas& c) {
+        const Paint p = Paint::Solid(Color::White()).WithOutline(Color::Hex(0x9FB7C9), 0.05f);
+        c.Circle({0.2f, 0.12f}, 0.1f, p);
+        c.Circle({0.5f, 0.42f}, 0.17f, p);
+        c.Ellipse({1.75f, 1.75f}, {1.15f, 1.05f}, p);
+        const engine::Image& man = SnowmanThought().Pixels();
+        c.Draw(man, {1.15f, 0.95f, 1.2f, 1.6f});
+    });
+}
+
 }  // namespace igloo_art

@@ -22,5 +22,7 @@ const engine::Sprite& Arm(bool left);
 const engine::Sprite& Buttons();
 // A small snowman, for the penguin's thoughts.
 const engine::Sprite& SnowmanThought();
+// A thought bubble opening up and to the right of its pivot, with the snowman in it.
+const engine::Sprite& SnowmanBubble();
 
 }  // namespace igloo_art

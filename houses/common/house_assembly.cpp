@@ -5,8 +5,11 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
+#include "engine/physics/layers.h"
 #include "input/g_following_item.h"
 #include "input/g_helper.h"
+#include "scene/button_base.h"
+#include "scene/idle_help.h"
 #include "pieces/g13_panel_right_side.h"
 #include "scene/ui_button_move.h"
 #include "scene/ui_manager.h"
@@ -58,6 +61,23 @@ void House_Assembly_manager::AssemblyEnter() {
 void House_Assembly_manager::ShowOutlines(int _index) {
     for (size_t i = 0; i < m_Outlines.size(); ++i)
         if (m_Outlines[i]) m_Outlines[i]->SetActive(static_cast<int>(i) == _index);
+}
+
+bool House_Assembly_manager::PanelHint(IdleGesture& out) const {
+    if (!m_Panel || m_Panel->Moving() || m_Panel->Sliding() || !DraggingEnabled()) return false;
+    const int itemLayer = engine::Layers::NameToLayer("Item");
+    for (G_Following_Item* item : m_Panel->m_Items) {
+        if (!item || !item->gameObject().ActiveInHierarchy()) continue;
+        if (item->gameObject().GetComponent<ButtonBase>()) {
+            out = IdleGesture::TapOn(item->transform().Position());
+            return true;
+        }
+        if (!item->b_mayTaken || item->b_followed || item->gameObject().layer != itemLayer) continue;
+        if (item->m_Help_Obj.empty() || !item->m_Help_Obj[0]) continue;
+        out = IdleGesture::Drag(item->transform().Position(), item->m_Help_Obj[0]->transform().Position());
+        return true;
+    }
+    return false;
 }
 
 void House_Assembly_manager::ItemTaken() {

@@ -43,6 +43,11 @@ public:
     // Shows the outline group of one list (index into m_Outlines) and hides the others; -1 hides all.
     void ShowOutlines(int _index);
 
+    // The hint for the panel in front of the child: a tap on its first choice,
+    // or the drag of its first takeable part to that part's place; false while
+    // the panel moves or holds nothing to take.
+    bool PanelHint(IdleGesture& out) const;
+
     void ItemTaken() override;
     void ItemFree() override;
     // Empties and hides the panel, and gives the Next button back the place it had before this screen.
