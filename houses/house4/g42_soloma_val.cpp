@@ -5,6 +5,7 @@
 #include "effects/effect_clock.h"
 #include "effects/move_point_to_point.h"
 #include "effects/scr_local_rotation.h"
+#include "engine/anim/particle_emitter.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -41,6 +42,7 @@ void G42_SolomaVal::Init_AtStart() {
     b_OnGesture = false;
     b_mayTaken = false;
     EnableCollider(false);
+    if (m_Rub_PS) m_Rub_PS->Stop();
     if (m_Rotator) m_Rotator->Rotation(false);
     if (m_Ball_tr) {
         m_Ball_tr->SetRotation(engine::Quat::Identity());
@@ -99,6 +101,17 @@ float G42_SolomaVal::Progress() const {
 
 void G42_SolomaVal::StopRubSound() {
     if (SoundManager::insta) SoundManager::insta->StopSoundLoop();
+    if (m_Rub_PS) m_Rub_PS->Stop();
+}
+
+void G42_SolomaVal::StartRub(int _slide, const engine::AudioClip* _clip) {
+    if (i_Slide == _slide) return;
+    if (SoundManager* snd = SoundManager::insta) {
+        snd->StopSoundLoop();
+        if (_clip) snd->PlaySoundLoop(_clip, this);
+    }
+    if (m_Rub_PS) m_Rub_PS->Play();
+    i_Slide = _slide;
 }
 
 void G42_SolomaVal::OnGesture(const CGesture& gesture) {
@@ -113,25 +126,16 @@ void G42_SolomaVal::OnGesture(const CGesture& gesture) {
         i_Slide = -1;
         return;
     }
-    SoundManager* snd = SoundManager::insta;
     const float step = f_move_speed * Find::dt * (gesturePoint.x - pos.x);
     const float c = pos.x + step;
     // A step stays strictly inside the range: a roll left exactly on a limit
     // would count as outside and never answer the finger again.
     bool apply = false;
     if (gesturePoint.x < pos.x) {
-        if (i_Slide != 1 && snd) {
-            snd->StopSoundLoop();
-            if (a_Work_Sound) snd->PlaySoundLoop(a_Work_Sound, this);
-        }
-        i_Slide = 1;
+        StartRub(1, a_Work_Sound);
         apply = c > m_BallPointL;
     } else if (gesturePoint.x > pos.x) {
-        if (i_Slide != 2 && snd) {
-            snd->StopSoundLoop();
-            if (a_Work_Sound_2) snd->PlaySoundLoop(a_Work_Sound_2, this);
-        }
-        i_Slide = 2;
+        StartRub(2, a_Work_Sound_2);
         apply = c < m_BallPointR;
     } else {
         StopRubSound();

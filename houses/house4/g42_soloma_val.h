@@ -12,6 +12,7 @@
 
 namespace engine {
 class AudioClip;
+class ParticleEmitter;
 class Camera;
 class SpriteRenderer;
 }  // namespace engine
@@ -51,6 +52,8 @@ public:
     // How far beyond the right anchor the roll starts, besides the anchor's own 0.25:
     // the roll's half width, so it comes in from wholly off the screen.
     float f_Spawn_Outside = 0;
+    // Loose straw flying from under the roll while it is rolled.
+    engine::ParticleEmitter* m_Rub_PS = nullptr;
     // The bale's size on the panel against its size on the field.
     float f_Icon_Scale = 0.35f;
 
@@ -87,5 +90,7 @@ public:
 
 private:
     void StopRubSound();
+    // Rolling one way (1 left, 2 right): its sound loop and the flying straw.
+    void StartRub(int _slide, const engine::AudioClip* _clip);
     engine::Routine IShrinkToIcon(float _time);
 };

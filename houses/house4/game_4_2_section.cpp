@@ -118,6 +118,25 @@ G42_SolomaVal& Roll(SectionBuild& b, GameObject& root, Game_4_2_manager& m, int 
     mover.m_script_at_end = &roll;
     roll.m_Mover = &mover;
 
+    // Wisps of straw flying up from under the roll while it is rolled.
+    auto& wisps = b.Object(o, "m_Rub_PS", {0, -rStart, -0.1f}).AddComponent<engine::ParticleEmitter>();
+    wisps.playOnEnable = false;
+    wisps.looping = true;
+    wisps.rateOverTime = 36;
+    wisps.lifetime = {0.4f, 0.8f};
+    wisps.startSpeed = {1.6f, 3.0f};
+    wisps.angle = 90;
+    wisps.spread = 110;
+    wisps.startRotation = {0, 360};
+    wisps.rotationSpeed = {-300, 300};
+    wisps.gravity = {0, -5};
+    wisps.colorOverLife = engine::ColorGradient::FadeOut();
+    wisps.space = engine::SimulationSpace::World;
+    wisps.order = kCutLine;
+    wisps.sprite = &engine::Art::RoundRect("straw:wisp", {0.42f, 0.08f}, 0.04f,
+                                           engine::Paint::Solid(Color::Hex(0xFFF1B8)).WithOutline(Color::Hex(0xC9962E), 0.015f));
+    roll.m_Rub_PS = &wisps;
+
     // After the cut: the loose straw that falls away, and the bale that settles on the ground.
     const Rect baleRect{-kBaleSize.x / 2, kBaleCentreY - kBaleSize.y / 2, kBaleSize.x, kBaleSize.y};
     GameObject& left = b.Object(o, "m_Hided_Item", {0, 0, -0.01f});
