@@ -505,15 +505,7 @@ engine::GameObject& BuildSection_Game_5_2_2(SectionBuild& b) {
     m.m_Brush = &brush;
 
     // ---- the help hand: a slide from the tool or part to where it goes
-    CFingerPrms help;
-    help._finger = EFinger::Slide;
-    help._points = {&b.Object(root, "help_from", {0, 0, -5}).transform(),
-                    &b.Object(root, "help_to", {0, 0, -5}).transform()};
-    help._time = {0.4f, 1.1f, 0.5f};
-    m.m_Help_From = help._points[0];
-    m.m_Help_To = help._points[1];
-    m.m_Help_Fingers.push_back(help);
-    m.m_Help_Fingers.push_back(help);
+    BuildDragHints(b, root, m, 2, m.m_Help_From, m.m_Help_To);
     CFingerPrms scrub;
     scrub._finger = EFinger::Figure;
     for (int i = 0; i < 6; ++i) {
