@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include "app/autoplay.h"
+#include "app/bots/bot.h"
 #include "app/cli.h"
 #include "app/demo.h"
 #include "app/driver.h"
@@ -215,6 +216,11 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     }
     if (o.help) {
         out << Usage();
+        return kExitOk;
+    }
+    if (o.listBots) {
+        RegisterBuiltInBots();
+        for (const std::string& section : RegisteredBots()) out << section << '\n';
         return kExitOk;
     }
     if (o.demo) return RunDemo(o.headless, o.headless ? "demo.png" : "");

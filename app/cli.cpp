@@ -116,6 +116,8 @@ bool SetAudioOut(Options& o, const std::string& v, std::string& why) {
 const std::vector<OptionRow>& Rows() {
     static const std::vector<OptionRow> rows = {
         Flag("--help", "print this help and exit", &Options::help),
+        Flag("--list-bots", "print the sections whose screens a bot can play, one a line, and exit",
+             &Options::listBots),
         Flag("--headless", "run without a window on the virtual clock", &Options::headless),
         {"--script", "FILE|-", "run a driver script (implies --headless); - reads standard input", SetScript},
         Text("--trace", "FILE", "write every game event as one JSON line", &Options::trace),

@@ -11,6 +11,7 @@ namespace app {
 
 struct Options {
     bool help = false;
+    bool listBots = false;  // print the sections that have a bot, one a line, and exit
     bool headless = false;
     std::string script;  // a file, or "-" for standard input
     std::string trace;

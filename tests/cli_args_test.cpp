@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/app.h"
+#include "app/bots/bot.h"
 #include "app/cli.h"
 #include "tests/temp_dir.h"
 
@@ -118,6 +119,18 @@ TEST(CliRun, HelpListsOptionsAndExitsZero) {
     for (const char* opt : {"--headless", "--script", "--trace", "--seed", "--size", "--start", "--demo",
                             "--mute", "--no-music", "--no-sound", "--audio-out FILE.wav"})
         EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
+}
+
+// Tools learn the screens with a bot from the program itself, not from its sources.
+TEST(CliRun, ListBotsPrintsEveryScreenWithABotAndExitsZero) {
+    RunOut r = RunApp({"--list-bots"});
+    EXPECT_EQ(r.status, 0);
+    app::RegisterBuiltInBots();
+    std::string expected;
+    for (const std::string& s : app::RegisteredBots()) expected += s + "\n";
+    EXPECT_EQ(r.out, expected);
+    for (const char* s : {"m_MainMenu\n", "m_Choose_Section\n", "m_Game_1_1\n", "m_Game_1_3\n"})
+        EXPECT_NE(r.out.find(s), std::string::npos) << s;
 }
 
 TEST(CliRun, BadArgumentMissingFileAndBadLineExitTwo) {
