@@ -68,6 +68,7 @@ engine::Routine G52_WoodPiece::IFall() {
         co_await engine::NextFrame();
     }
     transf->SetPosition(to);
+    if (SoundManager::insta && a_Fall_sound) SoundManager::insta->PlaySound(a_Fall_sound, this);
     gameObject().SetActive(false);
 }
 

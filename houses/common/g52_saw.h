@@ -24,7 +24,7 @@
 // m_Collider a 2D trigger collider tagged "Target" on the "Target" layer with
 // a scr_Target_Marker; m_points the path in order (children of the piece);
 // m_Helper its hint marker (one of the saw's m_Help_Obj); b_Fall and
-// m_Offset.y (the world y it falls to), or m_Hole for a piece that stays.
+// m_Offset.y (the world y it falls to) with a_Fall_sound, or m_Hole for a piece that stays.
 #pragma once
 
 #include <vector>
@@ -34,6 +34,7 @@
 #include "input/g_following_item.h"
 
 namespace engine {
+class AudioClip;
 class Collider2D;
 class GameObject;
 class ParticleEmitter;
@@ -55,6 +56,8 @@ public:
     engine::ParticleEmitter* m_PS = nullptr;
     // Degrees the piece turns while it falls (0: it drops straight).
     float f_FallSpin = 0;
+    // Played as the piece lands, when given.
+    const engine::AudioClip* a_Fall_sound = nullptr;
 
     static void RegisterMethods(engine::MethodBuilder<G52_WoodPiece>& m);
 

@@ -255,6 +255,7 @@ engine::GameObject& BuildSection_Game_5_2_2(SectionBuild& b) {
         cut.m_Helper = &Hint(b, helpers, "m_Helps_Corners_For_Saw_" + std::to_string(m.m_Corner_Cuts.size()),
                              glowAt, glowDeg, art::CutGlow(glowLen));
         cut.f_FallTime = 0.8f;
+        cut.a_Fall_sound = BankClip("timber_fall");
         cut.m_Offset = {0, -3.0f - 0.25f * static_cast<float>(m.m_Corner_Cuts.size() % 3), 0};
         m.m_Helps_Corners_For_Saw.push_back(cut.m_Helper);
         m.m_Corner_Cuts.push_back(&cut);
