@@ -18,6 +18,7 @@
 #include "houses/common/g31_earth_hole.h"
 #include "houses/common/game_3_1_seeds_manager.h"
 #include "houses/house3/game_3_1_manager.h"
+#include "house3_bot_run.h"
 #include "mini_game_fixture.h"
 #include "pieces/g12_lapa.h"
 #include "pieces/g31_rabbit.h"
@@ -197,32 +198,11 @@ TEST_F(Game31Test, BackMidwayLeavesAFreshGardenForTheNextVisit) {
 }
 
 TEST_F(Game31Test, TheBotSowsTheGardenOnEveryScreenShape) {
-    struct Size {
-        int w, h;
-    };
-    for (const Size s : {Size{1024, 768}, Size{2400, 1080}}) {
-        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
-        engine::World w;
-        engine::HeadlessPlatform p{w};
-        p.SetScreenSize(s.w, s.h);
-        app::Options o;
-        o.start = "m_Game_3_1";
-        o.width = s.w;
-        o.height = s.h;
-        std::string why;
-        ASSERT_TRUE(app::BuildGame(w, o, why)) << why;
-        app::Driver d{p};
-        d.hooks() = app::GameDriverHooks(w);
-        app::RegisterBuiltInBots();
-        app::AutoplayOptions ao;
-        ao.house = 3;
-        ao.stopAfter = "m_Game_3_1";
-        std::ostringstream out;
-        TraceRecorder rec;
-        const app::AutoplayResult r = app::RunAutoplay(d, ao, out);
-        ASSERT_TRUE(r.ok) << r.message << "\n" << out.str();
-        EXPECT_EQ(rec.OfKind("sow").size(), 9u);
-        EXPECT_TRUE(d.WaitSection("m_Game_3_2", 5));
+    for (const auto& [w, h] : {std::pair{1024, 768}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        const House3BotRun run = PlayHouse3Screen(w, h, "m_Game_3_1", "sow");
+        EXPECT_EQ(run.events, 9);
+        EXPECT_EQ(run.after, "m_Game_3_2");
     }
 }
 

@@ -21,6 +21,7 @@
 #include "houses/common/g33_basket.h"
 #include "houses/house3/game_3_3_carrot.h"
 #include "houses/house3/game_3_3_manager.h"
+#include "house3_bot_run.h"
 #include "mini_game_fixture.h"
 #include "pieces/g12_lapa.h"
 #include "pieces/g31_rabbit.h"
@@ -153,30 +154,11 @@ TEST_F(Game33Test, BackMidwayLeavesAFreshGardenForTheNextVisit) {
 }
 
 TEST_F(Game33Test, TheBotHarvestsOnEveryScreenShape) {
-    struct Size {
-        int w, h;
-    };
-    for (const Size s : {Size{1024, 768}, Size{2400, 1080}}) {
-        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
-        engine::World w;
-        engine::HeadlessPlatform p{w};
-        p.SetScreenSize(s.w, s.h);
-        app::Options o;
-        o.start = "m_Game_3_3";
-        o.width = s.w;
-        o.height = s.h;
-        std::string why;
-        ASSERT_TRUE(app::BuildGame(w, o, why)) << why;
-        app::Driver d{p};
-        d.hooks() = app::GameDriverHooks(w);
-        app::RegisterBuiltInBots();
-        app::AutoplayOptions ao;
-        ao.house = 3;
-        std::ostringstream out;
-        TraceRecorder rec;
-        const app::AutoplayResult r = app::RunAutoplay(d, ao, out);
-        ASSERT_TRUE(r.ok) << r.message << "\n" << out.str();
-        EXPECT_EQ(rec.OfKind("carrot_in").size(), 10u);
+    for (const auto& [w, h] : {std::pair{1024, 768}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        const House3BotRun run = PlayHouse3Screen(w, h, "m_Game_3_3", "carrot_in", true);
+        EXPECT_EQ(run.events, 10);
+        EXPECT_EQ(run.after, "m_Choose_Section");
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "effects/effect_clock.h"
 #include "engine/core/game_object.h"
+#include "houses/common/pivot_turn.h"
 #include "engine/core/random.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -139,22 +140,11 @@ void G31_SeedsPackage::On_Target_Position() {
     StartRoutine("IDropSeedsToHole");
 }
 
-engine::Routine G31_SeedsPackage::ITip(float _fromDeg, float _toDeg) {
-    if (!m_Pivot_tr) co_return;
-    // Both poses turn about z only, so turning the angle is the rotations' interpolation.
-    const EffectClock clock(*this, f_RotateTime);
-    for (float t = 0; t < 1; t = clock.Progress()) {
-        m_Pivot_tr->SetRotation(engine::Quat::EulerZ(_fromDeg + (_toDeg - _fromDeg) * t));
-        co_await engine::NextFrame();
-    }
-    m_Pivot_tr->SetRotation(engine::Quat::EulerZ(_toDeg));
-}
-
 engine::Routine G31_SeedsPackage::IDropSeedsToHole() {
     G31_EarthHole* hole = m_Hole;
     const float r0 = v_Pivot_Z_angle.x;
     const float r1 = v_Pivot_Z_angle.x + v_Pivot_Z_angle.y;
-    const engine::RoutineHandle over = StartRoutine(ITip(r0, r1), "ITip");
+    const engine::RoutineHandle over = StartRoutine(TurnPivotZ(this, m_Pivot_tr, r0, r1, f_RotateTime), "ITip");
     co_await engine::WaitRoutine(over);
     const float fall = m_Seed_manager ? m_Seed_manager->f_SeedFallTime : 1.0f;
     for (int i = 0; i < i_Seed_Count; ++i) {
@@ -169,7 +159,7 @@ engine::Routine G31_SeedsPackage::IDropSeedsToHole() {
         co_await engine::WaitSeconds(fall);
     }
     if (Scene_Manager::insta && hole) Scene_Manager::insta->ItemPlaced(hole->transform().Position(), ESound::s_Magic_1);
-    const engine::RoutineHandle back = StartRoutine(ITip(r1, r0), "ITip");
+    const engine::RoutineHandle back = StartRoutine(TurnPivotZ(this, m_Pivot_tr, r1, r0, f_RotateTime), "ITip");
     co_await engine::WaitRoutine(back);
     if (hole) hole->Complite();
     sowing_ = false;

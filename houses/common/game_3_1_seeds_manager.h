@@ -102,7 +102,6 @@ public:
     engine::Routine IDropSeedsToHole();
 
 private:
-    engine::Routine ITip(float _fromDeg, float _toDeg);
     bool sowing_ = false;
     bool toHand_ = false;
 };

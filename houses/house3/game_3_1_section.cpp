@@ -78,23 +78,11 @@ engine::GameObject& BuildSection_Game_3_1(SectionBuild& b) {
     G31_SeedsPackage& packet = BuildSeedsPackage(b, root, pool, p);
     m.m_Package = &packet;
     m.m_Items.push_back(&packet);
-    G01Item entry;
-    entry._name = "seed packet";
-    entry._item = &packet;
-    entry.f_preDelay = 0.1f;
-    entry._moveTimes = {0.8f, G12_Lapa::kStayUntilSent, 0.7f};
-    paw.m_items.push_back(entry);
+    paw.m_items.push_back(GardenPawEntry(packet, "seed packet"));
 
     m.m_Snow_PS = &BuildSnowfall(b, root, "m_Snow_PS", 45);
 
     // The help hand drags the packet onto a hole still to sow.
-    CFingerPrms help;
-    help._finger = EFinger::Slide;
-    help._points = {&b.Object(root, "help_from", {0, 0, -5}).transform(),
-                    &b.Object(root, "help_to", {0, 0, -5}).transform()};
-    help._time = {0.4f, 1.1f, 0.5f};
-    m.m_Help_From = help._points[0];
-    m.m_Help_Target = help._points[1];
-    m.m_Help_Fingers.push_back(help);
+    GardenHelpDrag(b, root, m, m.m_Help_From, m.m_Help_Target);
     return root;
 }

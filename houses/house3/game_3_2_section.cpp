@@ -96,32 +96,12 @@ void Shovel(SectionBuild& b, engine::GameObject& root, Game_3_2_manager& m, G12_
     shovel.i_Need_Jobs_Counter = m.i_Parts + 1;
     shovel.a_Work_Sound = SectionBuild::Sound("snow_crunch");
     // Snow thrown off the blade by each dig.
-    engine::GameObject& ps = b.Object(pivot, "m_Snow_PS", {0, -art::kShovelBlade + 0.3f, -0.2f});
-    auto& spray = ps.AddComponent<engine::ParticleEmitter>();
-    spray.playOnEnable = false;
-    spray.looping = false;
-    spray.duration = 0.3f;
-    spray.rateOverTime = 0;
-    spray.bursts.push_back({0, 14});
-    spray.lifetime = {0.5f, 0.8f};
-    spray.startSpeed = {2.0f, 3.5f};
-    spray.angle = 120;
-    spray.spread = 60;
-    spray.gravity = {0, -7};
-    spray.startSize = {0.8f, 1.6f};
-    spray.sprite = &garden_art::Snowflake();
-    spray.space = engine::SimulationSpace::World;
-    spray.sortingLayer = engine::SortingLayer::Default;
-    spray.order = kHeld + 1;
+    auto& spray = GardenBurst(b, pivot, "m_Snow_PS", {0, -art::kShovelBlade + 0.3f, -0.2f},
+                              garden_art::Snowflake(), 14, 120, 60, kHeld + 1);
     shovel.m_Snow_PS = &spray;
     m.m_Shovel = &shovel;
     m.m_Items.push_back(&shovel);
-    G01Item entry;
-    entry._name = "shovel";
-    entry._item = &shovel;
-    entry.f_preDelay = 0.1f;
-    entry._moveTimes = {0.8f, G12_Lapa::kStayUntilSent, 0.7f};
-    paw.m_items.push_back(entry);
+    paw.m_items.push_back(GardenPawEntry(shovel, "shovel"));
 }
 
 }  // namespace
@@ -159,13 +139,6 @@ engine::GameObject& BuildSection_Game_3_2(SectionBuild& b) {
     m.m_Snow_PS = &BuildSnowfall(b, root, "m_Snow_PS", 40, true);
 
     // The help hand drags a part to its place, or the shovel onto the roof.
-    CFingerPrms help;
-    help._finger = EFinger::Slide;
-    help._points = {&b.Object(root, "help_from", {0, 0, -5}).transform(),
-                    &b.Object(root, "help_to", {0, 0, -5}).transform()};
-    help._time = {0.4f, 1.1f, 0.6f};
-    m.m_Help_From = help._points[0];
-    m.m_Help_Target = help._points[1];
-    m.m_Help_Fingers.push_back(help);
+    GardenHelpDrag(b, root, m, m.m_Help_From, m.m_Help_Target);
     return root;
 }

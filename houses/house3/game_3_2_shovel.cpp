@@ -3,6 +3,7 @@
 #include "effects/effect_clock.h"
 #include "engine/anim/particle_emitter.h"
 #include "engine/core/game_object.h"
+#include "houses/common/pivot_turn.h"
 #include "engine/core/transform.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/sprite_renderer.h"
@@ -128,25 +129,14 @@ void G32_Shovel::LateUpdate() {
     StartRoutine("IDig");
 }
 
-engine::Routine G32_Shovel::ITilt(float _fromDeg, float _toDeg) {
-    if (!m_Pivot_tr) co_return;
-    // Both poses turn about z only, so turning the angle is the rotations' interpolation.
-    const EffectClock clock(*this, f_RotateTime);
-    for (float t = 0; t < 1; t = clock.Progress()) {
-        m_Pivot_tr->SetRotation(engine::Quat::EulerZ(_fromDeg + (_toDeg - _fromDeg) * t));
-        co_await engine::NextFrame();
-    }
-    m_Pivot_tr->SetRotation(engine::Quat::EulerZ(_toDeg));
-}
-
 engine::Routine G32_Shovel::IDig() {
     for (;;) {
         const float r0 = v_Pivot_Z_angle.x, r1 = v_Pivot_Z_angle.x + v_Pivot_Z_angle.y;
         if (SoundManager::insta && a_Work_Sound) SoundManager::insta->PlaySound(a_Work_Sound, this);
-        const engine::RoutineHandle down = StartRoutine(ITilt(r0, r1), "ITilt");
+        const engine::RoutineHandle down = StartRoutine(TurnPivotZ(this, m_Pivot_tr, r0, r1, f_RotateTime), "ITilt");
         co_await engine::WaitRoutine(down);
         if (m_Snow_PS) m_Snow_PS->Play();
-        const engine::RoutineHandle up = StartRoutine(ITilt(r1, r0), "ITilt");
+        const engine::RoutineHandle up = StartRoutine(TurnPivotZ(this, m_Pivot_tr, r1, r0, f_RotateTime), "ITilt");
         co_await engine::WaitRoutine(up);
         if (m_Rooth) m_Rooth->Touched();
         Game_Manager* gm = Manager();

@@ -62,6 +62,5 @@ public:
     engine::Routine IDig();
 
 private:
-    engine::Routine ITilt(float _fromDeg, float _toDeg);
     bool toHand_ = false;
 };

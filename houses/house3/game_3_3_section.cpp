@@ -72,26 +72,9 @@ void Carrots(SectionBuild& b, engine::GameObject& root, Game_3_3_manager& m, eng
 }
 
 engine::ParticleEmitter& EarthPuff(SectionBuild& b, engine::GameObject& root) {
-    auto& ps = b.Object(root, "m_Dirt_PS", {0, 0, -3}).AddComponent<engine::ParticleEmitter>();
-    ps.playOnEnable = false;
-    ps.looping = false;
-    ps.duration = 0.4f;
-    ps.rateOverTime = 0;
-    ps.bursts.push_back({0, 16});
-    ps.lifetime = {0.4f, 0.7f};
-    ps.startSpeed = {1.5f, 3.2f};
-    ps.angle = 90;
-    ps.spread = 110;
-    ps.gravity = {0, -9};
-    ps.startSize = {0.7f, 1.4f};
-    ps.startRotation = {0, 360};
-    ps.colorOverLife = engine::ColorGradient::FadeOut();
-    ps.sprite = &engine::Art::Circle("garden:earth_crumb", 0.16f,
-                                     engine::Paint::Solid(engine::Color::Hex(0x7A4E2A)));
-    ps.space = engine::SimulationSpace::World;
-    ps.sortingLayer = engine::SortingLayer::Default;
-    ps.order = kDirt;
-    return ps;
+    const engine::Sprite& crumb =
+        engine::Art::Circle("garden:earth_crumb", 0.16f, engine::Paint::Solid(engine::Color::Hex(0x7A4E2A)));
+    return GardenBurst(b, root, "m_Dirt_PS", {0, 0, -3}, crumb, 16, 90, 110, kDirt);
 }
 
 }  // namespace
@@ -137,13 +120,6 @@ engine::GameObject& BuildSection_Game_3_3(SectionBuild& b) {
     at.order = kRim + 2;
     m.m_Rabbit = &BuildAnimalCharacter(b, root, "m_Rabbit", RabbitLook(), at);
 
-    CFingerPrms help;
-    help._finger = EFinger::Slide;
-    help._points = {&b.Object(root, "help_from", {0, 0, -5}).transform(),
-                    &b.Object(root, "help_to", {0, 0, -5}).transform()};
-    help._time = {0.4f, 1.1f, 0.6f};
-    m.m_Help_From = help._points[0];
-    m.m_Help_Target = help._points[1];
-    m.m_Help_Fingers.push_back(help);
+    GardenHelpDrag(b, root, m, m.m_Help_From, m.m_Help_Target);
     return root;
 }

@@ -9,6 +9,7 @@
 #include "engine/render/sorting_layer.h"
 #include "engine/render/sprite_renderer.h"
 #include "pieces/g12_lapa.h"
+#include "scene/game_manager.h"
 #include "scene/section_build.h"
 #include "scene/section_builders.h"
 
@@ -47,6 +48,46 @@ G12_Lapa& BuildGardenPaw(SectionBuild& b, engine::GameObject& root, float y, flo
     paw.b_CustomXto = true;
     paw.moveXto = b.HalfWidth() - stopFromEdge;
     return paw;
+}
+
+G01Item GardenPawEntry(G_Following_Item& item, const char* name) {
+    G01Item entry;
+    entry._name = name;
+    entry._item = &item;
+    entry.f_preDelay = 0.1f;
+    entry._moveTimes = {0.8f, G12_Lapa::kStayUntilSent, 0.7f};
+    return entry;
+}
+
+void GardenHelpDrag(SectionBuild& b, engine::GameObject& root, Game_Manager& m, engine::Transform*& from,
+                    engine::Transform*& to) {
+    const size_t i = b.HelpFinger(m, root, EFinger::Slide, {{0, 0, -5}, {0, 0, -5}}, {0.4f, 1.1f, 0.6f});
+    from = m.m_Help_Fingers[i]._points[0];
+    to = m.m_Help_Fingers[i]._points[1];
+}
+
+engine::ParticleEmitter& GardenBurst(SectionBuild& b, engine::GameObject& parent, const char* name,
+                                     engine::Vec3 pos, const engine::Sprite& bit, int count, float angle,
+                                     float spread, int order) {
+    auto& ps = b.Object(parent, name, pos).AddComponent<engine::ParticleEmitter>();
+    ps.playOnEnable = false;
+    ps.looping = false;
+    ps.duration = 0.35f;
+    ps.rateOverTime = 0;
+    ps.bursts.push_back({0, count});
+    ps.lifetime = {0.45f, 0.75f};
+    ps.startSpeed = {1.6f, 3.4f};
+    ps.angle = angle;
+    ps.spread = spread;
+    ps.gravity = {0, -8};
+    ps.startSize = {0.7f, 1.5f};
+    ps.startRotation = {0, 360};
+    ps.colorOverLife = engine::ColorGradient::FadeOut();
+    ps.sprite = &bit;
+    ps.space = engine::SimulationSpace::World;
+    ps.sortingLayer = engine::SortingLayer::Default;
+    ps.order = order;
+    return ps;
 }
 
 engine::ParticleEmitter& BuildSnowfall(SectionBuild& b, engine::GameObject& root, const char* name, float rate,

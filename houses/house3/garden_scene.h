@@ -9,11 +9,16 @@
 
 namespace engine {
 class GameObject;
+class Transform;
+class Sprite;
 class ParticleEmitter;
 class SpriteRenderer;
 }  // namespace engine
 class G12_Lapa;
+class G_Following_Item;
+class Game_Manager;
 class SectionBuild;
+struct G01Item;
 
 // Sorting orders shared by the garden screens, back to front.
 namespace garden_order {
@@ -30,6 +35,16 @@ struct GardenScenery {
 GardenScenery BuildGardenScenery(SectionBuild& b, engine::GameObject& root, bool winter);
 // The paw at height y; it stops with its palm at the given distance from the right edge.
 G12_Lapa& BuildGardenPaw(SectionBuild& b, engine::GameObject& root, float y, float stopFromEdge = 1.7f);
+// The paw's entry for an item it brings in and keeps waiting beside until sent away.
+G01Item GardenPawEntry(G_Following_Item& item, const char* name);
+// The screen's help finger 0: a drag whose two points the manager moves onto the step's item and target.
+void GardenHelpDrag(SectionBuild& b, engine::GameObject& root, Game_Manager& m, engine::Transform*& from,
+                    engine::Transform*& to);
+// A puff of bits thrown up and falling back (snow off a shovel, earth round a pulled carrot),
+// played once each time it is played; `angle` is the middle of the throw, in degrees.
+engine::ParticleEmitter& GardenBurst(SectionBuild& b, engine::GameObject& parent, const char* name,
+                                     engine::Vec3 pos, const engine::Sprite& bit, int count, float angle,
+                                     float spread, int order);
 // Snow falling over the whole screen, not yet started.
 // Prewarmed, it starts as if it had been snowing for a while.
 engine::ParticleEmitter& BuildSnowfall(SectionBuild& b, engine::GameObject& root, const char* name, float rate,
