@@ -103,13 +103,17 @@ TEST_F(Game522Test, TheBotBuildsTheFenceStageByStageAndNextLeadsToTheCrate) {
     auto* board3 = static_cast<G52_Doska*>(m->m_Items_Doski[2]);
     auto* board4 = static_cast<G52_Doska*>(m->m_Items_Doski[3]);
     bool panelLeftEarly = false;
+    double flew3 = -1, flew4 = -1;
     ASSERT_TRUE(PlayUntil([&] { return m->m_JobCounter >= 10; }));
     EXPECT_FALSE(board4->InPanel());
     ASSERT_TRUE(PlayUntil([&] { return m->m_JobCounter >= M::kFenceStart; }, 20, [&] {
         if (m->m_Panel->Moving() && m->m_JobCounter == 11 && !(board3->InPanel() && board4->InPanel()))
             panelLeftEarly = true;
+        if (flew3 < 0 && board3->b_followed) flew3 = world.time().time;
+        if (flew4 < 0 && board4->b_followed) flew4 = world.time().time;
     }));
     EXPECT_FALSE(panelLeftEarly) << "the panel waits for both boards";
+    EXPECT_NEAR(flew4 - flew3, 0.35, 1.5 / 60) << "the fourth board follows the third by itself";
     EXPECT_TRUE(Until([&] { return !m->m_Saw->gameObject().ActiveInHierarchy(); }, 3)) << "the saw has left";
 
     // A tool on its way out cannot be caught.
