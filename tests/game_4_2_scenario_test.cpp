@@ -335,6 +335,34 @@ TEST_F(Game42Test, BackAtEachStageLeavesAndTheScreenComesBackFresh) {
     }
 }
 
+// A house built once is built again from scratch on the next visit.
+TEST_F(Game42Test, AfterTheHouseIsBuiltTheNextVisitBuildsItAgain) {
+    Enter();
+    app::RegisterBuiltInBots();
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE("visit " + std::to_string(visit));
+        if (visit > 0) {
+            sm->SwitchScene(sm->m_Game_4_3, sm->m_Game_4_2);
+            ASSERT_TRUE(driver.WaitSection("m_Game_4_2", 5));
+            ASSERT_TRUE(driver.WaitControl(10));
+            for (G_Following_Item* part : m->m_Items_HouseParts) EXPECT_FALSE(part->gameObject().ActiveSelf());
+            EXPECT_EQ(Activeof(m->m_Windows) + Activeof(m->m_Doors), 0);
+        }
+        std::unique_ptr<app::Bot> bot = app::MakeBot("m_Game_4_2", {});
+        bot->Start(driver);
+        const double t0 = world.time().time;
+        app::BotStatus st = app::BotStatus::Running;
+        while (st == app::BotStatus::Running && world.time().time - t0 < 120) {
+            const uint64_t f = world.time().frameCount;
+            st = bot->Step(driver);
+            if (world.time().frameCount == f) Frames(1);
+        }
+        ASSERT_EQ(st, app::BotStatus::Completed) << bot->failure << " jobs " << m->m_JobCounter;
+        ASSERT_TRUE(driver.WaitSection("m_Game_4_3", 5));
+        ASSERT_TRUE(driver.WaitControl(10));
+    }
+}
+
 // Each screen shape: every place the child must reach lies on the screen, and the bot builds the house.
 class Game42Shapes : public Game42Test, public ::testing::WithParamInterface<Vec2> {};
 

@@ -122,6 +122,13 @@ TEST_F(Game43Test, TheLastSeedBringsTheCheerTheCelebrationAndTheHouseChoice) {
     EXPECT_EQ(m->m_Jerboa->m_Animator->CurrentStateName(), "happy");
     EXPECT_EQ(Count("salut"), 1) << "half a second after the cheer";
     EXPECT_TRUE(driver.WaitSection("m_Choose_Section", 10));
+    // The next visit gathers again from the start.
+    ASSERT_TRUE(driver.WaitControl(10));
+    ASSERT_TRUE(SwitchTo("m_Game_4_3"));
+    EXPECT_EQ(m->SeedsLeft().size(), 10u);
+    ASSERT_TRUE(Until([this] { return Ready(); }, 6));
+    EXPECT_TRUE(InputClass::insta->IsRegistered(sm->m_itemController));
+    ASSERT_NO_FATAL_FAILURE(Gather(Seed(0)));
 }
 
 // A scene with no seed to gather would wait for ever: it finishes as soon as the basket is down.
