@@ -133,7 +133,7 @@ engine::GameObject& BuildSection_Game_4_1(SectionBuild& b) {
     m.a_Seeds_sound = BankClip("seeds");
     m.i_Seeds_Order = kSpilt;
 
-    m.m_Jerboa = &BuildJerboa(b, root, {-5.4f, kGroundY - 0.1f, -1.0f}, kJerboa);
+    m.m_Jerboa = &BuildJerboa(b, root, {std::max(-5.4f, 1.5f - b.HalfWidth()), kGroundY - 0.1f, -1.0f}, kJerboa);
     b.HelpFinger(m, root, EFinger::Touch, {{0, 0, -5}}, {0.15f, 0.6f, 3});
     return root;
 }

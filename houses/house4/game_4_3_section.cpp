@@ -97,7 +97,8 @@ engine::GameObject& BuildSection_Game_4_3(SectionBuild& b) {
     m.m_Basket = &basket;
 
     Seeds(b, root, m);
-    m.m_Jerboa = &BuildJerboa(b, root, {-5.9f, kGroundY + 0.2f, -1.0f}, kJerboa);
+    // Beside its house, and wholly on a narrow screen too.
+    m.m_Jerboa = &BuildJerboa(b, root, {std::max(-5.9f, 1.5f - b.HalfWidth()), kGroundY + 0.2f, -1.0f}, kJerboa);
     b.HelpFinger(m, root, EFinger::Slide, {{0, 0, -5}, {0, 0, -5}}, {0.4f, 1.1f, 0.5f});
     return root;
 }
