@@ -125,9 +125,10 @@ void Idle_Help::Show(const IdleGesture& g) {
             break;
         case IdleGesture::Kind::Circle: {
             prm._finger = EFinger::Figure;
-            const float r = g.b.x;
+            const float r = std::fabs(g.b.x);
+            const float turn = g.b.x < 0 ? -1.0f : 1.0f;
             for (int i = 0; i <= 8; ++i) {
-                const float t = static_cast<float>(i) * 6.2831853f / 8;
+                const float t = turn * static_cast<float>(i) * 6.2831853f / 8;
                 pts.push_back(g.a + engine::Vec3{r * std::cos(t), r * std::sin(t), 0});
             }
             loopLifts = false;

@@ -20,7 +20,7 @@ struct IdleGesture {
         HoldSlide,  // a held finger sliding between `a` and `b` (steering)
         Drag,       // press on `a`, drag to `b`, lift
         Rub,        // rubbing to and fro between `a` and `b`
-        Circle,     // circling round `a`, radius b.x
+        Circle,     // circling round `a`, radius |b.x|: counter-clockwise, clockwise when b.x < 0
     };
     Kind kind = Kind::Tap;
     engine::Vec3 a{};
@@ -31,8 +31,8 @@ struct IdleGesture {
     static IdleGesture HoldSlide(engine::Vec3 from, engine::Vec3 to) { return {Kind::HoldSlide, from, to}; }
     static IdleGesture Drag(engine::Vec3 from, engine::Vec3 to) { return {Kind::Drag, from, to}; }
     static IdleGesture Rub(engine::Vec3 from, engine::Vec3 to) { return {Kind::Rub, from, to}; }
-    static IdleGesture Circle(engine::Vec3 centre, float radius) {
-        return {Kind::Circle, centre, {radius, 0, 0}};
+    static IdleGesture Circle(engine::Vec3 centre, float radius, bool clockwise = false) {
+        return {Kind::Circle, centre, {clockwise ? -radius : radius, 0, 0}};
     }
 };
 

@@ -331,22 +331,22 @@ TEST_F(Game61Test, LiftingTheFingerOnTheRingStopsTheCrank) {
 }
 
 // The hint of the step comes back to a child who waits: the comb to drag,
-// and once one is in the drum, a hand circling the ring.
+// and once one is in the drum, a hand circling the ring clockwise.
 TEST_F(Game61Test, HintOfTheStepComesBackAfterIdling) {
     Enter();
     ASSERT_TRUE(PlayToCombs());
-    Fingers_Manager& fingers = *Fingers_Manager::insta;
-    Seconds(1);  // the stage's own first hint
-    fingers.HideFingers();
-    Seconds(m->f_idle_help - 2);
-    EXPECT_FALSE(fingers.m_Finger_Slide->gameObject().ActiveSelf());
-    Seconds(2);
-    ASSERT_TRUE(fingers.m_Finger_Slide->gameObject().ActiveSelf());
-    EXPECT_EQ(fingers.m_Finger_Slide->m_First_Pos->Position(), m->m_Sotas[0]->transform().Position());
+    IdleGesture g;
+    ASSERT_TRUE(m->StepHint(g));
+    EXPECT_EQ(g.kind, IdleGesture::Kind::Drag);
+    EXPECT_EQ(g.a, m->m_Sotas[0]->transform().Position());
     ASSERT_TRUE(CombIntoDrum(*m->m_Sotas[0]));
+    Fingers_Manager& fingers = *Fingers_Manager::insta;
     EXPECT_TRUE(fingers.m_Finger_Figure->gameObject().ActiveSelf());
+    ASSERT_TRUE(m->StepHint(g));
+    EXPECT_EQ(g.kind, IdleGesture::Kind::Circle);
+    EXPECT_LT(g.b.x, 0) << "the crank turns clockwise";
     fingers.HideFingers();
-    Seconds(m->f_idle_help + 0.5);
+    Seconds(Idle_Help::kIdleSeconds + 2);
     EXPECT_TRUE(fingers.m_Finger_Figure->gameObject().ActiveSelf());
 }
 

@@ -64,7 +64,6 @@ void Game_6_1_manager::Init_AtStart() {
     if (m_Map_tr) m_Map_tr->SetLocalScale(v_Map_start_scale);
     i_bee_counter = 0;
     honey_started_ = false;
-    last_progress_ = world().time().time;
 }
 
 engine::Routine Game_6_1_manager::IActivate() {
@@ -101,7 +100,7 @@ void Game_6_1_manager::Event2_Off_Screen() {
 
 void Game_6_1_manager::JobComplite() {
     Game_Manager::JobComplite();
-    Progressed();
+    IdleProgress();
     const int last = m_Bee_Waves.size() >= 3 ? m_Bee_Waves[2].z : 0;
     if (m_Progress_Bar && last > 0 && m_JobCounter >= 0 && m_JobCounter <= last)
         m_Progress_Bar->SetValue(static_cast<float>(m_JobCounter) / static_cast<float>(last));
@@ -128,7 +127,7 @@ void Game_6_1_manager::Complite(std::string _string, bool _value) {
             if (_value && s->m_state == G61_Sota::EState::full) s->b_mayTaken = true;
             if (!_value && s->m_state != G61_Sota::EState::toBucket2) s->b_mayTaken = false;
         }
-        Progressed();
+        IdleProgress();
         // A comb in the extractor waits for the crank: show how to turn it.
         if (!_value) StartFinger(m_Crank_Finger);
     }
@@ -153,7 +152,7 @@ void Game_6_1_manager::ItemCounter(int _num) {
 }
 
 void Game_6_1_manager::ItemTaken() {
-    Progressed();
+    IdleProgress();
 }
 
 void Game_6_1_manager::ItemFree() {
@@ -183,7 +182,7 @@ engine::Routine Game_6_1_manager::IBeesComplite() {
         h->b_OnGesture = true;
         h->EnableCollider(true);
     }
-    Progressed();
+    IdleProgress();
     if (m_Help_Fingers.size() > 1) StartFinger(m_Help_Fingers[1]);
 }
 
@@ -196,8 +195,11 @@ engine::Routine Game_6_1_manager::IDelayedRoothsComplited() {
     for (G61_Sota* s : m_Sotas)
         if (s) s->Activate();
     co_await engine::WaitSeconds(0.65);
-    Progressed();
-    ShowHint();
+    IdleProgress();
+    // The hand drags the first comb into the drum.
+    if (m_Help_Fingers.size() > 2 && !m_Help_Fingers[2]._points.empty() && !m_Sotas.empty() && m_Sotas[0])
+        m_Help_Fingers[2]._points[0]->SetPosition(m_Sotas[0]->transform().Position());
+    StartHelpFinger(2);
 }
 
 engine::Routine Game_6_1_manager::IZoom(engine::Vec3 bucketFrom, engine::Vec3 bucketTo, engine::Vec3 mapFrom,
@@ -229,7 +231,7 @@ void Game_6_1_manager::StartHoney() {
     // The hint answers any tap; only the first one after the zoom pours.
     if (honey_started_ || m_JobCounter != kCombsDone) return;
     honey_started_ = true;
-    Progressed();
+    IdleProgress();
     if (SoundManager::insta && a_Honey_Flow) SoundManager::insta->PlaySoundLoop(a_Honey_Flow, this);
     if (m_HoneyBucket) m_HoneyBucket->HoneyFlow();
 }
@@ -265,56 +267,42 @@ void Game_6_1_manager::DisableManager() {
     if (m_Progress_Bar) m_Progress_Bar->SetIcon(nullptr);
 }
 
-void Game_6_1_manager::Progressed() {
-    last_progress_ = world().time().time;
-}
-
-void Game_6_1_manager::Update() {
-    if (!m_Playing || f_idle_help <= 0) return;
-    if (world().time().time - last_progress_ < f_idle_help) return;
-    Progressed();
-    ShowHint();
-}
-
-void Game_6_1_manager::ShowHint() {
+bool Game_6_1_manager::StepHint(IdleGesture& out) {
     const int last = m_Bee_Waves.size() >= 3 ? m_Bee_Waves[2].z : 0;
     if (m_JobCounter < last) {
-        // The smoker lies ready and a bee is waiting.
-        if (!m_Smoker || !m_Smoker->b_mayTaken || m_Smoker->m_enabled || m_Help_Fingers.empty()) return;
-        G61_Bee* bee = m_Bee_Spawner ? m_Bee_Spawner->FirstActiveBee() : nullptr;
-        if (!bee || !bee->b_ToHive) return;
-        CFingerPrms f = m_Help_Fingers[0];
-        if (f._points.size() < 2) f._points.resize(2, nullptr);
-        f._points[1] = &bee->transform();
-        StartFinger(f);
-        return;
+        // The smoker lies ready and a bee is coming.
+        if (!m_Smoker || !m_Smoker->b_mayTaken || m_Smoker->m_enabled || !m_Bee_Spawner) return false;
+        for (G61_Bee* bee : m_Bee_Spawner->m_Bees)
+            if (bee && bee->gameObject().ActiveSelf() && bee->b_ToHive) {
+                out = IdleGesture::Drag(m_Smoker->transform().Position(), bee->transform().Position());
+                return true;
+            }
+        return false;
     }
     if (m_JobCounter < kRoofsDone) {
-        if (m_Help_Fingers.size() < 2) return;
-        CFingerPrms f = m_Help_Fingers[1];
-        f._points.clear();
-        for (size_t i = 0; i < Hives().size() && i < m_Help_Fingers[1]._points.size(); ++i)
-            if (Hives()[i] && Hives()[i]->b_OnGesture) f._points.push_back(m_Help_Fingers[1]._points[i]);
-        if (!f._points.empty()) StartFinger(f);
-        return;
+        for (G61_Hive* h : Hives())
+            if (h && h->b_OnGesture) {
+                out = IdleGesture::TapOn(h->transform().Position() + engine::Vec3{0, 0.9f, 0});
+                return true;
+            }
+        return false;
     }
     if (m_JobCounter < kCombsDone) {
-        for (G61_Sota* s : m_Sotas)
-            if (s && s->m_state == G61_Sota::EState::toBucket2) {
-                StartFinger(m_Crank_Finger);
-                return;
-            }
-        if (m_Help_Fingers.size() < 3 || m_Help_Fingers[2]._points.size() < 2) return;
-        for (G61_Sota* s : m_Sotas) {
-            if (!s || !s->b_mayTaken || s->b_followed || s->m_state != G61_Sota::EState::full) continue;
-            // The hand starts on the comb the child can take now.
-            m_Help_Fingers[2]._points[0]->SetPosition(s->transform().Position());
-            StartFinger(m_Help_Fingers[2]);
-            return;
+        if (m_HoneyBucket && m_HoneyBucket->m_Sota && m_HoneyBucket->m_Arrows) {
+            out = IdleGesture::Circle(m_HoneyBucket->m_Arrows->transform().Position(), 1.15f, true);
+            return true;
         }
-        return;
+        if (!m_HoneyBucket || !m_HoneyBucket->b_OnScreen || !m_HoneyBucket->m_Sota_Point_2) return false;
+        for (G61_Sota* s : m_Sotas)
+            if (s && s->b_mayTaken && !s->b_followed && s->m_state == G61_Sota::EState::full) {
+                out = IdleGesture::Drag(s->transform().Position(), m_HoneyBucket->m_Sota_Point_2->Position());
+                return true;
+            }
+        return false;
     }
-    if (m_JobCounter == kCombsDone && !honey_started_ && m_Help_Fingers.size() > 3 &&
-        !IsRoutineRunning("ICameraScale"))
-        StartFinger(m_Help_Fingers[3]);
+    if (m_JobCounter == kCombsDone && !honey_started_ && !IsRoutineRunning("ICameraScale") && m_HoneyBucket) {
+        out = IdleGesture::TapOn(m_HoneyBucket->transform().Position() + engine::Vec3{0, 0.2f, 0});
+        return true;
+    }
+    return Game_Manager::StepHint(out);
 }

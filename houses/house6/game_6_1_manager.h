@@ -12,6 +12,7 @@
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "scene/game_manager.h"
+#include "scene/idle_help.h"
 
 namespace engine {
 class AudioClip;
@@ -57,8 +58,6 @@ public:
     // The hint for circling the crank (a hand going round the ring), shown
     // while a comb waits in the extractor.
     CFingerPrms m_Crank_Finger;
-    // Seconds without progress after which the current step's hint shows again.
-    float f_idle_help = 7;
 
     static void RegisterMethods(engine::MethodBuilder<Game_6_1_manager>& m);
 
@@ -73,7 +72,8 @@ public:
     void ItemTaken() override;
     void ItemFree() override;
     void StartHoney();
-    void Update() override;
+    // The gesture of the step the child is at, for the hint that comes back to a waiting child.
+    bool StepHint(IdleGesture& out) override;
 
     engine::Routine IActivate() override;
     engine::Routine IBeesComplite();
@@ -84,14 +84,10 @@ public:
 
     // The hives of the spawner, for the bots and the tests.
     const std::vector<G61_Hive*>& Hives() const;
-    // The stage's hint for the step the child is at, shown again after idling.
-    void ShowHint();
 
 private:
     void SpawnWave(size_t k);
     engine::Routine IZoom(engine::Vec3 bucketFrom, engine::Vec3 bucketTo, engine::Vec3 mapFrom,
                           engine::Vec3 mapTo);
-    void Progressed();
-    double last_progress_ = 0;
     bool honey_started_ = false;
 };

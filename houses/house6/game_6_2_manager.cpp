@@ -22,12 +22,12 @@ void Game_6_2_manager::Init_AtStart() {
     Game_Manager::Init_AtStart();
     if (m_PanelPopup) m_PanelPopup->gameObject().SetActive(false);
     started_ = false;
-    Progressed();
+    IdleProgress();
 }
 
 engine::Routine Game_6_2_manager::IActivate() {
     co_await engine::WaitSeconds(0.5);
-    Progressed();
+    IdleProgress();
     StartHelpFinger(0);
 }
 
@@ -35,7 +35,7 @@ void Game_6_2_manager::StartGame() {
     // The start hint answers any tap; only the first one starts.
     if (started_ || m_JobCounter != 0) return;
     started_ = true;
-    Progressed();
+    IdleProgress();
     if (SoundManager::insta && a_Start_sound) SoundManager::insta->PlaySound(a_Start_sound, this);
     StartRoutine("IDelayedPopUpPanel");
 }
@@ -51,7 +51,7 @@ engine::Routine Game_6_2_manager::IDelayedPopUpPanel() {
 void Game_6_2_manager::JobComplite() {
     const int before = m_JobCounter;
     Game_Manager::JobComplite();
-    Progressed();
+    IdleProgress();
     if (before == 0) StartRoutine("IBugsKilled");
 }
 
@@ -72,18 +72,21 @@ engine::Routine Game_6_2_manager::IBugsKilled() {
 
 void Game_6_2_manager::Event1_On_Screen() {
     if (m_JobCounter != 1) return;
-    Progressed();
+    IdleProgress();
+    // The hand that carries it is on once the plane is there to take, so the hint can be followed at once.
+    if (Scene_Manager* sm = Scene_Manager::insta; sm && sm->m_itemController && !sm->m_itemController->m_follow_Item)
+        EnableDragging();
     StartHelpFinger(1);
 }
 
 void Game_6_2_manager::Complite(std::string _string, bool _value) {
     if (_string != "rubanok" || _value) return;
-    Progressed();
-    ShowHint();
+    IdleProgress();
+    ShowPushHint();
 }
 
 void Game_6_2_manager::ItemTaken() {
-    Progressed();
+    IdleProgress();
 }
 
 void Game_6_2_manager::Event2_Off_Screen() {
@@ -100,47 +103,43 @@ void Game_6_2_manager::BackButton() {
     // Leaving: the panel, the plane and the switch to 6-3 stay behind.
     StopAllRoutines();
     if (InputClass::insta && m_PanelPopup) InputClass::insta->RemoveController(m_PanelPopup);
+    if (m_Rubanok) m_Rubanok->LoopStop();
     Game_Manager::BackButton();
 }
 
-void Game_6_2_manager::Progressed() {
-    last_progress_ = world().time().time;
+void Game_6_2_manager::ShowPushHint() {
+    const CLine* line = m_Rubanok ? m_Rubanok->CurrentLine() : nullptr;
+    if (!line || m_Help_Fingers.size() < 3 || m_Help_Fingers[2]._points.size() < 2) return;
+    m_Help_Fingers[2]._points[0]->SetPosition(m_Rubanok->transform().Position() + engine::Vec3{0, 0.4f, 0});
+    m_Help_Fingers[2]._points[1]->SetPosition(line->m_Point2->Position() + engine::Vec3{0, 0.4f, 0});
+    StartHelpFinger(2);
 }
 
-void Game_6_2_manager::Update() {
-    if (!m_Playing || f_idle_help <= 0) return;
-    if (world().time().time - last_progress_ < f_idle_help) return;
-    Progressed();
-    ShowHint();
-}
-
-void Game_6_2_manager::ShowHint() {
+bool Game_6_2_manager::StepHint(IdleGesture& out) {
     if (m_JobCounter == 0) {
-        if (!started_) {
-            StartHelpFinger(0);
-            return;
-        }
-        // A tap on an insect that can be caught now.
-        if (!m_PanelPopup || !m_PanelPopup->m_Bugs_manager || m_Help_Fingers.size() < 4 ||
-            m_Help_Fingers[3]._points.empty())
-            return;
+        // Before the start its own hint keeps pulsing until the tap.
+        if (!started_) return false;
+        if (!m_PanelPopup || !m_PanelPopup->m_Bugs_manager) return false;
         for (G31_Bug* b : m_PanelPopup->m_Bugs_manager->m_bugs)
             if (b && b->gameObject().ActiveSelf() && b->b_Ready == 1) {
-                m_Help_Fingers[3]._points[0]->SetPosition(b->transform().Position());
-                StartHelpFinger(3);
-                return;
+                out = IdleGesture::TapOn(b->transform().Position() + engine::Vec3{0, 0.25f, 0});
+                return true;
             }
-        return;
+        return false;
     }
-    if (m_JobCounter != 1 || !m_Rubanok) return;
-    if (m_Rubanok->m_Brevno) {
-        // Along the stroke being planed, from the plane to the stroke's end.
+    if (m_JobCounter != 1 || !m_Rubanok) return false;
+    if (m_Rubanok->m_enabled) {
         const CLine* line = m_Rubanok->CurrentLine();
-        if (!line || m_Help_Fingers.size() < 3 || m_Help_Fingers[2]._points.size() < 2) return;
-        m_Help_Fingers[2]._points[0]->SetPosition(m_Rubanok->transform().Position() + engine::Vec3{0, 0.35f, 0});
-        m_Help_Fingers[2]._points[1]->SetPosition(line->m_Point2->Position() + engine::Vec3{0, 0.35f, 0});
-        StartHelpFinger(2);
-        return;
+        if (!line) return false;
+        out = IdleGesture::Drag(m_Rubanok->transform().Position() + engine::Vec3{0, 0.4f, 0},
+                                line->m_Point2->Position() + engine::Vec3{0, 0.4f, 0});
+        return true;
     }
-    if (m_Rubanok->b_mayTaken && !m_Rubanok->b_followed && m_Rubanok->b_OnScreen) StartHelpFinger(1);
+    if (m_Rubanok->b_mayTaken && !m_Rubanok->b_followed && m_Rubanok->b_OnScreen && !m_Rubanok->m_Brevno &&
+        m_Help_Fingers.size() > 1 && m_Help_Fingers[1]._points.size() > 1) {
+        out = IdleGesture::Drag(m_Rubanok->transform().Position() + engine::Vec3{0, 0.45f, 0},
+                                m_Help_Fingers[1]._points[1]->Position());
+        return true;
+    }
+    return false;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/routine.h"
 #include "scene/game_manager.h"
+#include "scene/idle_help.h"
 
 namespace engine {
 class AudioClip;
@@ -21,9 +22,6 @@ public:
     G62_Rubanok* m_Rubanok = nullptr;
     const engine::AudioClip* a_Start_sound = nullptr;
 
-    // Seconds without progress after which the current step's hint shows again.
-    float f_idle_help = 7;
-
     static void RegisterMethods(engine::MethodBuilder<Game_6_2_manager>& m);
 
     void Init_AtStart() override;
@@ -34,7 +32,8 @@ public:
     void JobComplite() override;
     void Complite(std::string _string, bool _value) override;
     void ItemTaken() override;
-    void Update() override;
+    // The gesture of the step the child is at, for the hint that comes back to a waiting child.
+    bool StepHint(IdleGesture& out) override;
 
     engine::Routine IActivate() override;
     engine::Routine IDelayedPopUpPanel();
@@ -43,10 +42,9 @@ public:
 
     // Whether StartGame has run on this visit.
     bool Started() const { return started_; }
-    void ShowHint();
 
 private:
-    void Progressed();
+    // The push along the stroke being planed, from the plane to the stroke's end.
+    void ShowPushHint();
     bool started_ = false;
-    double last_progress_ = 0;
 };

@@ -150,6 +150,14 @@ void G62_Rubanok::LoopPlay() {
         snd->PlaySoundLoop(a_Work_Sound, this);
 }
 
+void G62_Rubanok::LoopStop() {
+    SoundManager* snd = SoundManager::insta;
+    if (!snd || !snd->m_Sound_Loop) return;
+    engine::AudioSource& loop = *snd->m_Sound_Loop;
+    if (a_Work_Sound && loop.Clip().get() == a_Work_Sound && loop.IsPaused()) loop.UnPause();
+    snd->StopSoundLoop();
+}
+
 void G62_Rubanok::SetLine_Prms() {
     const CLine* line = CurrentLine();
     if (!line || !line->m_Point1 || !line->m_Point2) return;
@@ -241,7 +249,7 @@ void G62_Rubanok::NextLine() {
     if (Game_Manager* gm = Manager()) gm->JobComplite();
     const engine::Vec3 p = transform().Position();
     transform().SetPosition({p.x, p.y, m_Spawn_Point.z});
-    if (SoundManager::insta) SoundManager::insta->StopSoundLoop();
+    LoopStop();
     G_Following_Item::ItemFree();
 }
 

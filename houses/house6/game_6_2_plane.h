@@ -76,6 +76,8 @@ public:
     engine::Routine IEndCurrentLine(float _t);
     engine::Routine IToNextLine();
 
+    // Stops the plane's loop, paused or not (a paused channel counts as not playing).
+    void LoopStop();
     // The stroke being planed, or nullptr.
     const CLine* CurrentLine() const;
 
