@@ -67,10 +67,6 @@ void Game_5_2_1_manager::BackButton() {
     House_Assembly_manager::BackButton();
 }
 
-void Game_5_2_1_manager::DisableManager() {
-    House_Assembly_manager::DisableManager();
-}
-
 void Game_5_2_1_manager::JobComplite() {
     Game_Manager::JobComplite();
     if (m_Panel) m_Panel->UnBlockItems(true);

@@ -38,7 +38,6 @@ public:
 
     void Init_AtStart() override;
     void BackButton() override;
-    void DisableManager() override;
     void Event2_Off_Screen() override;
     void JobComplite() override;
     void Complite(std::string _string, bool _value) override;
