@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "pieces/g31_rabbit.h"
 #include "scene/section_build.h"
+#include "sound/sound_manager.h"
 
 namespace {
 
@@ -50,7 +51,11 @@ void JerboaSpawn(G31_Rabbit* jerboa) {
 }
 
 void JerboaHappy(G31_Rabbit* jerboa) {
-    if (jerboa) jerboa->Happy();
+    if (!jerboa) return;
+    jerboa->Happy();
+    // A squeak of joy with the cheering hops.
+    if (SoundManager::insta && jerboa->gameObject().ActiveInHierarchy())
+        SoundManager::insta->PlaySound(BankClip("happy"), jerboa);
 }
 
 void JerboaSad(G31_Rabbit* jerboa) {
