@@ -185,6 +185,14 @@ TEST_F(Game23Test, OnlyStepsThatMoveTheBallRollItAndItSettlesOnlyAtItsMiddle) {
     EXPECT_EQ(b.transform().Parent(), &m->m_Panel->transform());
     // The next ball rolls in.
     ASSERT_TRUE(Until([this] { return Ball(1).m_enabled; }, 4));
+
+    // Back now: the ball on the shared panel does not stay on it for the next screen that uses it.
+    ASSERT_TRUE(PressBack());
+    ASSERT_TRUE(driver.WaitSection("m_Choose_Section", 5));
+    EXPECT_NE(b.transform().Parent(), &m->m_Panel->transform());
+    EXPECT_FALSE(b.gameObject().ActiveSelf());
+    for (engine::Transform* t : m->m_Panel->transform().Children())
+        EXPECT_EQ(t->gameObject().GetComponent<G23_SnowBall>(), nullptr);
 }
 
 TEST_F(Game23Test, BackDuringTheDoorStepStartsAgainWithTheBlocksAndNoNext) {

@@ -225,6 +225,9 @@ void Game_2_3_manager::FinishGame() {
 }
 
 void Game_2_3_manager::DisableManager() {
+    // A snowball already on the panel rides with it: the panel is shared, so it comes home first.
+    for (G_Following_Item* ball : m_Items_SnowBalls)
+        if (ball) ball->DefaultParent();
     if (m_Pinguin && m_Pinguin->gameObject().ActiveInHierarchy() && m_Pinguin->m_Animator)
         m_Pinguin->m_Animator->StopPlayback();
     House_Assembly_manager::DisableManager();
