@@ -101,7 +101,9 @@ TEST_F(Game32Test, APartThatMissesFliesBackAndTheHouseThenBringsSnowAndTheShovel
     driver.Up();
     ASSERT_TRUE(Until([&] { return app::ItemTakeable(*part); }, 4));
 
+    EXPECT_TRUE(m->m_House_Outline->ActiveSelf());
     PlaceAllParts();
+    EXPECT_FALSE(m->m_House_Outline->ActiveSelf());  // the house stands: no more places to show
     // The rabbit is pleased, the panel leaves, snow settles on the roof a layer at a time.
     EXPECT_TRUE(Until([this] { return m->m_Rabbit->m_Animator->CurrentStateName() == "idle_happy"; }, 1));
     ASSERT_TRUE(Until([this] { return m->m_SnowRooth->gameObject().ActiveSelf(); }, 2));
@@ -170,6 +172,7 @@ TEST_F(Game32Test, BackWithTheShovelOutLeavesAFreshScreen) {
     ASSERT_TRUE(SwitchTo("m_Game_3_2"));
     EXPECT_EQ(m->m_JobCounter, 0);
     EXPECT_FALSE(m->m_SnowRooth->gameObject().ActiveSelf());
+    EXPECT_TRUE(m->m_House_Outline->ActiveSelf());
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(LayerShown(i));
     EXPECT_TRUE(m->m_Snow_PS->IsPlaying());
     EXPECT_FALSE(shovel->gameObject().ActiveSelf());

@@ -45,6 +45,7 @@ void Game_3_2_manager::Init_AtStart() {
     if (m_Lapa) m_Lapa->DefaultAllItems();
     if (m_Snow_PS) m_Snow_PS->Play();
     AssemblyEnter();
+    if (m_House_Outline) m_House_Outline->SetActive(true);
     ShuffleParts();
     HideParts(m_Items_HouseParts);
     if (m_Panel) m_Panel->SetItems(m_Items_HouseParts);
@@ -82,6 +83,7 @@ void Game_3_2_manager::JobComplite() {
     if (m_Panel) m_Panel->UnBlockItems(true);
     if (!m_Playing) return;
     if (m_JobCounter == i_Parts) {
+        if (m_House_Outline) m_House_Outline->SetActive(false);
         StartRoutine("IDealyedHouseComplited");
         if (m_Rabbit) m_Rabbit->Complite();
     } else if (m_JobCounter == i_Parts + 1) {

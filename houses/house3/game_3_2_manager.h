@@ -31,6 +31,8 @@ public:
     G32_SnowRooth* m_SnowRooth = nullptr;
     G32_Shovel* m_Shovel = nullptr;
     int i_Parts = 5;
+    // The dashed outline of the house, shown until the house stands.
+    engine::GameObject* m_House_Outline = nullptr;
     // The help hand's two points, set to the step's item and target when it shows.
     engine::Transform* m_Help_From = nullptr;
     engine::Transform* m_Help_Target = nullptr;

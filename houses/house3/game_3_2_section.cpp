@@ -43,7 +43,7 @@ struct Part {
 };
 
 void HouseParts(SectionBuild& b, engine::GameObject& root, Game_3_2_manager& m, engine::Vec3 house) {
-    b.Art(root, "m_House_Outline", art::Outline(), house + engine::Vec3{0, 0, 0.4f}, kOutline);
+    m.m_House_Outline = &b.Art(root, "m_House_Outline", art::Outline(), house + engine::Vec3{0, 0, 0.4f}, kOutline);
     AssemblySiteBuilder site(b, root, m);
     site.placeSound = SectionBuild::Sound("hammer");
     site.glowOrder = kGlow;
