@@ -201,7 +201,8 @@ void Game_62_Popup_Panel_game::KillBug() {
 
 void Game_62_Popup_Panel_game::WaveOver() {
     ++i_current_wave;
-    if (SoundManager::insta) SoundManager::insta->PlaySound(ESound::s_Magic_1, this);
+    // Each wave caught sounds a step higher than the last.
+    if (SoundManager::insta) SoundManager::insta->PlayVaried(ESound::s_Magic_1, this);
     if (i_current_wave >= static_cast<int>(i_waves_bug_num.size())) {
         if (Game_Manager* gm = CurrentManager()) gm->JobComplite();
         return;
