@@ -58,6 +58,8 @@ public:
     engine::Rect rect_Spawn_range{};
     float _z = 0;
 
+    using GameObj_Base::Spawn;
+
     void Init() override;
     void Init_AtStart() override;
     void Spawn(int _bee_small, int _bee_big);
