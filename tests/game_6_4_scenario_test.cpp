@@ -16,6 +16,7 @@
 #include "bear_screen_fixture.h"
 #include "effects/sprite_obj_animation.h"
 #include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/sprite_renderer.h"
@@ -26,6 +27,7 @@
 #include "input/touch_item_control.h"
 #include "pieces/g31_rabbit.h"
 #include "scene/idle_help.h"
+#include "sound/sound_manager.h"
 
 namespace {
 
@@ -205,6 +207,7 @@ TEST_F(Game64Test, WateringCountsOnlyFramesOverAFlowerAndGrowsItStageByStage) {
     Frames(19);
     EXPECT_TRUE(Hose().b_has_flower);
     EXPECT_TRUE(Hose().m_Animator->gameObject().ActiveSelf());
+    EXPECT_TRUE(SoundManager::insta->m_Sound_Loop_2->IsPlaying());
     const int watered = f.i_WaterCounter;
     EXPECT_GE(watered, 17);
     EXPECT_TRUE(f.m_Flowers[1]->gameObject().ActiveSelf());
@@ -212,6 +215,7 @@ TEST_F(Game64Test, WateringCountsOnlyFramesOverAFlowerAndGrowsItStageByStage) {
     MoveHoseOver({-5.5f, -4.6f, 0});
     EXPECT_FALSE(Hose().b_has_flower);
     EXPECT_FALSE(Hose().m_Animator->gameObject().ActiveSelf());
+    EXPECT_FALSE(SoundManager::insta->m_Sound_Loop_2->IsPlaying());
     Frames(20);
     EXPECT_EQ(f.i_WaterCounter, watered);
     MoveHoseOver(Over(f));
@@ -240,6 +244,11 @@ TEST_F(Game64Test, AHoseStillHeldAfterTheLastBloomIsTakenAwayAndTheBearCheersTwo
     const double bloom = world.time().time;
     EXPECT_EQ(m->m_JobCounter, 27);
     EXPECT_TRUE(m->m_Bear->gameObject().ActiveSelf());
+    // The water stops and the bear's steps are heard while it walks in.
+    Seconds(0.3);
+    const engine::AudioSource* loop = SoundManager::insta->m_Sound_Loop;
+    ASSERT_TRUE(loop->IsPlaying());
+    EXPECT_EQ(loop->Clip()->Name(), "steps");
     // The finger stays down: after a second the hose leaves the hand and flies home.
     ASSERT_TRUE(Until([&] { return sm->m_itemController->_fol_Item != &Hose(); }, 1.5));
     EXPECT_NEAR(world.time().time - bloom, 1.0, 0.05);

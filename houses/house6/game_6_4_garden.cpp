@@ -264,7 +264,7 @@ void G64_Shlang::StreamOff() {
         m_Animator->StopAnimation();
         m_Animator->gameObject().SetActive(false);
     }
-    if (b_has_flower && SoundManager::insta) SoundManager::insta->StopSoundLoop();
+    if (b_has_flower && SoundManager::insta) SoundManager::insta->StopSoundLoop_2();
     b_has_flower = false;
 }
 
@@ -314,7 +314,8 @@ void G64_Shlang::LateUpdate() {
             m_Animator->gameObject().SetActive(true);
             m_Animator->PlayAnimation();
         }
-        if (a_Work_Sound && SoundManager::insta) SoundManager::insta->PlaySoundLoop(a_Work_Sound, this);
+        // The second loop: the bear's steps start on the first while the last flower is still being watered.
+        if (a_Work_Sound && SoundManager::insta) SoundManager::insta->PlaySoundLoop_2(a_Work_Sound, this);
     }
     b_has_flower = true;
     m_Flower->Touched();
