@@ -7,6 +7,7 @@
 
 #include <sstream>
 #include <string>
+#include <variant>
 
 #include "effects/move_point_to_point.h"
 #include "effects/time_scale.h"
@@ -135,6 +136,12 @@ TEST_F(Game51Test, SheChewsOnePortionAtATimeAndNothingCanBeTakenMeanwhile) {
     ASSERT_TRUE(Until([&] { return m->m_JobCounter == 1; }, 3));
     EXPECT_FALSE(Controller().b_Block);
     EXPECT_EQ(CowState(), "idleHappy");
+    const auto loops = trace.OfKind("loop");
+    ASSERT_FALSE(loops.empty());
+    EXPECT_EQ(loops.back().Str("clip"), "munch");
+    const TraceValue* on = loops.back().Get("on");
+    ASSERT_NE(on, nullptr);
+    EXPECT_FALSE(std::get<bool>(*on)) << "the crunching stops with the chewing";
     Feed();
     Feed();
     EXPECT_EQ(m->m_JobCounter, 3);

@@ -57,6 +57,8 @@ void G51_Cow::Trigger(const char* name) {
 }
 
 void G51_Cow::Init_AtStart() {
+    // A chewing cut short by leaving the screen must not leave its crunching behind.
+    if (IsRoutineRunning("IDelayedEat") && SoundManager::insta) SoundManager::insta->StopSoundLoop_2();
     StopAllRoutines();
     if (m_Mover) m_Mover->Stop();
     if (m_Animator) {
@@ -94,7 +96,8 @@ void G51_Cow::CloseMouth() {
 }
 
 void G51_Cow::Eating() {
-    if (SoundManager::insta) SoundManager::insta->PlaySound(a_Cow_Eat_Seno_sound, this);
+    // The crunching goes on for as long as she chews (the clip is shorter than the chewing).
+    if (SoundManager::insta) SoundManager::insta->PlaySoundLoop_2(a_Cow_Eat_Seno_sound, this);
     StartRoutine("IDelayedEat");
 }
 
@@ -115,6 +118,7 @@ engine::Routine G51_Cow::IDelayedEat() {
     BlockController(true);
     Trigger("_eat");
     co_await engine::WaitSeconds(kEatTime);
+    if (SoundManager::insta) SoundManager::insta->StopSoundLoop_2();
     Trigger("_idleHappy");
     if (Game_Manager* gm = Current()) gm->JobComplite();
     BlockController(false);

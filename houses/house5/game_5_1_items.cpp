@@ -8,6 +8,7 @@
 #include "input/touch_item_control.h"
 #include "scene/game_manager.h"
 #include "scene/scene_manager.h"
+#include "sound/sound_manager.h"
 
 namespace {
 
@@ -133,11 +134,19 @@ engine::Routine G51_Bidon::IDoyka() {
     const engine::Vec3 base = m_Milk ? m_Milk->LocalPosition() : engine::Vec3{};
     const engine::Vec3 from{base.x, m_Milk_Y.x, base.z};
     const engine::Vec3 to{base.x, m_Milk_Y.y, base.z};
+    G51_Cow* cow = m_Vimya ? m_Vimya->m_Cow : nullptr;
     float t = 0;
+    float squirt = 0;
     while (t < 1) {
         if (m_Milk) m_Milk->SetLocalPosition(engine::Vec3::Lerp(from, to, t));
         co_await engine::NextFrame();
         t += Find::dt * 0.5f;
+        // A squirt of milk every so often while the pail fills.
+        squirt += Find::dt;
+        if (squirt >= kSquirtEvery && t < 0.95f) {
+            squirt = 0;
+            if (cow && SoundManager::insta) SoundManager::insta->PlaySound(cow->a_Cow_Doika_sound, this);
+        }
     }
     if (m_Milk_PS) m_Milk_PS->Stop();
     if (m_Milk) m_Milk->SetLocalPosition(to);

@@ -44,6 +44,8 @@ public:
     engine::ParticleEmitter* m_Milk_PS = nullptr;
 
     static constexpr float kToUdderSpeed = 0.25f;
+    // Seconds between the squirts heard while it fills.
+    static constexpr float kSquirtEvery = 0.42f;
 
     static void RegisterMethods(engine::MethodBuilder<G51_Bidon>& m);
 
