@@ -119,6 +119,22 @@ TEST_F(Game32Test, APartThatMissesFliesBackAndTheHouseThenBringsSnowAndTheShovel
     EXPECT_EQ(trace.OfKind("hint").back().Str("finger"), "Slide");
 }
 
+TEST_F(Game32Test, AnIdleChildIsShownThePartsDragAndTheShovelsHandStaysUntilItIsTaken) {
+    Enter();
+    ASSERT_NE(ReadyPart(), nullptr);
+    EXPECT_EQ(Count("idle_help"), 0);
+    Seconds(8);
+    ASSERT_EQ(Count("idle_help"), 1);
+    EXPECT_EQ(trace.OfKind("idle_help")[0].Str("gesture"), "drag");
+    PlaceAllParts();
+    // The shovel comes with its own hand, which keeps showing the drag until the child acts.
+    ASSERT_TRUE(ShovelReady());
+    const int hints = Count("hint"), done = Count("hint_done");
+    Seconds(8);
+    EXPECT_GE(hints, 2);
+    EXPECT_EQ(Count("hint_done"), done);
+}
+
 TEST_F(Game32Test, TheShovelDigsOnlyOverTheRoofTopLayerFirstAndGoesHomeWhenItIsClear) {
     Enter();
     PlaceAllParts();

@@ -107,6 +107,10 @@ TEST_F(Game33Test, ACarrotLetGoBesideTheBasketIsPlantedAgainAndOneOverItGoesIn) 
     EXPECT_EQ(Sounds("basket_drop"), 1);
     EXPECT_EQ(Sounds("s_Magic_1"), 1);
     EXPECT_EQ(Count("hint"), 1);  // the hand was for the first carrot only
+    // A child who waits is shown the drag again.
+    Seconds(8.5);
+    ASSERT_GE(Count("idle_help"), 1);
+    EXPECT_EQ(trace.OfKind("idle_help").back().Str("gesture"), "drag");
 }
 
 TEST_F(Game33Test, TenCarrotsBringThePawTheRabbitAndTheCelebration) {
