@@ -7,6 +7,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/render/sprite_renderer.h"
 #include "houses/house2/game_2_1_fish.h"
 #include "input/find.h"
 #include "scene/game_manager.h"
@@ -112,13 +113,18 @@ engine::Routine G21_Pinguin::ICatch() {
     engine::Transform& hook = m_Fishing_Hook->transform();
     fish.SetParent(&hook, true);
     const engine::Vec3 from = fish.Position();
+    // Caught by the mouth, it hangs head up (its picture faces left unless flipped) and wriggles.
+    const float hang = m_Fish->m_render && m_Fish->m_render->flipX ? 90.0f : -90.0f;
+    const float turn0 = fish.LocalEulerZ();
     float t = 0;
     while (t < 1) {
         fish.SetPosition(engine::Vec3::Lerp(from, hook.Position() + m_Fishing_Hook->m_Offset, t));
+        fish.SetLocalEulerZ(turn0 + engine::mathf::DeltaAngle(turn0, hang) * t);
         co_await engine::NextFrame();
         t += Find::dt / 0.1f;
     }
     fish.SetPosition(hook.Position() + m_Fishing_Hook->m_Offset);
+    fish.SetLocalEulerZ(hang);
 
     if (SoundManager::insta && a_Rod_Off) SoundManager::insta->PlaySound(a_Rod_Off, this);
     if (m_Animator) m_Animator->SetTrigger("_catchUp");
@@ -126,6 +132,7 @@ engine::Routine G21_Pinguin::ICatch() {
     t = 0;
     while (t < 1) {
         SetLine(engine::mathf::Lerp(up0, v_Fishing_Rod_Scale.y, t));
+        fish.SetLocalEulerZ(hang + 14 * std::sin(t * 4 * engine::mathf::kPi));
         co_await engine::NextFrame();
         t += f_FishRod_UpDown_time > 0 ? Find::dt / f_FishRod_UpDown_time : 1.0f;
     }
@@ -167,6 +174,8 @@ engine::Routine G21_Pinguin::IFishGotoIce() {
     fish.SetLocalPosition(end);
     fish.SetLocalEulerZ(rot0 + spin);
     m_Fish = nullptr;
+    // Each catch is a success like any job done: a burst of stars where it lands.
+    if (Scene_Manager::insta) Scene_Manager::insta->ItemPlaced(fish.Position() + engine::Vec3{0, 0, -0.5f}, ESound::s_Magic_1);
     if (Scene_Manager::insta && Scene_Manager::insta->m_current_manager)
         Scene_Manager::insta->m_current_manager->JobComplite();
     FishingEnable(true);

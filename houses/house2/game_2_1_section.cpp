@@ -207,7 +207,7 @@ engine::GameObject& BuildSection_Game_2_1(SectionBuild& b) {
     auto& hook = hookObj.AddComponent<G21_FishHookDetector>();
     hook.m_collider = &hookCol;
     hook.m_pinguin = &peng;
-    hook.m_Offset = {0, -0.38f, -0.01f};
+    hook.m_Offset = {0, -0.5f, -0.01f};
     peng.m_Fishing_Hook = &hook;
 
     // The thought bubble opens towards the hole, with an igloo in it.
