@@ -335,6 +335,7 @@ TEST_F(Game52Test, PicturesOfEveryPhase) {
     Shot("2_half");
     ASSERT_NO_FATAL_FAILURE(RunBot("m_Game_5_2_1", 30, [&] { return m->m_JobCounter >= 4; }));
     ASSERT_TRUE(ToolReady(m->m_Kelma));
+    Seconds(1.2);
     Shot("3_trowel");
     Rub(*m->m_Kelma, 0, 14);
     Shot("4_plastering");

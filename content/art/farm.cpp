@@ -252,11 +252,4 @@ const engine::Sprite& BarnDoorOpen(engine::Vec2 size) {
     });
 }
 
-const engine::Sprite& Splash() {
-    return Art::Compose("farm:splash", {0.3f, 0.3f}, {0.5f, 0.5f}, [](Canvas& c) {
-        c.Circle({0.15f, 0.15f}, 0.12f, Paint::Solid(kMilk));
-        c.Circle({0.1f, 0.2f}, 0.05f, Paint::Solid(Color::White()));
-    });
-}
-
 }  // namespace farm_art

@@ -43,7 +43,5 @@ const engine::Sprite& FenceGhost(engine::Vec2 size);
 const engine::Sprite& Barn(engine::Vec2 size);
 // The barn's door thrown open, drawn over the barn of the same size.
 const engine::Sprite& BarnDoorOpen(engine::Vec2 size);
-// A sparkle of milk splashing.
-const engine::Sprite& Splash();
 
 }  // namespace farm_art
