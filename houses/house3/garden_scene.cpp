@@ -6,6 +6,7 @@
 #include "content/art/paw.h"
 #include "engine/anim/particle_emitter.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/render/art.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/render/sprite_renderer.h"
 #include "pieces/g12_lapa.h"
@@ -30,6 +31,22 @@ GardenScenery BuildGardenScenery(SectionBuild& b, engine::GameObject& root, bool
     add("birch", garden_art::Birch(5.2f, winter), {b.HalfWidth() - 1.3f, g.groundTop - 0.2f, 17}, kBirch);
     add("meadow", garden_art::Meadow({w, hh + g.groundTop + 0.2f}, winter), {0, g.groundTop, 16}, kMeadow);
     add("fence", garden_art::Fence(w, winter), {0, g.groundTop - 0.35f, 15}, kFence);
+    // A few flowers along the fence in summer, little drifts in winter.
+    const float at[3] = {b.HalfWidth() * 0.08f, b.HalfWidth() * 0.5f, b.HalfWidth() - 0.9f};
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = "tuft_" + std::to_string(i);
+        const engine::Vec3 p{at[i], g.groundTop - 0.75f - 0.08f * static_cast<float>(i % 2), 14};
+        if (winter) {
+            add(n.c_str(),
+                engine::Art::Ellipse("garden:drift", {1.3f, 0.36f},
+                                     engine::Paint::Solid(engine::Color::White())
+                                         .WithOutline(engine::Color::Hex(0xC9D9E8), 0.03f)),
+                p, kFence + 1);
+        } else {
+            add(n.c_str(), engine::Art::Emoji(i % 2 ? "🌷" : "🌼", 0.5f), p, kFence + 1);
+            add((n + "_b").c_str(), engine::Art::Emoji("🌼", 0.42f), p + engine::Vec3{0.38f, -0.1f, 0}, kFence + 1);
+        }
+    }
     return g;
 }
 
