@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "effects/time_scale.h"
+#include "effects/move_point_to_point.h"
 #include "engine/anim/animator.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
@@ -80,6 +81,11 @@ void Game_2_3_manager::ItemFree() {
 void Game_2_3_manager::JobComplite() {
     Game_Manager::JobComplite();
     if (m_Panel) m_Panel->UnBlockItems(true);
+    // The penguin, once it has walked in, cheers each snowball and each part of its snowman.
+    if (m_Pinguin && m_Pinguin->i_state == 0 && m_Pinguin->gameObject().ActiveInHierarchy() &&
+        !m_Pinguin->m_Mover->IsMoving() && m_Pinguin->m_Animator && m_JobCounter > kDoorNext &&
+        m_JobCounter < kSnowmanDone)
+        m_Pinguin->m_Animator->SetTrigger("_happy");
     // A rope in its place stops pulsing.
     for (size_t i = 0; i < m_Ropes.size() && i < m_RopesScale.size(); ++i)
         if (m_Ropes[i] && m_RopesScale[i] && !m_Ropes[i]->m_Help_Obj.empty() && m_Ropes[i]->m_Help_Obj[0] &&
