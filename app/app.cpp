@@ -27,7 +27,7 @@
 #include "engine/platform/headless/headless_platform.h"
 #include "engine/platform/sdl/sdl_audio.h"
 #include "engine/platform/sdl/sdl_platform.h"
-#include "scene/game_trace.h"
+#include "base/game_trace.h"
 
 namespace app {
 namespace {

@@ -7,7 +7,7 @@
 #include "app/bots/bot.h"
 #include "app/driver.h"
 #include "engine/core/world.h"
-#include "scene/game_trace.h"
+#include "base/game_trace.h"
 #include "scene/scene_manager.h"
 
 namespace app {

@@ -23,7 +23,7 @@
 #include "engine/physics/physics_2d.h"
 #include "input/touch_item_control.h"
 #include "scene/game_scene.h"
-#include "scene/game_trace.h"
+#include "base/game_trace.h"
 #include "scene/scene_manager.h"
 #include "scene/ui_button_move.h"
 #include "scene/ui_manager.h"

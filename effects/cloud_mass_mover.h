@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "scene/game_obj_base.h"
+#include "base/game_obj_base.h"
 
 class Cloud_Mass_Mover : public GameObj_Base {
     ENGINE_CLASS(Cloud_Mass_Mover, GameObj_Base)

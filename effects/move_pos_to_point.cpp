@@ -7,7 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
-#include "input/find.h"
+#include "effects/find.h"
 
 engine::Routine MovePosToPoint::IPlay(bool _visible, engine::Vec3 _startPos, engine::Transform* _target,
                                       int _Coins, float _delay, ESound _soundStart) {

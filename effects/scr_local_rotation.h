@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/core/math.h"
-#include "scene/game_obj_base.h"
+#include "base/game_obj_base.h"
 
 class scr_Local_Rotation : public GameObj_Base {
     ENGINE_CLASS(scr_Local_Rotation, GameObj_Base)

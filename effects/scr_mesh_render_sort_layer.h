@@ -2,7 +2,7 @@
 // sorting layer at start-up.
 #pragma once
 
-#include "scene/game_obj_base.h"
+#include "base/game_obj_base.h"
 
 namespace engine {
 class Renderable;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "scene/game_obj_base.h"
+#include "base/game_obj_base.h"
 
 namespace engine {
 class SpriteRenderer;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/math.h"
-#include "scene/game_obj_base.h"
+#include "base/game_obj_base.h"
 
 class SinMove : public GameObj_Base {
     ENGINE_CLASS(SinMove, GameObj_Base)

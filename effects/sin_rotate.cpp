@@ -4,7 +4,7 @@
 
 #include "effects/effect_clock.h"
 #include "engine/core/world.h"
-#include "input/find.h"
+#include "effects/find.h"
 
 void SinRotate::RegisterMethods(engine::MethodBuilder<SinRotate>& m) {
     m.Method("Play", &SinRotate::Play);

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/core/math.h"
-#include "scene/game_obj_base.h"
+#include "base/game_obj_base.h"
 
 class SinRotate : public GameObj_Base {
     ENGINE_CLASS(SinRotate, GameObj_Base)

@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
-#include "input/find.h"
+#include "effects/find.h"
 
 // ------------------------------------------------------------ C_Animation
 

@@ -8,7 +8,7 @@
 
 #include "effects/c_timer.h"
 #include "engine/core/math.h"
-#include "scene/game_obj_base.h"
+#include "base/game_obj_base.h"
 
 namespace engine {
 class SpriteRenderer;

@@ -2,7 +2,7 @@
 
 #include "engine/core/component.h"
 #include "input/c_finger_prms.h"
-#include "scene/game_trace.h"
+#include "base/game_trace.h"
 #include "sound/sound_manager.h"
 
 const char* ToString(EFinger f) {

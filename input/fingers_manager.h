@@ -5,7 +5,7 @@
 #pragma once
 
 #include "input/c_finger_prms.h"
-#include "scene/game_obj_base.h"
+#include "base/game_obj_base.h"
 
 class C_Finger;
 class C_FingerSlide;

@@ -26,7 +26,7 @@
 #include "input/c_finger_prms.h"
 #include "input/c_gesture.h"
 #include "input/scr_target_marker.h"
-#include "scene/game_obj_base.h"
+#include "base/game_obj_base.h"
 #include "sound/sound_manager.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 // the place is filled.
 #pragma once
 
-#include "scene/game_obj_base.h"
+#include "base/game_obj_base.h"
 
 class scr_Target_Marker;
 class TimeScale;

@@ -8,7 +8,7 @@
 #include "engine/render/camera.h"
 #include "input/g_following_item.h"
 #include "scene/button_base.h"
-#include "scene/game_trace.h"
+#include "base/game_trace.h"
 
 void TouchItemControl::Init() {
     TouchReceiver::Init();

@@ -13,7 +13,7 @@
 
 #include "engine/core/math.h"
 #include "input/c_gesture.h"
-#include "scene/game_obj_base.h"
+#include "base/game_obj_base.h"
 
 class TouchReceiver : public GameObj_Base {
     ENGINE_CLASS(TouchReceiver, GameObj_Base)

@@ -35,7 +35,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
-#include "scene/game_obj_base.h"
+#include "base/game_obj_base.h"
 
 namespace engine {
 class Animator;

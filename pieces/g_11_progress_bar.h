@@ -5,7 +5,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
-#include "scene/game_obj_base.h"
+#include "base/game_obj_base.h"
 
 class SectionBuild;
 namespace engine {

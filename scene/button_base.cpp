@@ -4,7 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/box_collider_3d.h"
 #include "engine/physics/collider_2d.h"
-#include "scene/game_trace.h"
+#include "base/game_trace.h"
 #include "scene/scene_manager.h"
 #include "sound/sound_manager.h"
 

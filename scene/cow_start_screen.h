@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/math.h"
-#include "scene/game_obj_base.h"
+#include "base/game_obj_base.h"
 
 namespace engine {
 class Animator;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "scene/button_base.h"
-#include "scene/game_obj_base.h"
+#include "base/game_obj_base.h"
 #include "sound/sound_manager.h"
 
 class MovePointToPoint;

@@ -5,7 +5,7 @@
 #include "input/input_class.h"
 #include "input/touch_item_control.h"
 #include "scene/button_base.h"
-#include "scene/game_trace.h"
+#include "base/game_trace.h"
 #include "scene/idle_help.h"
 #include "scene/scene_manager.h"
 #include "scene/ui_button_move.h"

@@ -13,7 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/render/sprite_renderer.h"
-#include "input/find.h"
+#include "effects/find.h"
 #include "input/fingers_manager.h"
 #include "input/input_class.h"
 #include "input/input_raycast.h"

@@ -9,7 +9,7 @@
 #include "input/c_finger_slide.h"
 #include "input/fingers_manager.h"
 #include "scene/game_manager.h"
-#include "scene/game_trace.h"
+#include "base/game_trace.h"
 #include "scene/scene_manager.h"
 
 const char* ToString(IdleGesture::Kind k) {

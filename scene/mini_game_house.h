@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "scene/game_obj_base.h"
+#include "base/game_obj_base.h"
 
 class SinRotate;
 class SinRotateAccelerator;

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "scene/game_obj_base.h"
+#include "base/game_obj_base.h"
 #include "sound/sound_manager.h"
 
 class TimeScale;

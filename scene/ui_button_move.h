@@ -5,7 +5,7 @@
 
 #include "engine/core/curve.h"
 #include "engine/core/math.h"
-#include "scene/game_obj_base.h"
+#include "base/game_obj_base.h"
 #include "sound/sound_manager.h"
 
 class ButtonBase;

@@ -2,7 +2,7 @@
 // and back buttons and the progress-bar holder.
 #pragma once
 
-#include "scene/game_obj_base.h"
+#include "base/game_obj_base.h"
 
 class UI_Button_Move;
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "scene/game_trace.h"
+#include "base/game_trace.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "services/zarn_ads.h"
 
-#include "scene/game_trace.h"
+#include "base/game_trace.h"
 #include "services/zarn_support.h"
 
 bool ZarnAds::Init() {

@@ -9,7 +9,7 @@
 #include "app/driver.h"
 #include "app/game_link.h"
 #include "headless_fixture.h"
-#include "scene/game_trace.h"
+#include "base/game_trace.h"
 #include "scoped_bot.h"
 
 namespace {

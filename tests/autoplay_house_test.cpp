@@ -15,7 +15,7 @@
 #include "app/game_link.h"
 #include "headless_fixture.h"
 #include "scene/game_scene.h"
-#include "scene/game_trace.h"
+#include "base/game_trace.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "app/driver.h"
 #include "app/game_link.h"
 #include "headless_fixture.h"
-#include "scene/game_trace.h"
+#include "base/game_trace.h"
 #include "scene/global.h"
 #include "services/platform_extras.h"
 #include "services/zarn_ads.h"

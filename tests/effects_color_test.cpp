@@ -6,7 +6,7 @@
 #include "effects/sin_alpha_color.h"
 #include "effects/sin_color_blinker.h"
 #include "engine/render/sprite_renderer.h"
-#include "input/find.h"
+#include "effects/find.h"
 #include "tests/headless_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "effects/scr_local_rotation.h"
 #include "effects/sin_move.h"
 #include "effects/sin_rotate.h"
-#include "input/find.h"
+#include "effects/find.h"
 #include "tests/headless_fixture.h"
 
 namespace {

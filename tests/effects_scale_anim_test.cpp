@@ -5,7 +5,7 @@
 #include "effects/sprite_obj_animation.h"
 #include "effects/time_scale.h"
 #include "engine/render/sprite_renderer.h"
-#include "input/find.h"
+#include "effects/find.h"
 #include "tests/headless_fixture.h"
 
 namespace {

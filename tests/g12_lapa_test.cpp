@@ -18,7 +18,7 @@
 #include "houses/house1/game_1_2_manager.h"
 #include "input/g_following_item.h"
 #include "scene/game_scene.h"
-#include "scene/game_trace.h"
+#include "base/game_trace.h"
 #include "scene/scene_manager.h"
 
 namespace {

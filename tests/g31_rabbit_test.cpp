@@ -18,7 +18,7 @@
 #include "engine/render/art.h"
 #include "engine/render/sprite_renderer.h"
 #include "headless_fixture.h"
-#include "scene/game_trace.h"
+#include "base/game_trace.h"
 #include "scene/scene_manager.h"
 #include "scene/section_build.h"
 #include "scene/section_builders.h"

@@ -27,7 +27,7 @@
 #include "input/fingers_manager.h"
 #include "pieces/g12_lapa.h"
 #include "scene/game_scene.h"
-#include "scene/game_trace.h"
+#include "base/game_trace.h"
 #include "scene/scene_manager.h"
 #include "scene/ui_button_move.h"
 #include "scene/ui_manager.h"

@@ -23,7 +23,7 @@
 #include "input/fingers_manager.h"
 #include "scene/idle_help.h"
 #include "pieces/g_11_progress_bar.h"
-#include "scene/game_trace.h"
+#include "base/game_trace.h"
 #include "scene/scene_manager.h"
 #include "scene/ui_button_move.h"
 #include "scene/ui_manager.h"

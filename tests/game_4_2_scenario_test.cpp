@@ -29,7 +29,7 @@
 #include "pieces/g12_lapa.h"
 #include "pieces/g13_panel_right_side.h"
 #include "scene/game_scene.h"
-#include "scene/game_trace.h"
+#include "base/game_trace.h"
 #include "scene/scene_manager.h"
 #include "scene/ui_button_move.h"
 #include "scene/ui_manager.h"

@@ -14,7 +14,7 @@
 #include "app/game_link.h"
 #include "engine/core/world.h"
 #include "engine/platform/headless/headless_platform.h"
-#include "scene/game_trace.h"
+#include "base/game_trace.h"
 
 // How often the bot's run of `section` traced `kind`, and where the game went after it
 // (the section reached within five seconds). A failed run is a test failure and gives -1.

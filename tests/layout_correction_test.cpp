@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/render/camera.h"
-#include "input/find.h"
+#include "effects/find.h"
 #include "input/x_correction.h"
 #include "tests/headless_fixture.h"
 

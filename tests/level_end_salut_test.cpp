@@ -15,7 +15,7 @@
 #include "headless_fixture.h"
 #include "scene/game_level_end_salut.h"
 #include "scene/game_scene.h"
-#include "scene/game_trace.h"
+#include "base/game_trace.h"
 #include "scene/scene_manager.h"
 #include "services/zarn_ads.h"
 

@@ -16,7 +16,7 @@
 #include "headless_fixture.h"
 #include "input/g_following_item.h"
 #include "scene/game_manager.h"
-#include "scene/game_trace.h"
+#include "base/game_trace.h"
 #include "scene/scene_manager.h"
 #include "scene/ui_button_move.h"
 #include "scene/ui_manager.h"

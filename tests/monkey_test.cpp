@@ -13,7 +13,7 @@
 #include "app/game_link.h"
 #include "engine/core/component.h"
 #include "headless_fixture.h"
-#include "scene/game_trace.h"
+#include "base/game_trace.h"
 #include "scene/scene_manager.h"
 #include "scoped_bot.h"
 

@@ -6,7 +6,7 @@
 #include "headless_fixture.h"
 #include "scene/game_manager.h"
 #include "scene/game_scene.h"
-#include "scene/game_trace.h"
+#include "base/game_trace.h"
 #include "scene/placeholder_flow.h"
 #include "scene/scene_manager.h"
 #include "services/zarn_ads.h"

@@ -9,7 +9,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "headless_fixture.h"
-#include "scene/game_trace.h"
+#include "base/game_trace.h"
 #include "scene_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/layers.h"
-#include "houses/house1/game_1_3_house_item.h"
+#include "houses/common/house_item.h"
 #include "houses/house1/game_1_3_manager.h"
 #include "input/g_helper.h"
 #include "input/touch_item_control.h"

@@ -1,6 +1,6 @@
 #include "content/art/bear.h"
 
-#include "scene/section_build.h"
+#include "content/audio/sound_bank.h"
 
 namespace bear_art {
 namespace {
@@ -169,7 +169,7 @@ AnimalLook Look() {
     look.idleSad = &Sad();
     look.cheer = {&Cheer(), &Happy()};
     look.cheerHop = 0.3f;
-    look.steps = BankClip("bear_steps");
+    look.steps = SoundBank::Effect("bear_steps").get();
     look.thought = &engine::Art::Emoji("🏠", 1.2f);
     look.height = kHeight;
     return look;

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "content/audio/sound_synth.h"
-#include "sound/sound_manager.h"
+#include "base/sound_names.h"
 
 namespace synth {
 

@@ -12,7 +12,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/render/sprite_renderer.h"
-#include "houses/house1/game_1_3_house_item.h"
+#include "houses/common/house_item.h"
 #include "input/g_helper.h"
 #include "scene/game_manager.h"
 #include "scene/scene_manager.h"

@@ -5,7 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/layers.h"
 #include "engine/render/sprite_renderer.h"
-#include "houses/house1/game_1_3_house_item.h"
+#include "houses/common/house_item.h"
 #include "houses/house1/game_1_3_monkey.h"
 #include "input/g_following_item.h"
 #include "input/g_helper.h"

@@ -15,7 +15,7 @@
 #include "engine/render/sorting_layer.h"
 #include "engine/render/sprite_renderer.h"
 #include "houses/common/assembly_site.h"
-#include "houses/house1/game_1_3_house_item.h"
+#include "houses/common/house_item.h"
 #include "houses/house1/game_1_3_manager.h"
 #include "houses/house1/game_1_3_monkey.h"
 #include "input/x_correction.h"

@@ -1,4 +1,4 @@
-#include "houses/house1/game_1_3_house_item.h"
+#include "houses/common/house_item.h"
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"

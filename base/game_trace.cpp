@@ -1,4 +1,4 @@
-#include "scene/game_trace.h"
+#include "base/game_trace.h"
 
 #include <cerrno>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "input/find.h"
+#include "effects/find.h"
 
 #include "engine/core/world.h"
 
