@@ -155,10 +155,6 @@ void Game_6_1_manager::ItemTaken() {
     IdleProgress();
 }
 
-void Game_6_1_manager::ItemFree() {
-    // A release that did nothing counts as no progress: the hint comes back on the usual delay.
-}
-
 engine::Routine Game_6_1_manager::IDelayedBeesComplited() {
     co_await engine::WaitSeconds(1);
     if (m_Smoker && m_Smoker->m_enabled)

@@ -70,7 +70,6 @@ public:
     void Complite(std::string _string, bool _value) override;
     void ItemCounter(int _num) override;
     void ItemTaken() override;
-    void ItemFree() override;
     void StartHoney();
     // The gesture of the step the child is at, for the hint that comes back to a waiting child.
     bool StepHint(IdleGesture& out) override;

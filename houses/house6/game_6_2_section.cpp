@@ -143,7 +143,9 @@ engine::GameObject& BuildSection_Game_6_2(SectionBuild& b) {
         // The curl rises from the blade's mouth on the side the plane is going.
         GameObject& sh = b.Object(planeObj, side == 0 ? "m_Shavings_Right" : "m_Shavings_Left",
                                   {side == 0 ? -0.05f : 0.05f, 1.05f, -0.05f});
-        DrawArt(sh, woodshop_art::Shaving(), kShaving);
+        GameObject& curl = b.Object(sh, "curl");
+        curl.transform().SetLocalScale({1.5f, 1.5f, 1});
+        DrawArt(curl, woodshop_art::Shaving(), kShaving);
         auto& shaving = sh.AddComponent<G62_Shaving>();
         shaving.m_Offset = {0, -4.4f, 0};
         shaving.a_Fall = BankClip("shaving_fall");
