@@ -167,7 +167,6 @@ void SnowBalls(Site& w) {
         ball.v_ScaleEnd = {1, 1, 1};
         ball.f_Y_Down_Point = kGround + diameter * 0.5f;
         ball.m_X_Slide_Range = {-1.0f, 1.0f};
-        ball.m_need_cut_numbers = 220;
         ball.f_move_speed = 3;
         ball.f_Rotation_Speed = 8;
         ball.a_Work_Sound = SectionBuild::Sound("roll");
