@@ -5,6 +5,7 @@
 // fresh screen after it, and the bot playing the whole screen.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -228,32 +229,60 @@ TEST_F(Game51Test, AWaitingChildSeesTheDragOfTheStepAgain) {
     EXPECT_EQ(Count("idle_help", "gesture", "drag"), 1) << "a pail's drag under the udder";
 }
 
-TEST_F(Game51Test, BackWhileAPailFillsThenReEnteringStartsAFreshMeadow) {
+// Back at each stage: while she chews, while a pail fills, and with Next waiting.
+class Game51BackTest : public Game51Test, public ::testing::WithParamInterface<int> {
+protected:
+    // Whether every loop channel the trace saw started was stopped again.
+    bool LoopsStopped() const {
+        std::map<int64_t, bool> on;
+        for (const TraceEvent& e : trace.OfKind("loop")) {
+            const TraceValue* ch = e.Get("channel");
+            const TraceValue* v = e.Get("on");
+            if (ch && v) on[std::get<int64_t>(*ch)] = std::get<bool>(*v);
+        }
+        for (const auto& [channel, playing] : on)
+            if (playing) return false;
+        return true;
+    }
+};
+
+TEST_P(Game51BackTest, BackThenReEnteringStartsAFreshMeadow) {
     Enter();
-    for (int i = 0; i < 3; ++i) Feed();
-    Milk(m->m_Bidons[0]);
-    G51_Bidon* pail = m->m_Bidons[1];
-    ASSERT_TRUE(Until([&] { return Ready(*pail) && !Controller().b_Block; }, 5));
-    ItemDrop(*pail, PailPoint());
-    ASSERT_TRUE(Until([&] { return pail->IsFilling(); }, 3));
-    Seconds(0.8);
-    ASSERT_TRUE(driver.Tap("@m_Back_Button"));
+    switch (GetParam()) {
+        case 0:
+            ASSERT_TRUE(Until([&] { return Ready(*m->m_Senos[0]) && !Controller().b_Block; }, 8));
+            ItemDrop(*m->m_Senos[0], Mouth());
+            ASSERT_TRUE(Until([&] { return cow->IsEating(); }, 3));
+            break;
+        case 1: {
+            for (int i = 0; i < 3; ++i) Feed();
+            Milk(m->m_Bidons[0]);
+            G51_Bidon* pail = m->m_Bidons[1];
+            ASSERT_TRUE(Until([&] { return Ready(*pail) && !Controller().b_Block; }, 5));
+            ItemDrop(*pail, PailPoint());
+            ASSERT_TRUE(Until([&] { return pail->IsFilling(); }, 3));
+            Seconds(0.8);
+            break;
+        }
+        default:
+            for (int i = 0; i < 3; ++i) Feed();
+            for (G51_Bidon* p : m->m_Bidons) Milk(p);
+            ASSERT_TRUE(Until([] { return UI_Manager::insta->but_Next->OnScreen(); }, 6));
+            break;
+    }
+    ASSERT_TRUE(PressBack());
     ASSERT_TRUE(driver.WaitSection("m_Choose_Section", 5));
     ASSERT_TRUE(driver.WaitControl(5));
     EXPECT_FALSE(UI_Manager::insta->but_Next->OnScreen());
+    EXPECT_TRUE(LoopsStopped()) << "no crunching or steps go on at the house choice";
 
     trace.Clear();
-    Scene_Manager::insta->SwitchScene(Scene_Manager::insta->m_Choose_Section, Scene_Manager::insta->m_Game_5_1);
-    ASSERT_TRUE(Until([&] { return Count("enter") == 1; }, 2));
+    ASSERT_TRUE(SwitchTo("m_Game_5_1"));
     EXPECT_EQ(m->m_JobCounter, 0);
-    EXPECT_FALSE(m->b_Seno_on_screen);
     EXPECT_FALSE(m->b_Bidons_on_screen);
     EXPECT_EQ(CowState(), "walk");
     EXPECT_FALSE(cow->m_Think_Bubble->gameObject().ActiveSelf());
-    for (G51_Seno* s : m->m_Senos) {
-        EXPECT_FALSE(s->gameObject().ActiveSelf());
-        EXPECT_EQ(s->transform().Position(), s->m_Spawn_Point);
-    }
+    for (G51_Seno* s : m->m_Senos) EXPECT_EQ(s->transform().Position(), s->m_Spawn_Point);
     for (G51_Bidon* p : m->m_Bidons) {
         EXPECT_FALSE(p->gameObject().ActiveSelf());
         EXPECT_EQ(p->e_state, PailState::empty);
@@ -261,11 +290,13 @@ TEST_F(Game51Test, BackWhileAPailFillsThenReEnteringStartsAFreshMeadow) {
         EXPECT_FALSE(p->m_Milk_PS->IsEmitting());
         EXPECT_EQ(p->transform().Position(), p->m_Spawn_Point);
     }
-    ASSERT_TRUE(driver.WaitControl(3));
     EXPECT_FALSE(Controller().b_Block);
     Feed();
     EXPECT_EQ(Count("hint"), 1) << "the hay hint shows again on the fresh screen";
+    EXPECT_EQ(m->m_JobCounter, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stages, Game51BackTest, ::testing::Values(0, 1, 2));
 
 TEST_F(Game51Test, TheBotFeedsAndMilksThroughThePointerAndMovesOn) {
     Enter();

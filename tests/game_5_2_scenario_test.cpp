@@ -277,12 +277,31 @@ TEST_F(Game52Test, EachToolLeavesWhenItsJobIsDoneEvenOnItsLastDropOfLoad) {
     EXPECT_LT(world.time().time - t0, 60);
 }
 
-TEST_F(Game52Test, BackWhilePlasteringThenReEnteringStartsAFreshWall) {
+// Back at each stage: two panels in, the trowel in the hand, the roller at work.
+class Game52BackTest : public Game52Test, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Game52BackTest, BackThenReEnteringStartsAFreshWall) {
     EnterWall();
-    PlaceAll();
-    G51_Kelma& k = *m->m_Kelma;
-    ASSERT_TRUE(ToolReady(&k));
-    Rub(k, 0, 8);
+    if (GetParam() == 0) {
+        ASSERT_TRUE(PanelReady());
+        for (int i = 0; i < 2; ++i) {
+            G_Following_Item* piece = m->m_Panel->m_Items.front();
+            ASSERT_TRUE(Until([&] { return app::ItemTakeable(*piece) && !m->m_Panel->Sliding(); }, 4));
+            ItemDrop(*piece, Place(*piece));
+            ASSERT_TRUE(Until([&] { return m->m_JobCounter == i + 1; }, 4));
+        }
+    } else {
+        PlaceAll();
+        G51_WallTool* tool = m->m_Kelma;
+        if (GetParam() == 2) {
+            ASSERT_NO_FATAL_FAILURE(RunBot("m_Game_5_2_1", 60, [&] { return m->m_JobCounter >= 5; }));
+            tool = m->m_Brush;
+        }
+        ASSERT_TRUE(ToolReady(tool));
+        Rub(*tool, 0, 8);
+        EXPECT_EQ(Controller()._fol_Item, tool);
+    }
+    // One finger: it lets go of the tool (which starts back to its bucket) to press Back.
     driver.Up();
     ASSERT_TRUE(PressBack());
     ASSERT_TRUE(driver.WaitSection("m_Choose_Section", 5));
@@ -305,6 +324,8 @@ TEST_F(Game52Test, BackWhilePlasteringThenReEnteringStartsAFreshWall) {
     PlaceAll();
     EXPECT_EQ(m->m_JobCounter, 4);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stages, Game52BackTest, ::testing::Values(0, 1, 2));
 
 TEST_F(Game52Test, TheBotsStartTheWorkAndMendThePlasterAndPaintTheWall) {
     auto* intro = Enter<Game_5_2_manager>("m_Game_5_2_0");

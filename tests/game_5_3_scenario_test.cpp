@@ -149,13 +149,26 @@ TEST_F(Game53Test, TheFencePieceGoesInTheGapThenTheCowWalksHomeAndTheHouseIsCele
     ASSERT_TRUE(driver.WaitSection("m_Choose_Section", m->time_finish + m->time_back + 1));
 }
 
-TEST_F(Game53Test, BackHalfwayThenReEnteringStartsAFreshYard) {
+// Back at each stage: churns half in, the fence piece waiting, the cow on her way home.
+class Game53BackTest : public Game53Test, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Game53BackTest, BackThenReEnteringStartsAFreshYard) {
     Enter();
     ASSERT_TRUE(CrateReady());
-    for (int i = 0; i < 3; ++i) PutIn(m->m_Bidons[static_cast<size_t>(i)]);
+    if (GetParam() == 0) {
+        for (int i = 0; i < 3; ++i) PutIn(m->m_Bidons[static_cast<size_t>(i)]);
+    } else {
+        for (G53_Bidon* c : m->m_Bidons) PutIn(c);
+        ASSERT_TRUE(Until([&] { return app::ItemTakeable(*m->m_Zabor); }, 6));
+        if (GetParam() == 2) {
+            ItemDrop(*m->m_Zabor, m->m_Zabor_Mark->Position());
+            ASSERT_TRUE(Until([&] { return CowState() == "walk"; }, 4));
+        }
+    }
     ASSERT_TRUE(PressBack());
     ASSERT_TRUE(driver.WaitSection("m_Choose_Section", 5));
     ASSERT_TRUE(driver.WaitControl(5));
+    EXPECT_EQ(Count("salut"), 0) << "a house left before the cow is home is not celebrated";
     trace.Clear();
     ASSERT_TRUE(SwitchTo("m_Game_5_3"));
     EXPECT_EQ(m->m_JobCounter, 0);
@@ -163,6 +176,7 @@ TEST_F(Game53Test, BackHalfwayThenReEnteringStartsAFreshYard) {
     EXPECT_FALSE(m->m_Zabor->gameObject().ActiveSelf());
     EXPECT_TRUE(m->m_Cow->gameObject().ActiveSelf());
     EXPECT_EQ(m->m_Cow->transform().Position(), m->m_Cow->m_Mover->m_Point1->Position());
+    EXPECT_EQ(CowState(), "idleHappy");
     EXPECT_FALSE(m->m_Open_Door->ActiveSelf());
     for (G53_Bidon* c : m->m_Bidons) {
         EXPECT_EQ(c->transform().Parent(), c->m_parent);
@@ -173,6 +187,8 @@ TEST_F(Game53Test, BackHalfwayThenReEnteringStartsAFreshYard) {
     PutIn(m->m_Bidons[4]);
     EXPECT_EQ(m->m_JobCounter, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stages, Game53BackTest, ::testing::Values(0, 1, 2));
 
 TEST_F(Game53Test, TheBotFillsTheCrateSetsTheFenceAndTheHouseIsBuilt) {
     Enter();
