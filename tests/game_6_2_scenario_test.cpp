@@ -18,7 +18,9 @@
 #include "houses/house6/game_6_2_manager.h"
 #include "houses/house6/game_6_2_plane.h"
 #include "input/c_finger.h"
+#include "input/c_finger_slide.h"
 #include "input/fingers_manager.h"
+#include "scene/idle_help.h"
 #include "input/input_class.h"
 #include "input/touch_item_control.h"
 #include "mini_game_fixture.h"
@@ -263,6 +265,28 @@ TEST_F(Game62Test, StrokeEndsByItselfFromNinetyFivePercent) {
     ASSERT_TRUE(Until([this] { return plane->i_current_line == 1; }, 1));
     EXPECT_LE(world.time().time - t0, 0.1 + 1.5 / 60);
     driver.Up();
+}
+
+// A child who waits is shown the step again: a tap on a beetle that can be
+// caught, then the push of the plane along its stroke.
+TEST_F(Game62Test, HintOfTheStepComesBackAfterIdling) {
+    Enter();
+    Start();
+    ASSERT_TRUE(Until([this] { return !Catchable().empty(); }, 4));
+    IdleGesture g;
+    ASSERT_TRUE(m->StepHint(g));
+    EXPECT_EQ(g.kind, IdleGesture::Kind::Tap);
+    Fingers_Manager& fingers = *Fingers_Manager::insta;
+    fingers.HideFingers();
+    Seconds(Idle_Help::kIdleSeconds + 1);
+    EXPECT_TRUE(fingers.m_Finger_Touch->gameObject().ActiveSelf());
+    ASSERT_TRUE(PlaneOnLog());
+    ASSERT_TRUE(m->StepHint(g));
+    EXPECT_EQ(g.kind, IdleGesture::Kind::Drag);
+    EXPECT_GT(g.b.x, g.a.x) << "along the first stroke, left to right";
+    fingers.HideFingers();
+    Seconds(Idle_Help::kIdleSeconds + 2);
+    EXPECT_TRUE(fingers.m_Finger_Slide->gameObject().ActiveSelf());
 }
 
 // Back before the start, among the insects and while planing: the house
