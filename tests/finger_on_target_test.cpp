@@ -72,6 +72,27 @@ TEST_P(FingerOnTargetTest, TheFingerOnAnOutlinePlacesThePart) {
     }
 }
 
+// Every line the child must cut lies on the screen when its turn comes, at every screen shape.
+TEST_P(FingerOnTargetTest, EveryCutLineIsOnTheScreenWhenItsTurnComes) {
+    auto* m = Enter<Game_1_2_manager>("m_Game_1_2");
+    ASSERT_NE(m, nullptr);
+    const int all = static_cast<int>(m->m_Lines_Leaf.size() + m->m_Lines_Timbers.size());
+    for (int job = 0; job < all; ++job) {
+        G12_Axe* tool = nullptr;
+        ASSERT_TRUE(Until(
+            [&] {
+                tool = dynamic_cast<G12_Axe*>(m->m_Lapa->GetCurrentItem());
+                return tool && app::CanTakeNow(*tool) && tool->e_State == G12_Axe::EState::none;
+            },
+            12));
+        G12_Line& line = *m->CurrentLine();
+        for (engine::Transform* end : {line.m_Point_0, line.m_Point_2})
+            EXPECT_TRUE(OnScreen(end->Position())) << line.gameObject().name << " at " << GetParam().first;
+        ItemDrop(*tool, line.transform().Position(), tool->m_Cut_Point->Position(), 0.5);
+        ASSERT_TRUE(Until([&] { return m->m_JobCounter == job + 1; }, 4));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, FingerOnTargetTest,
                          ::testing::Values(std::pair{1280, 720}, std::pair{1024, 768},
                                            std::pair{2400, 1080}));

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -62,11 +61,16 @@ int RankOf(const std::string& folder) {
 std::vector<std::string> Includes(const fs::path& file) {
     std::ifstream in(file);
     std::vector<std::string> out;
-    static const std::regex inc(R"re(^\s*#\s*include\s+"([^"]+)")re");
     std::string line;
-    std::smatch m;
-    while (std::getline(in, line))
-        if (std::regex_search(line, m, inc)) out.push_back(m[1]);
+    while (std::getline(in, line)) {
+        size_t i = line.find_first_not_of(" \t");
+        if (i == std::string::npos || line[i] != '#') continue;
+        i = line.find_first_not_of(" \t", i + 1);
+        if (i == std::string::npos || line.compare(i, 7, "include") != 0) continue;
+        const size_t open = line.find('"', i + 7);
+        const size_t close = open == std::string::npos ? open : line.find('"', open + 1);
+        if (close != std::string::npos) out.push_back(line.substr(open + 1, close - open - 1));
+    }
     return out;
 }
 

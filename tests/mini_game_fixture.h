@@ -80,6 +80,13 @@ protected:
     }
     engine::Vec2 ScreenOf(engine::Vec3 w) { return app::ToScreen(driver, w).value_or(engine::Vec2{}); }
     engine::Vec2 ScreenOf(const engine::GameObject& o) { return ScreenOf(o.transform().Position()); }
+    // Whether a world point lies on the screen, at least `margin` pixels inside its edges.
+    bool OnScreen(engine::Vec3 w, float margin = 20) {
+        const auto s = app::ToScreen(driver, w);
+        const float sw = static_cast<float>(world.services().ScreenWidth());
+        const float sh = static_cast<float>(world.services().ScreenHeight());
+        return s && s->x >= margin && s->x <= sw - margin && s->y >= margin && s->y <= sh - margin;
+    }
     // Drags the item as a finger would and lifts the finger right on `at`.
     void FingerDrop(const G_Following_Item& item, engine::Vec3 at, double seconds = 0.45) {
         EXPECT_TRUE(app::DragItemTo(driver, item, at, seconds));

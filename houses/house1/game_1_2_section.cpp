@@ -26,6 +26,7 @@
 #include "houses/house1/game_1_2_manager.h"
 #include "houses/house1/game_1_2_tools.h"
 #include "input/scr_target_marker.h"
+#include "input/x_correction.h"
 #include "pieces/g12_lapa.h"
 #include "scene/scene_manager.h"
 #include "scene/section_build.h"
@@ -190,12 +191,14 @@ void Bamboo(SectionBuild& b, GameObject& map, Game_1_2_manager& m) {
         bool fallsLeft;
     };
     const BambooStand bamboo[4] = {
-        {-6.4f, -3.2f, true}, {-5.2f, -3.45f, false}, {-0.5f, -3.3f, false}, {3.5f, -3.55f, false}};
+        {-6.1f, -3.2f, true}, {-4.9f, -3.45f, false}, {-0.5f, -3.3f, false}, {3.5f, -3.55f, false}};
     const float stumpH = 0.55f;
     for (int i = 0; i < 4; ++i) {
         const BambooStand& s = bamboo[i];
         const std::string n = std::to_string(i);
         GameObject& stand = b.Object(map, "bamboo_" + n, {s.x, s.foot, 8 - 0.1f * static_cast<float>(i)});
+        // On a narrower screen the stands close in, so the outer ones stay in view under the zoom.
+        stand.AddComponent<xCorrection>();
         b.Art(stand, "stump", jungle_art::BambooStump(stumpH), {}, kBamboo + i);
         GameObject& topObj =
             b.Art(stand, "m_Timber_" + n, jungle_art::Bamboo(2.6f + 0.2f * static_cast<float>(i % 2)),
