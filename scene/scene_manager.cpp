@@ -9,7 +9,7 @@
 #include "input/input_class.h"
 #include "input/touch_item_control.h"
 #include "input/x_correction.h"
-#include "pieces/g13_panel_right_side.h"
+#include "scene/g13_panel_right_side.h"
 #include "scene/button_base.h"
 #include "scene/fade_script.h"
 #include "scene/game_level_end_salut.h"

@@ -35,9 +35,6 @@ const std::set<std::string> kKnownUpward = {
     // The drag controller and the tap ray press the scene's buttons.
     "input/touch_item_control.cpp -> scene/button_base.h",
     "input/input_raycast.cpp -> scene/button_base.h",
-    // The scene manager builds and hides the shared side panel.
-    "scene/scene_manager.cpp -> pieces/g13_panel_right_side.h",
-    "scene/game_scene.cpp -> pieces/g13_panel_right_side.h",
     // The bear's art takes the animal character's look.
     "content/art/bear.h -> pieces/g31_rabbit.h",
 };

@@ -1,4 +1,4 @@
-#include "pieces/g13_panel_right_side.h"
+#include "scene/g13_panel_right_side.h"
 
 #include <algorithm>
 
