@@ -244,6 +244,8 @@ TEST_F(Game63Test, TheSawCutsEachMarkedPieceOnceAndADropBesideItFliesBack) {
     EXPECT_FALSE(m->m_Saw->b_mayTaken);
     ASSERT_TRUE(Until([&] { return Panel().m_Items == m->m_Items_Windows; }, 6));
     for (G52_WoodPiece* piece : m->m_CutPieces) EXPECT_FALSE(piece->gameObject().ActiveSelf());
+    // Each piece thuds on the grass.
+    EXPECT_EQ(Sounds("timber_fall"), 2);
 }
 
 TEST_F(Game63Test, ASecondWindowOrDoorReplacesTheFirstWithoutAnotherNextCue) {

@@ -176,6 +176,7 @@ engine::GameObject& BuildSection_Game_6_3(SectionBuild& b) {
         piece.m_Offset = {0, -4.3f, 0};
         piece.f_FallTime = 0.7f;
         piece.f_FallSpin = c.fromBottom ? -25.0f : 35.0f;
+        piece.a_Fall_sound = BankClip("timber_fall");
         // The path, corner to corner in short legs: a leg takes f_cutting_Speed x its length squared.
         const Vec2 lo{-c.box.Size().x * 0.5f, -c.box.Size().y * 0.5f}, hi{-lo.x, -lo.y};
         std::vector<Vec2> corners =
