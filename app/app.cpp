@@ -28,6 +28,8 @@
 #include "engine/platform/sdl/sdl_audio.h"
 #include "engine/platform/sdl/sdl_platform.h"
 #include "base/game_trace.h"
+#include "services/service_settings.h"
+#include "services/zarn_ads.h"
 
 namespace app {
 namespace {
@@ -191,7 +193,10 @@ int RunWindow(const Options& o, std::ostream& err) {
     engine::SdlAudioOutput audio;
     // Muted, the sound device is not even opened; the mixer still keeps time.
     if (!o.mute && audio.Open()) audio.Attach(engine::AudioSystem::Of(world));
-    window.onPause = [&audio](bool paused) { audio.SetPaused(paused); };
+    window.onPause = [&audio](bool paused) {
+        audio.SetPaused(paused);
+        if (IZarnAds* ads = ZarnAds::getInstance()) ads->ApplicationPause(paused);
+    };
     // A child at the window gets a new game each time unless a seed is asked for.
     const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
     world.random().Seed(o.seed.value_or(static_cast<uint64_t>(now)));
@@ -231,6 +236,7 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
 int Main(int argc, char** argv) {
     // Mesa keeps a shader cache in the home folder; the game writes nothing it was not asked to.
     ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+    ServiceSettings::LoadAtStartUp();
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
     return Run(args, std::cin, std::cout, std::cerr);

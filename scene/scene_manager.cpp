@@ -144,7 +144,7 @@ void Scene_Manager::Start() {
     if (!ZarnAds::Init())
         OnZarnAdsStart();
     else
-        ZarnAds::Starting([this] { OnZarnAdsStart(); });
+        ZarnAds::getInstance()->Starting([this] { OnZarnAdsStart(); });
 }
 
 void Scene_Manager::InitAllSceneManagers() {
@@ -167,7 +167,8 @@ void Scene_Manager::InitAllSceneManagers() {
 }
 
 void Scene_Manager::OnZarnAdsStart() {
-    ZarnAds::BannerSetBackground(ZarnSupport::BannerShow());
+    const bool shown = ZarnSupport::BannerShow();
+    if (IZarnAds* ads = ZarnAds::getInstance()) ads->BannerSetBackground(shown);
 }
 
 void Scene_Manager::SwitchScene(engine::GameObject* _old, engine::GameObject* _new) {

@@ -1,12 +1,16 @@
 #include "services/platform_extras.h"
 
-#include <array>
 #include <cstdio>
 #include <string_view>
 
+#include "base/game_trace.h"
+#include "engine/bridge/jni_bridge.h"
+#include "engine/bridge/main_thread.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "base/game_trace.h"
+#include "services/device_language.h"
+#include "services/service_settings.h"
+#include "services/zarn_ads.h"
 
 namespace {
 
@@ -25,16 +29,6 @@ void OpenLink(const std::string& url) {
     if (engine::World* w = CurrentWorld()) w->services().OpenURL(url);
 }
 
-// The platform's language names in a fixed order; the index is the code the plug-in gets.
-int LanguageCode(std::string_view name) {
-    static constexpr std::array<std::string_view, 12> kNames{
-        "Unknown", "English", "Russian",  "German", "French",     "Spanish",
-        "Italian", "Chinese", "Japanese", "Korean", "Portuguese", "Ukrainian"};
-    for (size_t i = 0; i < kNames.size(); ++i)
-        if (kNames[i] == name) return static_cast<int>(i);
-    return 0;
-}
-
 }  // namespace
 
 std::string PercentEncode(const std::string& text) {
@@ -51,6 +45,16 @@ std::string PercentEncode(const std::string& text) {
         }
     }
     return out;
+}
+
+ExtrasLinks LinksNow(const ExtrasLinks& fallback) {
+    IZarnAds* ads = ZarnAds::getInstance();
+    if (!ads) return fallback;
+    ExtrasLinks l;
+    l.storeType = ads->GetStoreType() == StoreType::Huawei ? EStoreType::Huawei : EStoreType::Google;
+    l.googleAppId = ads->GetGoogleAppID();
+    l.huaweiAppId = ads->GetHuaweiAppID();
+    return l;
 }
 
 std::string ExtrasRateUrl(const ExtrasLinks& links) {
@@ -74,11 +78,15 @@ void ClientDummy::ShowRateDialog() {
 }
 
 std::string ClientDummy::GetUrlRate() {
-    return ExtrasRateUrl(links);
+    return ExtrasRateUrl(LinksNow(links));
 }
 
 std::string ClientDummy::GetUrlSite(const std::string& _urlYourSite) {
-    return ExtrasSiteUrl(_urlYourSite, AppId(links));
+    return ExtrasSiteUrl(_urlYourSite, AppId(LinksNow(links)));
+}
+
+std::string ClientAndroid::GetUrlSite(const std::string& _urlYourSite) {
+    return ExtrasSiteUrl(_urlYourSite, AppId(LinksNow({})));
 }
 
 std::string ClientDummy::GetUrlMoreGames(const std::string& _developerName) {
@@ -103,13 +111,31 @@ Platform& Platform::Instance() {
 }
 
 Platform::Platform() {
-    auto client = std::make_unique<ClientDummy>();
-    client->mi_onPlatform = this;
-    mi_client = std::move(client);
+    if (engine::World* w = CurrentWorld()) engine::MainThreadPump::Install(*w);
+    if (engine::jni::Available()) {
+        mi_client = ClientAndroid::Create(this);
+        if (!mi_client) engine::Log::Error("extras plug-in not available: rate, dialogs and quit use the stand-in");
+    }
+    if (!mi_client) {
+        auto client = std::make_unique<ClientDummy>();
+        client->mi_onPlatform = this;
+        mi_client = std::move(client);
+    }
 }
 
 void Platform::Reset() {
     Slot().reset();
+    engine::MainThread::Clear();
+}
+
+// One dialog at a time; one that never got its answer is given up after a while
+// instead of keeping every later dialog out for the rest of the run.
+bool Platform::DialogBusy() {
+    if (!mDel_onPopups) return false;
+    if (Clock::now() - m_popupsAsked < kDialogPatience) return true;
+    engine::Log::Warning("a dialog got no answer: it is given up");
+    mDel_onPopups = nullptr;
+    return false;
 }
 
 void Platform::ShowRate(dg_onRateDialog _onRateDialog) {
@@ -127,23 +153,26 @@ void Platform::ShowMoreGames(const std::string& _developerName) {
 
 void Platform::PopupsShow(dg_OnPopups _onPopups, const std::string& _title, const std::string& _mess,
                           const std::string& _butYes) {
-    if (mDel_onPopups) return;  // one dialog at a time
+    if (DialogBusy()) return;
     mDel_onPopups = std::move(_onPopups);
+    m_popupsAsked = Clock::now();
     mi_client->PopupsShow(_title, _mess, _butYes);
 }
 
 void Platform::PopupsShow(dg_OnPopups _onPopups, const std::string& _title, const std::string& _mess,
                           const std::string& _butYes, const std::string& _butNo) {
-    if (mDel_onPopups) return;
+    if (DialogBusy()) return;
     mDel_onPopups = std::move(_onPopups);
+    m_popupsAsked = Clock::now();
     mi_client->PopupsShow(_title, _mess, _butYes, _butNo);
 }
 
 void Platform::PopupsShow(dg_OnPopups _onPopups, const std::string& _title, const std::string& _mess,
                           const std::string& _butYes, const std::string& _butNo,
                           const std::string& _butLaiter) {
-    if (mDel_onPopups) return;
+    if (DialogBusy()) return;
     mDel_onPopups = std::move(_onPopups);
+    m_popupsAsked = Clock::now();
     mi_client->PopupsShow(_title, _mess, _butYes, _butNo, _butLaiter);
 }
 
@@ -153,13 +182,12 @@ void Platform::CheckPermissionCamera(dg_OnCheckPermissionCamera _onCheck) {
 }
 
 void Platform::AppTryQuit() {
-    engine::World* w = CurrentWorld();
-    const int language = LanguageCode(w ? w->services().DeviceLanguage() : std::string());
+    const int language = DeviceLanguageCode();
     try {
         mi_client->AppTryQuit(language);
     } catch (const std::exception& e) {
         // A question that cannot be asked counts as a yes.
-        engine::Log::Warning(std::string("quit question failed: ") + e.what());
+        engine::Log::Warning(std::string("quit question could not be asked: ") + e.what());
         OnAppTryQuit(EButtonResponse::_YES);
     }
 }
@@ -196,6 +224,8 @@ void Platform::OnAppTryQuit(EButtonResponse _eButtonResponse) {
 bool ZarnExtra::Init() {
     if (mi_zarnExtra) return false;
     mi_zarnExtra = std::make_unique<ZarnExtra>();
+    mi_zarnExtra->m_urlYourSite = ServiceSettings::Current().Get("extras.site");
+    mi_zarnExtra->m_developerName = ServiceSettings::Current().Get("extras.developer");
     mi_zarnExtra->mi_platform = &Platform::Instance();
     engine::Log::Warning("Create _ZarnExtra ...");
     return true;
@@ -214,6 +244,7 @@ void ZarnExtra::OnAppTryQuit(EButtonResponse _eButtonResponse) {
         engine::Log::Error("pressed the button Continue");
         return;
     }
+    if (IZarnAds* ads = ZarnAds::getInstance()) ads->AppQuit();
     GameTrace::Emit("quit");
     if (engine::World* w = CurrentWorld()) w->services().Quit();
 }

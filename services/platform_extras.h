@@ -3,12 +3,15 @@
 // requests and the quit confirmation.
 //
 // Layers: the facade ZarnExtra (one per run) -> Platform (holds the pending
-// callbacks, builds the links) -> a client. The only client here is the
-// desktop stand-in ClientDummy, which answers at once where an answer is
-// expected and otherwise does nothing. Links are opened through the world's
-// application services (headless runs only record them) and traced as "link".
+// callbacks, builds the links) -> a client: ClientAndroid speaks to the Java
+// plug-in over the engine's bridge and queues its answers onto the frame loop;
+// ClientDummy stands in where there is no plug-in (the desktop game) and
+// answers at once where an answer is expected. Links are opened through the
+// world's application services (headless runs only record them) and traced as
+// "link".
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -63,6 +66,9 @@ struct ExtrasLinks {
     std::string huaweiAppId;
 };
 
+// The store and ids of the advertising client when it exists, else `fallback`.
+ExtrasLinks LinksNow(const ExtrasLinks& fallback);
+
 // Builds the three links as the store expects them. The variable parts are
 // percent-encoded, so a name or id cannot add query keys or change the path.
 std::string ExtrasRateUrl(const ExtrasLinks& links);
@@ -104,8 +110,47 @@ public:
     void AppTryQuit(int _systemLanguage) override;
 };
 
+// Speaks the plug-in's Java wire; Create() gives nothing when there is no JVM
+// or the plug-in is missing from the application.
+class ClientAndroid : public IClient {
+public:
+    static std::unique_ptr<ClientAndroid> Create(IOnPlatform* _platform);
+    ~ClientAndroid() override;
+    IOnPlatform* mi_onPlatform = nullptr;
+
+    int GetRateValue() override;
+    void ShowRateDialog() override;
+    void SendRateDialogAnalitics() override;
+    std::string GetUrlRate() override { return ExtrasRateUrl(LinksNow({})); }
+    std::string GetUrlSite(const std::string& _urlYourSite) override;
+    std::string GetUrlMoreGames(const std::string& _developerName) override {
+        return ExtrasMoreGamesUrl(_developerName);
+    }
+    void ToastShow(int _showTime, const std::string& _message) override;
+    void PopupsShow(const std::string& _title, const std::string& _mess, const std::string& _butYes) override;
+    void PopupsShow(const std::string& _title, const std::string& _mess, const std::string& _butYes,
+                    const std::string& _butNo) override;
+    void PopupsShow(const std::string& _title, const std::string& _mess, const std::string& _butYes,
+                    const std::string& _butNo, const std::string& _butLaiter) override;
+    void CheckPermissionCamera() override;
+    void ShowRequestPermissionCamera() override;
+    void ShowRequestPermissionMicrophone() override;
+    // Throws when the question could not be asked.
+    void AppTryQuit(int _systemLanguage) override;
+
+    struct Impl;
+
+private:
+    ClientAndroid() = default;
+    std::unique_ptr<Impl> impl_;
+};
+
 class Platform : public IOnPlatform {
 public:
+    using Clock = std::chrono::steady_clock;
+    // A dialog that got no answer in this time no longer keeps others out.
+    static constexpr std::chrono::seconds kDialogPatience{30};
+
     static Platform& Instance();
     std::unique_ptr<IClient> mi_client;
     dg_onRateDialog mDel_onRateDialog;
@@ -134,6 +179,9 @@ public:
     void OnShowRequestPermissionMicrophone(EButtonResponse) override {}
     void OnAppTryQuit(EButtonResponse _eButtonResponse) override;
 
+    // When the pending dialog was asked (tests move it back in time).
+    Clock::time_point m_popupsAsked{};
+
     // The stand-in client, for the desktop and tests.
     ClientDummy* Dummy() const { return dynamic_cast<ClientDummy*>(mi_client.get()); }
 
@@ -143,6 +191,7 @@ public:
 private:
     Platform();
     static std::unique_ptr<Platform>& Slot();
+    bool DialogBusy();
 };
 
 class IZarnExtra {
@@ -164,8 +213,8 @@ class ZarnExtra : public IZarnExtra {
 public:
     Platform* mi_platform = nullptr;
     // Template data: the makers' web address and their publisher name in the store.
-    std::string m_urlYourSite = "https://littlehomes.example";
-    std::string m_developerName = "Little Homes";
+    std::string m_urlYourSite;
+    std::string m_developerName;
 
     // Creates the facade once per run; false when it already exists.
     static bool Init();

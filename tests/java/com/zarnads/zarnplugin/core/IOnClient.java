@@ -1,0 +1,7 @@
+package com.zarnads.zarnplugin.core;
+
+public interface IOnClient {
+    void OnStarting();
+    void OnBannerHeight(float height);
+    void OnInterstitialClosed();
+}

@@ -1,0 +1,47 @@
+// The services' settings: nothing of an account is built in, a file and the
+// environment fill it in, and no value ever reaches the log.
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "services/service_settings.h"
+#include "services/zarn_ads.h"
+
+TEST(ServiceSettings, DefaultsBuildNoAccountInAndKeepTheGateAndTestAdvertsOn) {
+    ServiceSettings s;
+    for (const char* key : {"ads.account_id", "ads.token", "ads.policy_link", "ads.live.admob.app_id",
+                            "ads.live.admob.banner_low", "ads.test.huawei.reward_high"})
+        EXPECT_EQ(s.Get(key), "") << key;
+    EXPECT_TRUE(s.Flag("ads.testing"));
+    EXPECT_TRUE(s.Flag("parental_gate"));
+    EXPECT_EQ(s.Number("ads.interstitial_period"), 60);
+    EXPECT_EQ(Ads().m_contentRating, ContentRating::Children);
+}
+
+TEST(ServiceSettings, FileLinesThenEnvironmentAndNoValueInTheLog) {
+    engine::LogCapture log;
+    ServiceSettings s;
+    s.ReadText("# the makers' account\n"
+               "ads.account_id = acc-secret-1  # trailing comment\n"
+               "ads.token=tok-secret-2\n"
+               "ads.tokn = tok-secret-3\n"
+               "just words\n"
+               "parental_gate = off\n"
+               "ads.interstitial_period = soon\n",
+               "services.conf");
+    EXPECT_EQ(s.Get("ads.account_id"), "acc-secret-1");
+    EXPECT_EQ(s.Get("ads.token"), "tok-secret-2");
+    EXPECT_FALSE(s.Flag("parental_gate"));
+    EXPECT_EQ(s.Number("ads.interstitial_period"), 60);  // not a number: the default
+    EXPECT_TRUE(log.Contains("services.conf:4: unknown setting 'ads.tokn'"));
+    EXPECT_TRUE(log.Contains("services.conf:5: not a 'key = value' line"));
+    for (const engine::LogLine& l : log.Lines()) EXPECT_EQ(l.text.find("secret"), std::string::npos) << l.text;
+
+    EXPECT_EQ(ServiceSettings::EnvironmentName("ads.live.admob.banner_low"), "LH_ADS_LIVE_ADMOB_BANNER_LOW");
+    ::setenv("LH_ADS_TOKEN", "from-env", 1);
+    s.ReadEnvironment();
+    ::unsetenv("LH_ADS_TOKEN");
+    EXPECT_EQ(s.Get("ads.token"), "from-env");
+    EXPECT_EQ(s.Get("ads.account_id"), "acc-secret-1");
+}
