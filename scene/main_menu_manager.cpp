@@ -3,6 +3,7 @@
 #include "scene/scene_manager.h"
 #include "scene/ui_button_move.h"
 #include "scene/ui_manager.h"
+#include "services/parental_gate.h"
 #include "services/platform_extras.h"
 #include "sound/sound_manager.h"
 
@@ -34,22 +35,29 @@ engine::Routine Main_Menu_manager::IPlayGame() {
     if (Scene_Manager* sm = Scene_Manager::insta) sm->SwitchScene(sm->m_MainMenu, sm->m_Choose_Section);
 }
 
+// What leaves the game waits behind the grown-ups' gate.
 void Main_Menu_manager::ExitGame() {
-    if (IZarnExtra* extras = ZarnExtra::getInstance()) extras->AppTryQuit();
+    ParentalGate::Ask(world(), [] {
+        if (IZarnExtra* extras = ZarnExtra::getInstance()) extras->AppTryQuit();
+    });
 }
 
 void Main_Menu_manager::SiteLink() {
-    if (IZarnExtra* extras = ZarnExtra::getInstance()) extras->ShowSite();
+    ParentalGate::Ask(world(), [] {
+        if (IZarnExtra* extras = ZarnExtra::getInstance()) extras->ShowSite();
+    });
 }
 
 // The answer may come later and from the platform: it looks the rate button
 // up when it arrives instead of holding on to this manager.
 void Main_Menu_manager::ScoreLink() {
-    IZarnExtra* extras = ZarnExtra::getInstance();
-    if (!extras) return;
-    extras->ShowRate([](int _rateValue) {
-        if (_rateValue <= 0) return;
-        UI_Manager* ui = UI_Manager::insta;
-        if (ui && ui->but_Rate) ui->but_Rate->gameObject().SetActive(false);
+    ParentalGate::Ask(world(), [] {
+        IZarnExtra* extras = ZarnExtra::getInstance();
+        if (!extras) return;
+        extras->ShowRate([](int _rateValue) {
+            if (_rateValue <= 0) return;
+            UI_Manager* ui = UI_Manager::insta;
+            if (ui && ui->but_Rate) ui->but_Rate->gameObject().SetActive(false);
+        });
     });
 }

@@ -10,14 +10,22 @@
 #include "scene/ui_manager.h"
 #include "scene_fixture.h"
 #include "services/platform_extras.h"
+#include "services/service_settings.h"
 
 namespace {
 
 class MenuTest : public GameSceneTest {
 protected:
     app::Driver driver{platform};
-    void SetUp() override { ZarnExtra::Reset(); }
-    void TearDown() override { ZarnExtra::Reset(); }
+    // These check the calls themselves: the grown-ups' gate before them is off here.
+    void SetUp() override {
+        ZarnExtra::Reset();
+        ServiceSettings::Current().Set("parental_gate", "0");
+    }
+    void TearDown() override {
+        ZarnExtra::Reset();
+        ServiceSettings::Current().Clear();
+    }
     // Fresh extras, the stand-in client set up by the test, then the game.
     ClientDummy& Extras() {
         ZarnExtra::Init();
