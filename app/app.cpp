@@ -20,6 +20,7 @@
 #include "app/game_link.h"
 #include "app/monkey.h"
 #include "app/safe_text.h"
+#include "content/audio/sound_bank.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/wav_writer.h"
 #include "engine/core/log.h"
@@ -145,6 +146,21 @@ int RunHeadless(const Options& o, std::istream& in, std::ostream& out, std::ostr
         err << "littlehomes: " << why << '\n';
         return kExitBadInput;
     }
+    // Watched: the same run, each frame drawn into a real window as it plays.
+    std::unique_ptr<engine::SdlPlatform> shown;
+    if (o.show) {
+        engine::SdlWindowOptions wo;
+        wo.width = o.width;
+        wo.height = o.height;
+        wo.letterbox = true;
+        wo.resizable = false;
+        shown = std::make_unique<engine::SdlPlatform>(wo);
+        if (!shown->OpenAsPresenter(world)) {
+            err << "littlehomes: --show cannot open a window (is there a display?)\n";
+            return kExitFailed;
+        }
+        platform.services().presenter = shown.get();
+    }
     Driver driver(platform, GameDriverHooks(world));
 
     int status = kExitOk;
@@ -168,6 +184,12 @@ int RunHeadless(const Options& o, std::istream& in, std::ostream& out, std::ostr
         out << (section.empty() ? "no section" : section) << (c ? "" : " (no control)") << '\n';
         status = c ? kExitOk : kExitFailed;
     }
+    if (shown) {
+        const auto& st = shown->PresentStats();
+        out << "show: " << st.frames << " frames, longest " << static_cast<int>(st.longestMs + 0.5) << " ms, "
+            << st.over50ms << " over 50 ms\n";
+        platform.services().presenter = nullptr;
+    }
     if (wavOut && !wavOut->Close()) {
         err << "littlehomes: writing audio file '" << ShowText(o.audioOut) << "' failed (is the disk full?)\n";
         if (status == kExitOk) status = kExitFailed;
@@ -176,6 +198,8 @@ int RunHeadless(const Options& o, std::istream& in, std::ostream& out, std::ostr
 }
 
 int RunWindow(const Options& o, std::ostream& err) {
+    // The sound bank is made on its own threads while the window and its renderer start.
+    SoundBank::PreloadAsync();
     TraceFile traceGuard;
     if (!OpenTrace(o, err)) return kExitBadInput;
     engine::World world;
@@ -190,6 +214,8 @@ int RunWindow(const Options& o, std::ostream& err) {
         err << "littlehomes: cannot open a window (is there a display?); --headless runs without one\n";
         return kExitFailed;
     }
+    // A first frame at once, in the colour the game opens on, while the game is built.
+    window.PresentBlank(engine::Color::Black());
     engine::SdlAudioOutput audio;
     // Muted, the sound device is not even opened; the mixer still keeps time.
     if (!o.mute && audio.Open()) audio.Attach(engine::AudioSystem::Of(world));
@@ -229,7 +255,7 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
         return kExitOk;
     }
     if (o.demo) return RunDemo(o.headless, o.headless ? "demo.png" : "");
-    if (o.headless) return RunHeadless(o, in, out, err);
+    if (o.headless || o.show) return RunHeadless(o, in, out, err);
     return RunWindow(o, err);
 }
 

@@ -135,6 +135,8 @@ const std::vector<OptionRow>& Rows() {
         {"--audio-out", "FILE.wav", "write the whole mix as 16-bit WAV (implies --headless)", SetAudioOut},
         {"--monkey", "EVENTS", "send that many random presses, drags and swipes (implies --headless)",
          SetMonkey},
+        Flag("--show", "watch a headless run (script, autoplay, monkey) in a window, at the game's pace",
+             &Options::show),
     };
     return rows;
 }
@@ -152,6 +154,7 @@ ParseResult CheckCombination(const Options& o) {
         if (!o.audioOut.empty()) return {false, "--demo and --audio-out cannot be combined"};
         if (!o.trace.empty()) return {false, "--demo and --trace cannot be combined"};
         if (!o.start.empty()) return {false, "--demo and --start cannot be combined"};
+        if (o.show) return {false, "--demo and --show cannot be combined"};
     }
     return {};
 }

@@ -28,6 +28,7 @@ struct Options {
     std::string audioOut;  // the headless mix as a 16-bit WAV (implies --headless)
 
     std::optional<uint64_t> monkey;  // random events to send
+    bool show = false;               // watch the headless run in a window
 };
 
 struct ParseResult {

@@ -139,6 +139,9 @@ void Scene_Manager::Start() {
     m_switching = true;
     m_controlGiven = false;
     GameTrace::Emit("switch", {{"from", nullptr}, {"to", SectionName(m_new_Scene)}});
+    // The opening fade covers the making of the shared art and the first screen's.
+    world().services().PrepareAssets(gameObject(), true);
+    if (m_new_Scene) world().services().PrepareAssets(*m_new_Scene);
     SwitchMiddle();
 
     if (!ZarnAds::Init())
@@ -183,6 +186,8 @@ void Scene_Manager::SwitchScene(engine::GameObject* _old, engine::GameObject* _n
     m_old_Scene = _old;
     m_new_Scene = _new;
     GameTrace::Emit("switch", {{"from", SectionName(_old)}, {"to", SectionName(_new)}});
+    // The covered half of the switch gives the new screen's art time to be made.
+    if (_new) world().services().PrepareAssets(*_new);
     if (m_fader) m_fader->AddCBFunc(this, "SwitchMiddle");
     StartFade(1);
 

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 #include <system_error>
@@ -46,12 +48,28 @@ SoundSet RenderAll(int threads) {
         if (g < groups.size() && set.music[g].size() <= static_cast<size_t>(s.variant))
             set.music[g].resize(static_cast<size_t>(s.variant) + 1);
     }
-    // Songs first: they are the long jobs, so the short effects fill in around them.
+    // Songs are the long jobs and hold tens of megabytes of float mix while
+    // they are made: a few at a time, each turned into its int16 clip as it
+    // ends, while the other threads make the short effects.
+    constexpr int kSongsAtOnce = 4;
     const size_t total = songs.size() + fx.size();
-    std::atomic<size_t> next{0};
+    std::atomic<size_t> nextSong{0}, nextEffect{0};
+    std::atomic<int> songMakers{0};
     auto notes = MakeMusicContext();
+    // A thread takes a song while fewer than kSongsAtOnce are being made,
+    // else an effect; with neither left it ends, and the song makers finish
+    // the rest of the songs.
+    auto take = [&](size_t& i) {
+        if (songMakers.fetch_add(1) < kSongsAtOnce && (i = nextSong.fetch_add(1)) < songs.size()) return true;
+        songMakers.fetch_sub(1);
+        if ((i = nextEffect.fetch_add(1)) < fx.size()) {
+            i += songs.size();
+            return true;
+        }
+        return false;
+    };
     auto work = [&] {
-        for (size_t i; (i = next.fetch_add(1)) < total;) {
+        for (size_t i; take(i);) {
             if (i < songs.size()) {
                 const SongDef& s = songs[i];
                 Buffer b = s.make(*notes);
@@ -61,6 +79,8 @@ SoundSet RenderAll(int threads) {
                     static_cast<size_t>(std::find(groups.begin(), groups.end(), s.group) - groups.begin());
                 set.music[g][static_cast<size_t>(s.variant)] = engine::AudioClip::FromFloatAsInt16(
                     s.group + "_" + std::to_string(s.variant), 2, b, gain);
+                Buffer().swap(b);
+                songMakers.fetch_sub(1);
             } else {
                 const EffectDef& e = fx[i - songs.size()];
                 const Buffer b = e.make();
@@ -80,6 +100,8 @@ SoundSet RenderAll(int threads) {
     }
     work();
     for (auto& t : pool) t.join();
+    // The threads' heaps keep the freed mixes; give them back to the system.
+    malloc_trim(0);
     return set;
 }
 

@@ -10,6 +10,9 @@
 
 namespace engine {
 
+class GameObject;
+class World;
+
 // The primary pointer (mouse button 1 or the first finger) as seen in one frame.
 struct PointerState {
     bool down = false;      // went down in this frame
@@ -48,6 +51,21 @@ public:
     virtual std::string DeviceLanguage() const { return "English"; }
     virtual std::string ApplicationIdentifier() const { return "com.littlehomes.game"; }
     virtual void ReleaseUnusedAssets() {}
+    // A screen is about to be entered: its art may be made ahead (a backend
+    // with a display does it on worker threads, behind the fader). `shared`:
+    // the art of every screen, kept when a screen is left.
+    virtual void PrepareAssets(const GameObject& /*root*/, bool /*shared*/ = false) {}
+};
+
+// Shows the frames of a run that something else drives: a headless run on
+// the virtual clock watched in a real window, with the window's renderer,
+// its art preparation and its release of what a screen left behind.
+class FramePresenter {
+public:
+    virtual ~FramePresenter() = default;
+    virtual void Present(World& world) = 0;
+    virtual void PrepareAssets(const GameObject& /*root*/, bool /*shared*/) {}
+    virtual void ReleaseUnusedAssets() {}
 };
 
 // Services with no display: records what the game asked for.
@@ -67,7 +85,14 @@ public:
     void OpenURL(const std::string& url) override { openedUrls.push_back(url); }
     void Quit() override { quitRequested = true; }
     void KeepScreenAwake(bool on) override { keepAwake = on; }
-    void ReleaseUnusedAssets() override { ++releaseCalls; }
+    void ReleaseUnusedAssets() override {
+        ++releaseCalls;
+        if (presenter) presenter->ReleaseUnusedAssets();
+    }
+    void PrepareAssets(const GameObject& root, bool shared = false) override {
+        if (presenter) presenter->PrepareAssets(root, shared);
+    }
+    FramePresenter* presenter = nullptr;  // shows each frame when set
 };
 
 }  // namespace engine

@@ -8,8 +8,10 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <mutex>
 
 #include "engine/core/log.h"
+#include "engine/render/art_prefetch.h"
 
 namespace engine {
 
@@ -103,14 +105,22 @@ Image PlaceholderGlyph() {
     return c.Finish();
 }
 
+// The catalogue is read and added to from the main thread and from art
+// made on workers (a picture may ask for a glyph or another sprite); the
+// maps are guarded, the drawing itself runs outside the locks.
 struct Catalogue {
+    std::recursive_mutex m;
     std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites;
+    std::mutex glyphMutex;  // the emoji font is not safe to use from two threads at once
     std::map<std::string, std::shared_ptr<const Image>, std::less<>> glyphs;
 };
 Catalogue& Cat() {
     static Catalogue c;
     return c;
 }
+
+std::atomic<uint64_t> g_nextSpriteId{1};
+std::atomic<float> g_screenDensity{0};
 
 }  // namespace
 
@@ -131,18 +141,97 @@ Color Image::ColorAt(int x, int y) const {
 
 // ---------------------------------------------------------------- sprite
 
+struct Sprite::Cache {
+    std::mutex m;
+    std::map<float, std::shared_ptr<const Image>> byDensity;
+    std::shared_ptr<const Image> full;  // what Pixels() handed out
+};
+
 Sprite::Sprite(std::string name, Vec2 size, Vec2 pivot, Maker make)
-    : name_(std::move(name)), size_(size), pivot_(pivot), make_(std::move(make)) {}
+    : name_(std::move(name)),
+      id_(g_nextSpriteId++),
+      size_(size),
+      pivot_(pivot),
+      make_(std::move(make)),
+      cache_(std::make_unique<Cache>()) {}
+
+Sprite::Sprite(std::string name, Vec2 size, Vec2 pivot, ScaledMaker make, float maxDensity)
+    : name_(std::move(name)),
+      id_(g_nextSpriteId++),
+      size_(size),
+      pivot_(pivot),
+      scaled_(std::move(make)),
+      maxDensity_(maxDensity),
+      cache_(std::make_unique<Cache>()) {}
 
 Sprite::Sprite(std::string name, Vec2 size, Vec2 pivot, std::shared_ptr<const Image> image)
-    : name_(std::move(name)), size_(size), pivot_(pivot), image_(std::move(image)) {}
+    : name_(std::move(name)),
+      id_(g_nextSpriteId++),
+      size_(size),
+      pivot_(pivot),
+      fixed_(std::move(image)),
+      cache_(std::make_unique<Cache>()) {}
+
+Sprite::Sprite(Sprite&&) noexcept = default;
+Sprite::~Sprite() = default;
+
+float Sprite::DensityFor(float ppu) const {
+    if (!scaled_) return maxDensity_;
+    const float floor = g_screenDensity.load();
+    return std::min(maxDensity_, Art::DensityStep(std::max(ppu, floor)));
+}
+
+std::shared_ptr<const Image> Sprite::PixelsAt(float ppu) const {
+    if (fixed_) return fixed_;
+    const float d = DensityFor(ppu);
+    std::lock_guard<std::mutex> lock(cache_->m);
+    auto& slot = cache_->byDensity[d];
+    if (!slot) {
+        if (scaled_)
+            slot = std::make_shared<const Image>(scaled_(d));
+        else
+            slot = std::make_shared<const Image>(make_ ? make_() : Image(1, 1));
+    }
+    return slot;
+}
 
 const Image& Sprite::Pixels() const {
-    if (!image_) {
-        image_ = std::make_shared<const Image>(make_ ? make_() : Image(1, 1));
-        make_ = nullptr;
-    }
-    return *image_;
+    if (fixed_) return *fixed_;
+    std::shared_ptr<const Image> img = scaled_ ? PixelsAt(maxDensity_) : PixelsAt(0);
+    std::lock_guard<std::mutex> lock(cache_->m);
+    cache_->full = std::move(img);
+    return *cache_->full;
+}
+
+bool Sprite::HasPixelsAt(float ppu) const {
+    if (fixed_) return true;
+    const float d = DensityFor(ppu);
+    std::lock_guard<std::mutex> lock(cache_->m);
+    auto it = cache_->byDensity.find(d);
+    return it != cache_->byDensity.end() && it->second;
+}
+
+bool Sprite::Rasterised() const {
+    if (fixed_) return true;
+    std::lock_guard<std::mutex> lock(cache_->m);
+    return cache_->full || !cache_->byDensity.empty();
+}
+
+void Sprite::ReleasePixels() const {
+    if (fixed_) return;
+    std::lock_guard<std::mutex> lock(cache_->m);
+    // What Pixels() handed out stays: a caller may still hold the reference.
+    cache_->byDensity.clear();
+}
+
+size_t Sprite::HeldBytes() const {
+    if (fixed_) return 0;  // shared pictures (glyphs) are counted once, elsewhere
+    std::lock_guard<std::mutex> lock(cache_->m);
+    size_t n = 0;
+    for (const auto& [d, img] : cache_->byDensity)
+        if (img && img != cache_->full) n += img->rgba.size();
+    if (cache_->full) n += cache_->full->rgba.size();
+    return n;
 }
 
 // ---------------------------------------------------------------- canvas
@@ -334,12 +423,14 @@ Image Canvas::Finish() const {
 // ---------------------------------------------------------------- catalogue
 
 const Sprite* Art::Get(std::string_view name) {
+    std::lock_guard<std::recursive_mutex> lock(Cat().m);
     auto& s = Cat().sprites;
     auto it = s.find(name);
     return it == s.end() ? nullptr : it->second.get();
 }
 
 const Sprite& Art::Register(Sprite sprite) {
+    std::lock_guard<std::recursive_mutex> lock(Cat().m);
     auto& s = Cat().sprites;
     auto it = s.find(sprite.Name());
     if (it != s.end()) return *it->second;
@@ -355,15 +446,16 @@ const Sprite& Art::Compose(std::string name, Vec2 size, Vec2 pivot, std::functio
     // tens of megabytes; it is still drawn at about screen resolution.
     float area = std::max(size.x * size.y, 1e-6f);
     float ppu = std::min(pixelsPerUnit, std::sqrt(kMaxPixels / area));
-    auto make = [size, ppu, draw = std::move(draw)] {
-        Canvas c(size, ppu, kPad);
+    Sprite::ScaledMaker make = [size, draw = std::move(draw)](float density) {
+        Canvas c(size, density, kPad);
         if (draw) draw(c);
         return c.Finish();
     };
-    return Register(Sprite(std::move(name), size, pivot, std::move(make)));
+    return Register(Sprite(std::move(name), size, pivot, std::move(make), ppu));
 }
 
 std::shared_ptr<const Image> Art::EmojiGlyph(std::string_view utf8) {
+    std::lock_guard<std::mutex> lock(Cat().glyphMutex);
     auto& g = Cat().glyphs;
     auto it = g.find(utf8);
     if (it != g.end()) return it->second;
@@ -391,12 +483,12 @@ const Sprite& Art::Emoji(std::string_view utf8, float worldHeight, Vec2 pivot) {
     // Small emoji get their own shrunk copy: the GPU's bilinear filter alone
     // would sparkle when it shrinks the big glyph several times over.
     if (worldHeight * kPixelsPerUnit < glyph->height * 0.6f) {
-        auto make = [glyph, size] {
-            Canvas c(size, kPixelsPerUnit);
+        Sprite::ScaledMaker make = [glyph, size](float density) {
+            Canvas c(size, density);
             c.Draw(*glyph, {0, 0, size.x, size.y});
             return c.Finish();
         };
-        return Register(Sprite(std::move(name), size, pivot, make));
+        return Register(Sprite(std::move(name), size, pivot, std::move(make), kPixelsPerUnit));
     }
     return Register(Sprite(std::move(name), size, pivot, std::move(glyph)));
 }
@@ -489,11 +581,44 @@ std::string Art::SizedName(std::string_view base, Vec2 size, int variant) {
     return std::string(base) + buf;
 }
 
+float Art::DensityStep(float ppu) {
+    if (!(ppu > 0)) return 1;
+    return std::exp2(std::ceil(std::log2(ppu) * 4.0f - 1e-4f) / 4.0f);
+}
+
+void Art::SetScreenDensity(float ppu) {
+    g_screenDensity = std::max(ppu, 0.0f);
+}
+
+float Art::ScreenDensity() {
+    return g_screenDensity.load();
+}
+
+void Art::ForEach(const std::function<void(const Sprite&)>& f) {
+    std::lock_guard<std::recursive_mutex> lock(Cat().m);
+    for (const auto& [name, sprite] : Cat().sprites) f(*sprite);
+}
+
+size_t Art::HeldBytes() {
+    size_t n = 0;
+    ForEach([&](const Sprite& s) { n += s.HeldBytes(); });
+    return n;
+}
+
+void Art::ReleasePixelsExcept(int keep) {
+    ForEach([&](const Sprite& s) {
+        if (s.generation != keep && !s.shared) s.ReleasePixels();
+    });
+}
+
 size_t Art::Count() {
+    std::lock_guard<std::recursive_mutex> lock(Cat().m);
     return Cat().sprites.size();
 }
 
 void Art::Clear() {
+    ArtPrefetch::WaitIfStarted();
+    std::lock_guard<std::recursive_mutex> lock(Cat().m);
     Cat().sprites.clear();
 }
 

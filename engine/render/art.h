@@ -37,26 +37,59 @@ struct Image {
     Color ColorAt(int x, int y) const;
 };
 
+// A picture with a world size. Drawn art (shapes, small emoji) is made at
+// the density it is shown at: the renderer asks for the pixels per world
+// unit it needs, and gets them in steps of a quarter octave, at most the
+// art's own cap. Pixels are made on first use, on any thread, and may be
+// dropped and made again; fixed pictures (a glyph, a plain fill) have one
+// image at every density.
 class Sprite {
 public:
-    using Maker = std::function<Image()>;
+    using Maker = std::function<Image()>;               // one image whatever the density
+    using ScaledMaker = std::function<Image(float ppu)>;  // drawn at the density asked for
     Sprite(std::string name, Vec2 size, Vec2 pivot, Maker make);
+    Sprite(std::string name, Vec2 size, Vec2 pivot, ScaledMaker make, float maxDensity);
     Sprite(std::string name, Vec2 size, Vec2 pivot, std::shared_ptr<const Image> image);
+    Sprite(Sprite&&) noexcept;
+    ~Sprite();
 
     const std::string& Name() const { return name_; }
+    uint64_t Id() const { return id_; }
     Vec2 Size() const { return size_; }    // world units at scale 1
     Vec2 Pivot() const { return pivot_; }  // 0..1 from the bottom-left
     // Bounds relative to the pivot, in world units.
     Rect LocalBounds() const { return {-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y}; }
-    // The pixels, rasterised on first use.
+    // The pixels at the art's full density, made on first use (tools and tests).
     const Image& Pixels() const;
-    bool Rasterised() const { return image_ != nullptr; }
+    bool Rasterised() const;
+    // Whether the art is drawn anew for each density (else one image serves all).
+    bool Scalable() const { return static_cast<bool>(scaled_); }
+    float MaxDensity() const { return maxDensity_; }
+    // The density step that serves `ppu` pixels per world unit.
+    float DensityFor(float ppu) const;
+    // The pixels at DensityFor(ppu), made now unless already held. Thread-safe.
+    std::shared_ptr<const Image> PixelsAt(float ppu) const;
+    // Drops the images held on the CPU (a renderer has uploaded them); they
+    // are made again when asked for. A fixed picture keeps its one image.
+    void ReleasePixels() const;
+    size_t HeldBytes() const;
+    // Whether the pixels for `ppu` are already made (never makes them).
+    bool HasPixelsAt(float ppu) const;
+    // The mark of the last prefetch that asked for this art.
+    mutable int generation = 0;
+    // Art shown on every screen (buttons, the help hand, the fader): kept when a screen is left.
+    mutable bool shared = false;
 
 private:
+    struct Cache;
     std::string name_;
+    uint64_t id_;
     Vec2 size_, pivot_;
-    mutable Maker make_;
-    mutable std::shared_ptr<const Image> image_;
+    Maker make_;
+    ScaledMaker scaled_;
+    float maxDensity_ = 0;
+    std::shared_ptr<const Image> fixed_;  // a picture given whole
+    std::unique_ptr<Cache> cache_;
 };
 
 // How a shape is filled and stroked. A gradient runs from `fill` to `fill2`
@@ -191,6 +224,22 @@ public:
     static std::shared_ptr<const Image> EmojiGlyph(std::string_view utf8);
     // White text on transparent, `pixelHeight` tall lines, for text labels.
     static Image Text(std::string_view utf8, int pixelHeight);
+
+    // The density step (pixels per world unit) that serves `ppu`: quarter
+    // octaves, so a screen of any size gets at most 19% more than it shows.
+    static float DensityStep(float ppu);
+    // The pixels per world unit a screen shows of art at scale 1; drawn art
+    // is never made below it, so a scale-in from nothing needs no new image.
+    static void SetScreenDensity(float ppu);
+    static float ScreenDensity();
+
+    // Every sprite, for renderers and prefetching (the catalogue's own order).
+    static void ForEach(const std::function<void(const Sprite&)>& f);
+    // Bytes of pixels held on the CPU by every sprite.
+    static size_t HeldBytes();
+    // Drops the CPU pixels of every sprite whose generation is not `keep`
+    // (shared art keeps its own).
+    static void ReleasePixelsExcept(int keep);
 
     static size_t Count();
     // Drops every sprite; only for tests and shutdown.

@@ -25,7 +25,13 @@ void SortDrawItems(std::vector<DrawItem>& items) {
     });
 }
 
-ScreenQuad ToScreen(const DrawItem& item, const Camera& cam, int targetW, int targetH) {
+float DrawDensity(const DrawItem& item, const Camera& cam, int targetH) {
+    const float ppu = targetH / (2.0f * std::max(cam.orthographicSize, 1e-4f));
+    return ppu * std::max(std::fabs(item.scale.x), std::fabs(item.scale.y));
+}
+
+ScreenQuad ToScreen(const DrawItem& item, const Camera& cam, int targetW, int targetH,
+                    const PictureFrame* frame) {
     ScreenQuad q;
     if (!item.sprite) return q;
     Vec3 c = cam.transform().Position();
@@ -43,8 +49,8 @@ ScreenQuad ToScreen(const DrawItem& item, const Camera& cam, int targetW, int ta
     q.x = sx - q.cx;
     q.y = sy - q.cy;
     // The clear border lies outside the sprite's own size.
-    const Image& img = item.sprite->Pixels();
-    if (img.pad > 0 && img.width > 2 * img.pad && img.height > 2 * img.pad) {
+    if (frame && frame->pad > 0 && frame->width > 2 * frame->pad && frame->height > 2 * frame->pad) {
+        const PictureFrame& img = *frame;
         float px = q.w / (img.width - 2 * img.pad), py = q.h / (img.height - 2 * img.pad);
         q.x -= img.pad * px, q.y -= img.pad * py;
         q.cx += img.pad * px, q.cy += img.pad * py;

@@ -26,6 +26,15 @@ struct ScreenQuad {
     // Whether any part may fall on a target of that size.
     bool Visible(int targetW, int targetH) const;
 };
-ScreenQuad ToScreen(const DrawItem& item, const Camera& cam, int targetW, int targetH);
+// The size of the picture that will be drawn and its clear border, which
+// lies outside the sprite's own area and widens the quad.
+struct PictureFrame {
+    int width = 0, height = 0, pad = 0;
+};
+// Without a frame the quad is the sprite's own area.
+ScreenQuad ToScreen(const DrawItem& item, const Camera& cam, int targetW, int targetH,
+                    const PictureFrame* frame = nullptr);
+// The pixels per world unit at which the item lands on the target.
+float DrawDensity(const DrawItem& item, const Camera& cam, int targetH);
 
 }  // namespace engine

@@ -54,7 +54,10 @@ public:
         services().deviceHeight = h;
     }
 
-    void StepFrame() { world_.Frame(frameTime_); }
+    void StepFrame() {
+        world_.Frame(frameTime_);
+        if (FramePresenter* p = services().presenter) p->Present(world_);
+    }
     void StepFrames(int n) {
         for (int i = 0; i < n; ++i) StepFrame();
     }

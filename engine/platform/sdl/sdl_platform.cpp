@@ -5,11 +5,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/sdl/sdl_screenshot.h"
+#include "engine/render/art.h"
+#include "engine/render/camera.h"
+#include "engine/render/art_prefetch.h"
 #include "engine/render/letterbox_image.h"
 
 extern char** environ;
@@ -158,6 +162,59 @@ SdlPlatform* SdlPlatform::Active() {
 }
 
 bool SdlPlatform::Open(World& world) {
+    if (!OpenWindow()) return false;
+    world.SetServices(this);
+    world_ = &world;
+    world.SetPointerDevice(&pointer_);
+    g_active = this;
+    last_ = 0;
+    return true;
+}
+
+bool SdlPlatform::OpenAsPresenter(World& world) {
+    if (!OpenWindow()) return false;
+    world_ = &world;
+    g_active = this;
+    return true;
+}
+
+void SdlPlatform::Present(World& world) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) quit_ = true;
+        if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_DEVICE_RESET) HandleEvent(e);
+    }
+    RefreshSize();
+    if (band_.w == outW_ && band_.h == outH_)
+        renderer_->Render(world, outW_, outH_);
+    else
+        renderer_->RenderInBand(world, outW_, outH_, band_);
+    SDL_RenderPresent(sdl_);
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (lastPresent_) {
+        const double ms = (now - lastPresent_) * 1000.0 / freq;
+        ++presentStats_.frames;
+        presentStats_.longestMs = std::max(presentStats_.longestMs, ms);
+        if (ms > 50) ++presentStats_.over50ms;
+    }
+    if (!vsyncActive_ && options_.maxFps > 0) {
+        // Watched at the game's own pace: a frame of the virtual clock a frame of the display.
+        const double spent = lastPresent_ ? (now - lastPresent_) / freq : 0, frame = 1.0 / options_.maxFps;
+        if (spent < frame) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
+    }
+    lastPresent_ = SDL_GetPerformanceCounter();
+}
+
+void SdlPlatform::PresentBlank(Color c) {
+    if (!sdl_) return;
+    auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    SDL_SetRenderDrawColor(sdl_, byte(c.r), byte(c.g), byte(c.b), 255);
+    SDL_RenderClear(sdl_);
+    SDL_RenderPresent(sdl_);
+}
+
+bool SdlPlatform::OpenWindow() {
     if (!window_) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             Log::Error(std::string("no video device: ") + SDL_GetError());
@@ -195,10 +252,6 @@ bool SdlPlatform::Open(World& world) {
         renderer_ = std::make_unique<SdlRenderer>(sdl_);
         RefreshSize();
     }
-    world.SetServices(this);
-    world.SetPointerDevice(&pointer_);
-    g_active = this;
-    last_ = 0;
     return true;
 }
 
@@ -342,6 +395,21 @@ bool SdlPlatform::IsOpenableUrl(std::string_view url) {
     for (char c : url)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
     return true;
+}
+
+void SdlPlatform::PrepareAssets(const GameObject& root, bool shared) {
+    const Camera* cam = world_ ? Camera::MainOf(*world_) : nullptr;
+    if (!cam) return;
+    const float ppu = ScreenHeight() / (2.0f * std::max(cam->orthographicSize, 1e-4f));
+    Art::SetScreenDensity(ppu);
+    ArtPrefetch::Instance().Section(root, ppu, shared);
+}
+
+void SdlPlatform::ReleaseUnusedAssets() {
+    // The screen left behind: its textures go after the next frame, its CPU
+    // pictures now, except what the screen being entered asked for.
+    if (renderer_) renderer_->ReleaseUnused();
+    Art::ReleasePixelsExcept(ArtPrefetch::Instance().Generation());
 }
 
 void SdlPlatform::OpenURL(const std::string& url) {

@@ -74,7 +74,7 @@ private:
 // show nothing count only when the caller asked for them by name.
 bool DisplayDriverUsable(const char* chosen, const char* asked);
 
-class SdlPlatform : public AppServices {
+class SdlPlatform : public AppServices, public FramePresenter {
 public:
     explicit SdlPlatform(SdlWindowOptions options = {});
     ~SdlPlatform() override;
@@ -110,6 +110,25 @@ public:
     int DeviceHeight() const override { return outH_ > 0 ? outH_ : options_.height; }
     int ScreenHeight() const override;
     void OpenURL(const std::string& url) override;
+    void PrepareAssets(const GameObject& root, bool shared = false) override;
+    void ReleaseUnusedAssets() override;
+
+    // Opens the window only to show a run that another platform drives (its
+    // services and pointer stay the world's own): see FramePresenter.
+    bool OpenAsPresenter(World& world);
+    // Draws the frame into the window; the window's own events (a close, a
+    // resize) are handled, its pointer is not read.
+    void Present(World& world) override;
+    // Shows one frame of a plain colour (before there is anything to draw).
+    void PresentBlank(Color c);
+    // Wall time of each presented frame, from the end of the one before
+    // (its pacing wait excluded) to the end of its own drawing.
+    struct FrameStats {
+        int frames = 0;
+        double longestMs = 0;
+        int over50ms = 0;
+    };
+    const FrameStats& PresentStats() const { return presentStats_; }
     void Quit() override { quit_ = true; }
     bool QuitRequested() const { return quit_; }
     void KeepScreenAwake(bool on) override;
@@ -122,6 +141,7 @@ public:
     static bool IsOpenableUrl(std::string_view url);
 
 private:
+    bool OpenWindow();
     void SetPaused(bool paused);
     void RefreshSize();
     void ReapChildren();
@@ -132,6 +152,9 @@ private:
     std::unique_ptr<SdlRenderer> renderer_;
     SdlPointer pointer_;
     int outW_ = 0, outH_ = 0;
+    World* world_ = nullptr;
+    FrameStats presentStats_;
+    uint64_t lastPresent_ = 0;
     ScreenBand band_;
     bool vsyncActive_ = false;
     bool paused_ = false;

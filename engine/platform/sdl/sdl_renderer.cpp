@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/render/art_prefetch.h"
 
 namespace engine {
 
@@ -39,7 +40,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [id, e] : textures_) SDL_DestroyTexture(e.texture);
+    for (auto& [id, e] : textures_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
     if (layerTex_) SDL_DestroyTexture(layerTex_);
     if (maskTex_) SDL_DestroyTexture(maskTex_);
     if (imageTarget_) SDL_DestroyTexture(imageTarget_);
@@ -47,13 +49,24 @@ SdlRenderer::~SdlRenderer() {
     if (bandTex_) SDL_DestroyTexture(bandTex_);
 }
 
-SDL_Texture* SdlRenderer::TextureFor(const Sprite& s) {
-    const Image& img = s.Pixels();
-    auto it = textures_.find(img.id);
+SDL_Texture* SdlRenderer::TextureFor(const Sprite& s, float ppu, const Entry** entry) {
+    const float want = s.DensityFor(ppu);
+    auto it = textures_.find(s.Id());
     if (it != textures_.end()) {
-        it->second.lastUsed = frame_;
-        return it->second.texture;
+        Entry& e = it->second;
+        // Near enough keeps the texture: a pulse or a small zoom needs no new picture.
+        if (!s.Scalable() || (e.density >= want * 0.8f && e.density <= want * 1.6f)) {
+            e.lastUsed = frame_;
+            *entry = &e;
+            return e.texture;
+        }
+        DestroyEntry(e);
+        textures_.erase(it);
     }
+    // Still being made behind the fader: this covered frame goes without it.
+    if (s.Scalable() && !s.HasPixelsAt(ppu) && ArtPrefetch::Making(s)) return nullptr;
+    std::shared_ptr<const Image> pic = s.PixelsAt(ppu);
+    const Image& img = *pic;
     SDL_Texture* t =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
     if (!t) {
@@ -76,16 +89,35 @@ SDL_Texture* SdlRenderer::TextureFor(const Sprite& s) {
     }
     // Sprites are scaled on screen all the time; nearest sampling would make them jagged.
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    textures_.emplace(img.id, Entry{t, frame_});
+    const size_t bytes = img.rgba.size();
+    Entry e{t, frame_, want, bytes, {img.width, img.height, img.pad}, s.shared};
+    // The texture holds the picture now; the CPU copy is made again if ever needed.
+    pic.reset();
+    s.ReleasePixels();
+    textureBytes_ += bytes;
+    auto [pos, ok] = textures_.emplace(s.Id(), e);
+    *entry = &pos->second;
+    if (textureBytes_ > textureBudgetBytes) Evict();
     return t;
+}
+
+void SdlRenderer::DestroyEntry(Entry& e) {
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    e.texture = nullptr;
+    textureBytes_ -= std::min(textureBytes_, e.bytes);
 }
 
 void SdlRenderer::Draw(const DrawItem& item, const Camera& cam, int w, int h) {
     if (!item.sprite) return;
     ScreenQuad q = ToScreen(item, cam, w, h);
-    if (!q.Visible(w, h)) return;
-    SDL_Texture* t = TextureFor(*item.sprite);
+    // A few pixels of margin stand for the picture's clear border.
+    ScreenQuad grown = q;
+    grown.x -= 4, grown.y -= 4, grown.w += 8, grown.h += 8, grown.cx += 4, grown.cy += 4;
+    if (!grown.Visible(w, h)) return;
+    const Entry* entry = nullptr;
+    SDL_Texture* t = TextureFor(*item.sprite, DrawDensity(item, cam, h), &entry);
     if (!t) return;
+    q = ToScreen(item, cam, w, h, &entry->frame);
     Color c = item.color;
     float a = mathf::Clamp01(c.a);
     if (premultiplied_)
@@ -167,6 +199,8 @@ void SdlRenderer::Render(World& world, int w, int h) {
     ++frame_;
     maskGroupReady_ = -1;
     Camera* cam = Camera::MainOf(world);
+    // Drawn art is never made below what this screen shows at scale 1.
+    if (cam) Art::SetScreenDensity(h / (2.0f * std::max(cam->orthographicSize, 1e-4f)));
     Color bg = cam ? cam->backgroundColor : Color::Black();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
@@ -219,6 +253,10 @@ void SdlRenderer::Render(World& world, int w, int h) {
         }
         i = end;
     }
+    if (releaseAfterFrame_) {
+        releaseAfterFrame_ = false;
+        DropUndrawn();
+    }
     if (frame_ % 60 == 0) Evict();
 }
 
@@ -270,7 +308,7 @@ bool SdlRenderer::RenderToImage(World& world, int w, int h, Image& out) {
 }
 
 void SdlRenderer::DropTextures() {
-    for (auto& [id, e] : textures_) SDL_DestroyTexture(e.texture);
+    for (auto& [id, e] : textures_) DestroyEntry(e);
     textures_.clear();
     for (SDL_Texture** t : {&layerTex_, &maskTex_, &imageTarget_, &cpuTex_, &bandTex_}) {
         if (*t) SDL_DestroyTexture(*t);
@@ -279,9 +317,33 @@ void SdlRenderer::DropTextures() {
 }
 
 void SdlRenderer::Evict() {
+    // Shared art (the help hand, buttons) shows now and then on every screen: only the budget drops it.
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (frame_ - it->second.lastUsed > textureLifetimeFrames) {
-            SDL_DestroyTexture(it->second.texture);
+        if (!it->second.shared && frame_ - it->second.lastUsed > textureLifetimeFrames) {
+            DestroyEntry(it->second);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (textureBytes_ <= textureBudgetBytes) return;
+    // Over the budget: the longest unused go first; what this frame drew stays.
+    std::vector<std::pair<uint64_t, uint64_t>> byAge;  // (last used, sprite id)
+    for (const auto& [id, e] : textures_)
+        if (e.lastUsed != frame_) byAge.emplace_back(e.lastUsed, id);
+    std::sort(byAge.begin(), byAge.end());
+    for (const auto& [used, id] : byAge) {
+        if (textureBytes_ <= textureBudgetBytes) break;
+        auto it = textures_.find(id);
+        DestroyEntry(it->second);
+        textures_.erase(it);
+    }
+}
+
+void SdlRenderer::DropUndrawn() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.lastUsed != frame_ && !it->second.shared) {
+            DestroyEntry(it->second);
             it = textures_.erase(it);
         } else {
             ++it;
