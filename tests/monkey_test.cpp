@@ -31,7 +31,9 @@ public:
         ++frame;
         if (frame == errorAtFrame) engine::Log::Error("the basket fell through the floor");
         if (frame == crashAtFrame) std::raise(SIGSEGV);
-        if (spawnEachFrame) world().CreateObject("leak");
+        // Many a frame: the pile-up shows on whatever screen the events lead to.
+        if (spawnEachFrame)
+            for (int i = 0; i < 20; ++i) world().CreateObject("leak");
     }
 };
 
