@@ -1,5 +1,6 @@
 #include "scene/game_level_end_salut.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/art/celebration.h"
@@ -178,8 +179,10 @@ engine::Routine Game_LevelEndSalut::IParticles(float _delay, int _particles) {
         if (!free) continue;
         const float camY = m_CameraTr ? m_CameraTr->Position().y : 0;
         const float z = free->transform().Position().z;
-        free->transform().SetPosition(
-            {rnd.Range(0.85f * v_Xrange.x, 0.85f * v_Xrange.y), camY + rnd.Range(-0.5f, 0.5f), z});
+        // Left and right in turn, beside the finished house rather than over it.
+        const float side = turn % 2 ? 1.0f : -1.0f;
+        const float x = side * rnd.Range(0.7f, 0.82f) * v_Xrange.y;
+        free->transform().SetPosition({x, camY + rnd.Range(0.2f, 1.2f), z});
         free->SetActive(true);
         Play(rnd.Value() > 0.5f ? a_fireWork_1 : a_fireWork_2);
         co_await engine::WaitSeconds(3 * _delay);
@@ -269,7 +272,9 @@ Game_LevelEndSalut& BuildLevelEndSalut(SectionBuild& b, engine::GameObject& salu
         e.bursts = {{0, engine::RandomRange(64, 76), 1, 0.1f}, {0.2f, engine::RandomRange(28, 34), 1, 0.1f}};
         e.spread = 360;
         // Sparks of nearly one speed open as a ring, the way a rocket bursts.
-        e.startSpeed = {4.2f, 5.4f};
+        // Narrower screens get smaller rings, so they stay beside the house.
+        const float ring = std::min(1.0f, b.HalfWidth() / 8.9f);
+        e.startSpeed = {3.3f * ring, 4.1f * ring};
         e.lifetime = {1.0f, 1.5f};
         e.startSize = {0.6f, 0.9f};
         e.gravity = {0, -1.6f};

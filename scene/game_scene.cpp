@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/art/celebration.h"
 #include "effects/obj_disabler_by_time.h"
 #include "effects/star_burst.h"
 #include "engine/anim/particle_emitter.h"
@@ -47,6 +48,35 @@ const engine::Sprite& StarShape(const char* name, float size, engine::Color fill
     }
     return engine::Art::Polygon(
         name, pts, engine::Paint::Solid(fill).WithOutline(engine::Color::Hex(0xF9A825), size * 0.04f));
+}
+
+// A finished screen sparkles down both sides, where its work is not: twinkles
+// pop up, turn and shrink away within the two seconds the effect is on.
+void FinishTwinkles(SectionBuild& b, engine::GameObject& full) {
+    const float hw = b.HalfWidth(), hh = b.HalfHeight();
+    const engine::Sprite& twinkle = celebration_art::Twinkle(1.3f);
+    for (int side = 0; side < 2; ++side) {
+        const float x = (side == 0 ? -1 : 1) * hw * 0.83f;
+        engine::GameObject& o = b.Object(full, side == 0 ? "twinkles_left" : "twinkles_right", {x, 0.3f, 0});
+        auto& e = o.AddComponent<engine::ParticleEmitter>();
+        e.looping = false;
+        e.playOnEnable = true;
+        e.duration = 1.2f;
+        e.rateOverTime = 16;
+        e.bursts = {{0, engine::RandomRange(5, 7), 1, 0.1f}};
+        e.box = {hw * 0.26f, hh * 1.5f};
+        e.spread = 360;
+        e.startSpeed = {0.2f, 0.6f};
+        e.lifetime = {0.5f, 0.75f};
+        e.startSize = {0.5f, 1.0f};
+        e.startRotation = {-20, 20};
+        e.rotationSpeed = {-120, 120};
+        e.sizeOverLife = engine::AnimationCurve({{0, 0, 0, 0}, {0.3f, 1.15f, 0, 0}, {0.55f, 0.9f, 0, 0}, {1, 0, 0, 0}});
+        e.sprite = &twinkle;
+        e.sortingLayer = engine::SortingLayer::Front;
+        e.order = 2;
+        e.maxParticles = 40;
+    }
 }
 
 void BuildShared(SectionBuild& b, engine::GameObject& smObj, Scene_Manager& sm) {
@@ -133,8 +163,7 @@ void BuildShared(SectionBuild& b, engine::GameObject& smObj, Scene_Manager& sm) 
     sm.m_SidePanel = &BuildSidePanel(b, panel);
 
     engine::GameObject& full = b.Object(smObj, "m_Stars_PS_Fullscreen", {0, 0, -2});
-    SectionBuild::SetSortingLayer(b.Sprite(full, "stars", ArtRef::Emoji("✨"), {0, 0, 0}, {6, 6}, 0),
-                                  engine::SortingLayer::Front);
+    FinishTwinkles(b, full);
     full.AddComponent<Obj_Disabler_by_Time>().f_Time_Off = 2;
     sm.m_Stars_PS_Fullscreen = &full;
     engine::GameObject& local = b.Object(smObj, "m_Stars_PS_Local", {0, 0, -2});

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "content/art/cow.h"
 #include "content/art/landscape.h"
 #include "effects/cloud_mass_mover.h"
 #include "effects/sin_move.h"
@@ -43,19 +44,6 @@ void Sway(GameObject& o, float degrees, float speed, float phaseLo, float phaseH
     s.zAmpl = degrees;
     s.zSpeed = speed;
     s.m_Offset = {phaseLo, phaseHi, 0};
-}
-
-// The cow stands happily, and opens its mouth wide when it moos.
-std::shared_ptr<engine::AnimatorController> CowController() {
-    auto c = std::make_shared<engine::AnimatorController>();
-    c->AddState("idleHappy").With(engine::Motion::Bob(0.05f, 1.8f)).With(engine::Motion::Tilt(1.5f, 3.2f));
-    c->AddState("idleOpen")
-        .With(engine::Motion::Tilt(-7, 0.75f, 2))
-        .With(engine::Motion::Squash(0.07f, 0.5f, 3))
-        .With(engine::Motion::Hop(0.1f, 0.75f, 2));
-    c->AddAnyStateTransition("idleHappy", "_idleHappy");
-    c->AddAnyStateTransition("idleOpen", "_idleOpen");
-    return c;
 }
 
 }  // namespace
@@ -147,16 +135,22 @@ engine::GameObject& BuildSection_MainMenu(SectionBuild& b) {
         bob.ySpeed = 2.0f + 0.6f * static_cast<float>(i);
     }
 
-    // The cow: the animator moves the picture, the component makes it moo.
+    // The cow, drawn from shapes so she stays sharp on any screen: the
+    // animator swaps her faces (a blink now and then, the mouth open to moo)
+    // and the component makes her moo. Her picture starts at her muzzle, so
+    // the figure is shifted left by half her width to stand centred.
+    constexpr float kCowScale = 0.86f;
     GameObject& cow = b.Object(root, "m_Cow", {-0.6f, -2.75f, 1});
-    GameObject& cowPic =
-        Picture(b, cow, "body", engine::Art::Emoji("🐄", 3.4f, {0.5f, 0.1f}), {0, 0, 0}, L::Default, 8);
-    auto& anim = cowPic.AddComponent<engine::Animator>();
-    anim.SetController(CowController());
+    GameObject& figure = b.Object(cow, "figure", {-cow_art::kSize.x * kCowScale * 0.5f, -0.3f, 0});
+    figure.transform().SetLocalScale({kCowScale, kCowScale, 1});
+    Picture(b, figure, "m_Body", cow_art::Happy(), {0, 0, 0}, L::Default, 8);
+    auto& anim = figure.AddComponent<engine::Animator>();
+    anim.SetController(cow_art::Controller());
+    anim.motionTarget = "m_Body";
     Picture(
         b, cow, "shadow",
-        engine::Art::Ellipse("menu:cow_shadow", {3.0f, 0.45f}, engine::Paint::Solid(Color(0, 0, 0, 0.16f))),
-        {0, 0.25f, 0.1f}, L::Default, 7);
+        engine::Art::Ellipse("menu:cow_shadow", {3.8f, 0.45f}, engine::Paint::Solid(Color(0, 0, 0, 0.16f))),
+        {0, -0.25f, 0.1f}, L::Default, 7);
     auto& moo = cow.AddComponent<Cow_start_screen>();
     moo.m_Animator = &anim;
     moo.m_Muu_sound = NamedClip("moo");

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace celebration_art {
 namespace {
@@ -86,6 +87,27 @@ const engine::Sprite& PopBurst(int frame) {
                      Paint::Stroke(Color(1, 1, 1, alpha * 0.7f), 0.09f - 0.015f * static_cast<float>(frame)));
             if (frame == 0) k.Circle(c, 0.35f, Paint::Solid(Color(1, 1, 1, 0.8f)));
         });
+}
+
+const engine::Sprite& Twinkle(float size) {
+    const auto star = [size](float scale) {
+        // Long points up and down, shorter ones to the sides, a thin waist between.
+        std::vector<Vec2> pts;
+        for (int i = 0; i < 8; ++i) {
+            const float a = static_cast<float>(i) * kPi / 4 + kPi / 2;
+            const float r = (i % 2 ? 0.1f : i % 4 ? 0.36f : 0.5f) * size * scale;
+            pts.push_back({size * 0.5f + r * std::cos(a), size * 0.5f + r * std::sin(a)});
+        }
+        return pts;
+    };
+    return engine::Art::Compose(engine::Art::SizedName("celebration:twinkle", {size, size}), {size, size},
+                                {0.5f, 0.5f}, [size, star](Canvas& k) {
+                                    const Vec2 c{size * 0.5f, size * 0.5f};
+                                    k.Circle(c, size * 0.22f, Paint::Solid(Color(1, 0.95f, 0.7f, 0.35f)));
+                                    k.Polygon(star(0.96f), Paint::Solid(Color::Hex(0xFFD54F))
+                                                               .WithOutline(Color::Hex(0xF9A825), size * 0.025f));
+                                    k.Polygon(star(0.5f), Paint::Solid(Color::Hex(0xFFFDE7)));
+                                });
 }
 
 }  // namespace celebration_art
