@@ -417,9 +417,8 @@ std::shared_ptr<const engine::AnimatorController> MonkeyController() {
             .ShowSprite(&monkey_art::Idle())
             .SpriteOn("m_Monkey_Body/body");
         c->AddState("run")
-            .With(engine::Motion::Hop(0.16f, 0.3f))
-            .With(engine::Motion::Tilt(3, 0.3f))
-            .ShowFrames({&monkey_art::Run(0), &monkey_art::Run(1)}, 0.15f)
+            .With(engine::Motion::Hop(0.08f, monkey_art::kRunFrame * 2))
+            .ShowFrames(monkey_art::RunFrames(), monkey_art::kRunFrame)
             .SpriteOn("m_Monkey_Body/body");
         c->AddState("happy2")
             .With(engine::Motion::Hop(0.45f, 0.45f, 3))

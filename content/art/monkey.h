@@ -1,9 +1,11 @@
-// The monkey of house 1: the 🐒 glyph with a few drawn parts, in poses for
-// the animator (a two-frame run, a reaching catch, a happy hop, a sad shiver),
-// and the animator controller that plays them from the game's triggers.
+// The monkey of house 1, drawn from shapes so it stays sharp at any size: it
+// faces left, in poses for the animator (a four-frame run of striding legs and
+// swinging arms, a reaching catch, a happy hop, a sad shiver with a turned-down
+// mouth), and the animator controller that plays them from the game's triggers.
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/anim/animator_controller.h"
 #include "engine/render/art.h"
@@ -14,7 +16,10 @@ namespace monkey_art {
 inline constexpr float kHeight = 2.2f;
 
 const engine::Sprite& Idle();
-const engine::Sprite& Run(int frame);  // 0 or 1
+const engine::Sprite& Run(int frame);  // 0..3
+// The run's frames in order, and how long each shows (a bounce every two).
+std::vector<const engine::Sprite*> RunFrames();
+inline constexpr float kRunFrame = 0.09f;
 const engine::Sprite& Catch();
 const engine::Sprite& Happy();
 const engine::Sprite& Sad();
