@@ -170,6 +170,7 @@ void SnowBalls(Site& w) {
         ball.f_move_speed = 3;
         ball.f_Rotation_Speed = 8;
         ball.a_Work_Sound = SectionBuild::Sound("roll");
+        ball.a_Roll_In = ball.a_Work_Sound;
         ball.a_Work_Sound_2 = SectionBuild::Sound("roll_back");
         w.m.m_Items_SnowBalls.push_back(&ball);
         w.m.m_all_GameObj.push_back(&ball);

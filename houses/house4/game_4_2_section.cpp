@@ -96,7 +96,7 @@ G42_SolomaVal& Roll(SectionBuild& b, GameObject& root, Game_4_2_manager& m, int 
     roll.a_ToResp = ESound::s_None;  // the hop plays its own
     roll.a_Work_Sound = BankClip("straw_roll");
     roll.a_Work_Sound_2 = BankClip("straw_roll_back");
-    roll.a_SolomaVal_Spawn = BankClip("hay_on");
+    roll.a_Roll_In = BankClip("hay_on");
     roll.f_Icon_Scale = 0.42f;
 
     // The picture that turns and grows while rubbed.
