@@ -227,7 +227,7 @@ int RunWindow(const Options& o, std::ostream& err) {
     const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
     world.random().Seed(o.seed.value_or(static_cast<uint64_t>(now)));
     std::string why;
-    if (!BuildGame(world, o, why)) {
+    if (!BuildGameBehindLogo(world, o, why)) {
         err << "littlehomes: " << why << '\n';
         return kExitBadInput;
     }

@@ -1,6 +1,8 @@
 #include "app/game_link.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
@@ -16,6 +18,7 @@
 #include "scene/scene_manager.h"
 #include "services/platform_extras.h"
 #include "services/zarn_ads.h"
+#include "services/zarn_preloader.h"
 #include "sound/sound_manager.h"
 
 namespace app {
@@ -48,6 +51,53 @@ bool BuildGame(engine::World& world, const Options& options, std::string& why) {
             "--start " + options.start + ": no such section (e.g. m_MainMenu, m_Choose_Section, m_Game_1_1)";
         return false;
     }
+    return true;
+}
+
+bool BuildGameBehindLogo(engine::World& world, const Options& options, std::string& why) {
+    ZarnAds::Reset();
+    ZarnExtra::Reset();
+    ZarnPreloader& logo = BuildLogoScreen(world);
+    const size_t before = world.Roots().size();
+    GameSceneOptions g;
+    g.startSection = options.start;
+    Scene_Manager& sm = BuildGameScene(world, g);
+    if (sm.m_sound_manager) ApplySoundChoice(world, *sm.m_sound_manager, options);
+    if (!options.start.empty() && !SectionRoot(options.start)) {
+        why =
+            "--start " + options.start + ": no such section (e.g. m_MainMenu, m_Choose_Section, m_Game_1_1)";
+        return false;
+    }
+    std::vector<engine::GameObject*> roots = world.Roots();
+    roots.erase(roots.begin(), roots.begin() + static_cast<std::ptrdiff_t>(before));
+    for (engine::GameObject* r : roots) r->SetActive(false);
+
+    // The first screen's pictures, and the shared ones over it: not the other screens'.
+    const std::string first = options.start.empty() ? "m_MainMenu" : options.start;
+    std::vector<const engine::GameObject*> others;
+    for (const SectionRow& row : Scene_Manager::Sections())
+        if (row.field != first)
+            if (engine::GameObject* o = SectionRoot(row.field)) others.push_back(o);
+    auto art = std::make_shared<std::vector<const engine::Sprite*>>();
+    for (engine::SpriteRenderer* r : world.FindComponents<engine::SpriteRenderer>(true)) {
+        if (!r->sprite || r->sprite->Rasterised()) continue;
+        bool take = false;
+        for (const engine::Transform* t = &r->transform(); t; t = t->Parent()) {
+            const engine::GameObject* o = &t->gameObject();
+            if (std::find(others.begin(), others.end(), o) != others.end()) break;
+            if (!t->Parent()) take = std::find(roots.begin(), roots.end(), o) != roots.end();
+        }
+        if (take && std::find(art->begin(), art->end(), r->sprite) == art->end()) art->push_back(r->sprite);
+    }
+    logo.m_warmUp = [art, next = size_t(0)]() mutable {
+        for (int n = 0; n < 4 && next < art->size(); ++n) (*art)[next++]->Pixels();
+        return next >= art->size();
+    };
+    engine::GameObject* logoRoot = &logo.gameObject();
+    logo.m_loadGameScene = [&world, roots, logoRoot] {
+        world.Destroy(*logoRoot);
+        for (engine::GameObject* r : roots) r->SetActive(true);
+    };
     return true;
 }
 
