@@ -132,6 +132,19 @@ TEST(AutoplayCliRun, HouseOneFromTheMainMenuBackToTheHouseChoice) {
     EXPECT_NE(out.str().find("house 1 built"), std::string::npos) << out.str();
 }
 
+// Every house, one after another, from the main menu: each screen of each
+// house played by its bot, each house celebrated and back on the house choice.
+TEST(AutoplayCliRun, EveryHouseIsBuiltInOneRun) {
+    app::RegisterBuiltInBots();
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(app::Run({"--autoplay", "all"}, in, out, err), 0) << out.str() << err.str();
+    for (int house = 1; house <= 6; ++house)
+        EXPECT_NE(out.str().find("house " + std::to_string(house) + " built"), std::string::npos)
+            << "house " << house << "\n" << out.str();
+    EXPECT_NE(out.str().find("every house asked for was built"), std::string::npos);
+}
+
 // Screens narrower than the game is laid out for (a tablet held upright, a
 // square window) show it letterboxed at 4:3, so the house is still played
 // through: the palms stay in the monkey's reach, the strip brings house 1 in.
