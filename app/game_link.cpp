@@ -38,10 +38,10 @@ void ApplySoundChoice(engine::World& world, const SoundManager& snd, const Optio
 
 }  // namespace
 
-bool BuildGame(engine::World& world, const Options& options, std::string& why) {
-    // The platform clients start over, as in a new process, even when tests run several games in one.
-    ZarnAds::Reset();
-    ZarnExtra::Reset();
+namespace {
+
+// The game scene with the player's sound choice; false when --start names no section.
+bool BuildScene(engine::World& world, const Options& options, std::string& why) {
     GameSceneOptions g;
     g.startSection = options.start;
     Scene_Manager& sm = BuildGameScene(world, g);
@@ -54,20 +54,21 @@ bool BuildGame(engine::World& world, const Options& options, std::string& why) {
     return true;
 }
 
+}  // namespace
+
+bool BuildGame(engine::World& world, const Options& options, std::string& why) {
+    // The platform clients start over, as in a new process, even when tests run several games in one.
+    ZarnAds::Reset();
+    ZarnExtra::Reset();
+    return BuildScene(world, options, why);
+}
+
 bool BuildGameBehindLogo(engine::World& world, const Options& options, std::string& why) {
     ZarnAds::Reset();
     ZarnExtra::Reset();
     ZarnPreloader& logo = BuildLogoScreen(world);
     const size_t before = world.Roots().size();
-    GameSceneOptions g;
-    g.startSection = options.start;
-    Scene_Manager& sm = BuildGameScene(world, g);
-    if (sm.m_sound_manager) ApplySoundChoice(world, *sm.m_sound_manager, options);
-    if (!options.start.empty() && !SectionRoot(options.start)) {
-        why =
-            "--start " + options.start + ": no such section (e.g. m_MainMenu, m_Choose_Section, m_Game_1_1)";
-        return false;
-    }
+    if (!BuildScene(world, options, why)) return false;
     std::vector<engine::GameObject*> roots = world.Roots();
     roots.erase(roots.begin(), roots.begin() + static_cast<std::ptrdiff_t>(before));
     for (engine::GameObject* r : roots) r->SetActive(false);

@@ -311,12 +311,14 @@ TEST_F(JvmServices, ExtrasRateDialogAnswersSendStatisticsAndOpenTheStoreAsTheirV
             EXPECT_EQ(links[0].Str("url"), store);
         }
     }
-    // The site link is built here, not by the plug-in.
+    // The site and more-games links are built here, not by the plug-in.
     trace.Clear();
     ZarnExtra::getInstance()->ShowSite();
-    ASSERT_EQ(trace.OfKind("link").size(), 1u);
+    ZarnExtra::getInstance()->ShowMoreGames();
+    ASSERT_EQ(trace.OfKind("link").size(), 2u);
     EXPECT_EQ(trace.OfKind("link")[0].Str("url"),
               "https://littlehomes.example/game/" + world.services().ApplicationIdentifier());
+    EXPECT_EQ(trace.OfKind("link")[1].Str("url"), "market://search?q=pub%3ALittle%20Homes");
     EXPECT_TRUE(Wire().empty());
 }
 
