@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 #include <vector>
+#include "content/art/art_kit.h"
 
 namespace apiary_art {
 namespace {
@@ -14,7 +15,7 @@ using engine::Paint;
 using engine::Rect;
 using engine::Vec2;
 
-constexpr float kPi = 3.14159265f;
+using engine::mathf::kPi;
 
 const Color kWood = Color::Hex(0xC98E4E);
 const Color kWoodDark = Color::Hex(0x8C5A2B);
@@ -26,7 +27,7 @@ const Color kMetal = Color::Hex(0xB9C3CC);
 const Color kMetalDark = Color::Hex(0x76838F);
 
 std::string Name(const char* what, int variant = 0) {
-    return std::string("apiary:") + what + ":" + std::to_string(variant);
+    return art_kit::Name("apiary", what, variant);
 }
 
 std::vector<Vec2> Hexagon(Vec2 c, float r) {

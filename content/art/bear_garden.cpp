@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <vector>
+#include "content/art/art_kit.h"
 
 namespace bear_garden_art {
 namespace {
@@ -13,10 +14,7 @@ using engine::Paint;
 using engine::Rect;
 using engine::Vec2;
 using engine::mathf::kPi;
-
-float Noise(float i) {
-    return std::fmod(std::fabs(std::sin(i * 12.9898f) * 43758.5453f), 1.0f);
-}
+using art_kit::Noise;
 
 const Color kEarthDark = Color::Hex(0x5A3A22);
 const Color kEarth = Color::Hex(0x7B5233);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+#include "content/art/art_kit.h"
 
 namespace bear_house_art {
 namespace {
@@ -14,13 +15,10 @@ using engine::Paint;
 using engine::Rect;
 using engine::Vec2;
 using engine::mathf::kPi;
+using art_kit::Noise;
 
 // Log rows are this tall, counted from world y = 0.
 constexpr float kLogRow = 0.33f;
-
-float Noise(float i) {
-    return std::fmod(std::fabs(std::sin(i * 12.9898f) * 43758.5453f), 1.0f);
-}
 
 std::string Named(const char* base, Vec2 size, Vec2 origin, int variant = 0) {
     char name[96];

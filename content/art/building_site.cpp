@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/art/monkey.h"
+#include "content/art/art_kit.h"
 
 namespace building_site_art {
 namespace {
@@ -19,7 +20,7 @@ using engine::Rect;
 using engine::Vec2;
 
 float Hash(int i) {
-    return std::fmod(std::fabs(std::sin(static_cast<float>(i) * 12.9898f) * 43758.5453f), 1.0f);
+    return art_kit::Noise(static_cast<float>(i));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 #include <vector>
+#include "content/art/art_kit.h"
 
 namespace jerboa_art {
 namespace {
@@ -15,7 +16,8 @@ using engine::Vec2;
 // The canvas: the long tail reaches far behind, so the feet sit right of the middle.
 constexpr float kFeetX = 3.0f;
 constexpr float kW = kFeetX + kFrontReach;
-constexpr float kDeg = 0.0174533f;
+using art_kit::kDeg;
+using art_kit::TurnedEllipse;
 
 const Color kFur = Color::Hex(0xE0A75E);
 const Color kFurDark = Color::Hex(0xC18543);
@@ -46,17 +48,6 @@ Vec2 Turn(Vec2 p, Vec2 about, float deg) {
     const float a = deg * kDeg, ca = std::cos(a), sa = std::sin(a);
     const Vec2 d = p - about;
     return {about.x + d.x * ca - d.y * sa, about.y + d.x * sa + d.y * ca};
-}
-
-void TurnedEllipse(Canvas& c, Vec2 centre, Vec2 radii, float deg, const Paint& p) {
-    std::vector<Vec2> pts;
-    const float a = deg * kDeg, ca = std::cos(a), sa = std::sin(a);
-    for (int i = 0; i < 40; ++i) {
-        const float t = static_cast<float>(i) / 40.0f * 6.2831853f;
-        const float x = radii.x * std::cos(t), y = radii.y * std::sin(t);
-        pts.push_back({centre.x + x * ca - y * sa, centre.y + x * sa + y * ca});
-    }
-    c.Polygon(pts, p);
 }
 
 // A stroke with an outline: the line colour under, the fill on top.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render/art.h"
+#include "content/art/art_kit.h"
 
 namespace landscape {
 namespace {
@@ -29,9 +30,7 @@ unsigned Bits(Color c) {
     return (q(c.r) << 24) | (q(c.g) << 16) | (q(c.b) << 8) | q(c.a);
 }
 
-Color Mix(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
+using art_kit::Mix;
 
 }  // namespace
 

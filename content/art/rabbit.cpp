@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 #include <vector>
+#include "content/art/art_kit.h"
 
 namespace rabbit_art {
 namespace {
@@ -14,7 +15,8 @@ using engine::Vec2;
 
 constexpr float kW = 2.3f;
 constexpr float kCx = 1.1f;  // the feet, where the pivot is
-constexpr float kDeg = 0.0174533f;
+using art_kit::kDeg;
+using art_kit::TurnedEllipse;
 
 const Color kFur = Color::Hex(0xC9A27E);
 const Color kFurDark = Color::Hex(0xA9825F);
@@ -39,18 +41,6 @@ struct Pose {
 
 Paint Fur(Color c) {
     return Paint::Solid(c).WithOutline(kLine, 0.045f);
-}
-
-// An ellipse turned by `deg` (counter-clockwise), as a polygon.
-void TurnedEllipse(Canvas& c, Vec2 centre, Vec2 radii, float deg, const Paint& p) {
-    std::vector<Vec2> pts;
-    const float a = deg * kDeg, ca = std::cos(a), sa = std::sin(a);
-    for (int i = 0; i < 40; ++i) {
-        const float t = static_cast<float>(i) / 40.0f * 6.2831853f;
-        const float x = radii.x * std::cos(t), y = radii.y * std::sin(t);
-        pts.push_back({centre.x + x * ca - y * sa, centre.y + x * sa + y * ca});
-    }
-    c.Polygon(pts, p);
 }
 
 // An arc of a circle as round-ended strokes, angles in degrees.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "content/art/art_kit.h"
 
 namespace straw_art {
 namespace {
@@ -31,9 +32,7 @@ float Hash(int i, int salt) {
     return static_cast<float>(h & 0xFFFF) / 65535.0f;
 }
 
-Color Mix(Color a, Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
+using art_kit::Mix;
 
 // Short straw strands scattered over a rectangle, for texture.
 void Strands(Canvas& c, Rect r, int count, int salt, float len, float width, float angle = 0.3f) {

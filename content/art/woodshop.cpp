@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include "content/art/art_kit.h"
 
 namespace woodshop_art {
 namespace {
@@ -13,7 +14,7 @@ using engine::Paint;
 using engine::Rect;
 using engine::Vec2;
 
-constexpr float kPi = 3.14159265f;
+using engine::mathf::kPi;
 
 const Color kBark = Color::Hex(0x6B4424);
 const Color kBarkDark = Color::Hex(0x4A2E17);
@@ -23,7 +24,7 @@ const Color kWoodDark = Color::Hex(0xD9A764);
 const Color kInk = Color::Hex(0x2B2118);
 
 std::string Name(const char* what, int variant = 0) {
-    return std::string("woodshop:") + what + ":" + std::to_string(variant);
+    return art_kit::Name("woodshop", what, variant);
 }
 
 // Furrows of bark across a rectangle.
