@@ -5,6 +5,8 @@
 #include "content/art/building_site.h"
 #include "effects/effect_clock.h"
 #include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/render/art.h"
 #include "engine/core/transform.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/render/sprite_renderer.h"
@@ -70,6 +72,24 @@ void G13_Panel_RightSide::StartMove(bool _onScreen) {
 void G13_Panel_RightSide::ItemsEnable() {
     for (G_Following_Item* item : m_Items)
         if (item) item->ItemCarriedOn();
+}
+
+bool G13_Panel_RightSide::ItemsTakeable() const {
+    if (Moving() || !Game_Manager::DraggingEnabled()) return false;
+    for (const G_Following_Item* item : m_Items)
+        if (item && item->gameObject().ActiveInHierarchy() && (item->b_mayTaken || item->b_followed)) return true;
+    return false;
+}
+
+void G13_Panel_RightSide::Update() {
+    if (!m_Veil) return;
+    const float target = ItemsTakeable() ? 0 : f_VeilAlpha;
+    const float step = world().time().deltaTime * f_VeilAlpha / std::max(f_VeilFade, 0.01f);
+    engine::Color c = m_Veil->color;
+    c.a = c.a < target ? std::min(target, c.a + step) : std::max(target, c.a - step);
+    m_Veil->color = c;
+    const bool shown = c.a > 0.001f;
+    if (m_Veil->Enabled() != shown) m_Veil->SetEnabled(shown);
 }
 
 void G13_Panel_RightSide::UnBlockItems(bool _value) {
@@ -144,5 +164,14 @@ G13_Panel_RightSide& BuildSidePanel(SectionBuild& b, engine::GameObject& panel) 
     auto& r = tray.AddComponent<engine::SpriteRenderer>(building_site_art::PanelTray({2.2f, hh * 2 + 0.6f}));
     r.sortingLayer = engine::SortingLayer::Front;
     r.sortingOrder = -10;
+    // In front of the items on the tray; a carried item is never under it,
+    // since the veil is only there while nothing can be carried.
+    engine::GameObject& veil = b.Object(panel, "m_Veil", {0.15f, 0, 0.1f});
+    auto& v = veil.AddComponent<engine::SpriteRenderer>(engine::Art::RoundRect(
+        "panel:veil", {2.2f, hh * 2 + 0.6f}, 0.2f, engine::Paint::Solid(engine::Color::Hex(0xF3EAD6))));
+    v.sortingLayer = engine::SortingLayer::Front;
+    v.sortingOrder = 10;
+    v.color = engine::Color(1, 1, 1, p.f_VeilAlpha);
+    p.m_Veil = &v;
     return p;
 }

@@ -15,6 +15,9 @@
 #include "base/game_obj_base.h"
 #include "sound/sound_manager.h"
 
+namespace engine {
+class SpriteRenderer;
+}
 class Game_Manager;
 class G_Following_Item;
 class SectionBuild;
@@ -31,6 +34,12 @@ public:
     Game_Manager* m_GameManager = nullptr;
     std::vector<G_Following_Item*> m_Items;
     engine::Vec3 v_Items_range{0.6f, 0.3f, -0.25f};
+    // A pale veil over the tray while its items cannot be taken (the panel
+    // moving in, dragging still off), gone as soon as they can: what looks
+    // takeable is takeable.
+    engine::SpriteRenderer* m_Veil = nullptr;
+    float f_VeilAlpha = 0.6f;
+    float f_VeilFade = 0.2f;
 
     void Init() override;
     void Init_AtStart() override;
@@ -38,6 +47,9 @@ public:
     void SetItems(const std::vector<G_Following_Item*>* _items);
     void SetItems(const std::vector<G_Following_Item*>& _items) { SetItems(&_items); }
     void StartMove(bool _onScreen);
+    void Update() override;
+    // Whether the child can take an item from the panel now (or carries one).
+    bool ItemsTakeable() const;
     void ItemsEnable();
     void UnBlockItems(bool _value);
     void RemoveItem(G_Following_Item* _item);
