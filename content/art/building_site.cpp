@@ -25,14 +25,14 @@ float Hash(int i) {
 
 }  // namespace
 
-const engine::Sprite& Sky(Vec2 size) {
+const engine::Sprite& Sky(Vec2 size, float sunX) {
     return engine::Art::Compose(
-        engine::Art::SizedName("site:sky", size), size, {0.5f, 0.5f}, [size](Canvas& c) {
+        engine::Art::SizedName("site:sky", size, static_cast<int>(sunX * 1000)), size, {0.5f, 0.5f}, [size, sunX](Canvas& c) {
             c.Rectangle({0, 0, size.x, size.y},
                         Paint::VerticalGradient(Color::Hex(0x63C2F2), Color::Hex(0xDDF4FF)));
             // A low sun and a few soft clouds.
-            c.Circle({size.x * 0.16f, size.y * 0.82f}, 1.1f, Paint::Solid(Color(1, 0.96f, 0.6f, 0.35f)));
-            c.Circle({size.x * 0.16f, size.y * 0.82f}, 0.7f,
+            c.Circle({size.x * sunX, size.y * 0.82f}, 1.1f, Paint::Solid(Color(1, 0.96f, 0.6f, 0.35f)));
+            c.Circle({size.x * sunX, size.y * 0.82f}, 0.7f,
                      Paint::VerticalGradient(Color::Hex(0xFFF4A8), Color::Hex(0xFFCF4A)));
             const Vec2 clouds[3] = {{0.42f, 0.86f}, {0.66f, 0.78f}, {0.88f, 0.9f}};
             for (int i = 0; i < 3; ++i) {

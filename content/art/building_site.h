@@ -12,7 +12,8 @@
 
 namespace building_site_art {
 
-const engine::Sprite& Sky(engine::Vec2 size);
+// The sun stands at `sunX` of the width from the left.
+const engine::Sprite& Sky(engine::Vec2 size, float sunX = 0.16f);
 const engine::Sprite& Hills(engine::Vec2 size);
 const engine::Sprite& JungleEdge(engine::Vec2 size);
 const engine::Sprite& Ground(engine::Vec2 size);

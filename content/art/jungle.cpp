@@ -204,8 +204,10 @@ const engine::Sprite& CutGlow(float length) {
         for (int i = 0; i < 4; ++i) {
             const float k = static_cast<float>(i);
             c.RoundRect({0.05f + 0.05f * k, 0.05f + 0.08f * k, length + 0.4f - 0.1f * k, 0.7f - 0.16f * k},
-                        0.35f - 0.08f * k, Paint::Solid(Color(1, 0.93f, 0.45f, 0.26f)));
+                        0.35f - 0.08f * k, Paint::Solid(Color(1, 0.88f, 0.3f, 0.34f)));
         }
+        // A bright core along the line, so the glow reads against light bark and sky alike.
+        c.RoundRect({0.3f, 0.33f, length - 0.1f, 0.14f}, 0.07f, Paint::Solid(Color(1, 0.98f, 0.8f, 0.85f)));
     });
 }
 

@@ -19,6 +19,16 @@ void StepDriftingSea(engine::Transform* sea, engine::Vec3 speed, int& frameCount
         PlaceNextWave(waves, waveX, waveDeltaX);
         break;
     }
+    const float left = Scene_Manager::insta && Scene_Manager::insta->m_AnchorLeft
+                           ? Scene_Manager::insta->m_AnchorLeft->Position().x
+                           : 0;
+    // A check of a few frames lets the band drift well under a unit; a unit of margin covers it.
+    const float halfSpan = waveDeltaX * kWaveSpan * 0.5f;
+    bool covered = false;
+    for (engine::Transform* w : waves)
+        if (w && w->gameObject().ActiveSelf() && w->Position().x - halfSpan * w->LossyScale().x < left - 1)
+            covered = true;
+    if (!covered) PlaceNextWave(waves, waveX, waveDeltaX);
 }
 
 void PlaceNextWave(std::vector<engine::Transform*>& waves, float& waveX, float waveDeltaX) {

@@ -16,6 +16,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/render/sprite_renderer.h"
+#include "houses/house1/drifting_sea.h"
 #include "houses/house1/game_1_1_banan.h"
 #include "houses/house1/game_1_1_busket.h"
 #include "houses/house1/game_1_1_manager.h"
@@ -179,7 +180,7 @@ void NearSea(SectionBuild& b, engine::GameObject& root, Game_1_1_manager& m, con
     engine::GameObject& sea = b.Object(seaRoot, "m_Sea", {0, -1, 0});
     m.m_Sea = &sea.transform();
     m.v_Sea_move_speed = {0.3f, 0, 0};
-    const float waveWidth = m.f_wave_delta_x * 5;
+    const float waveWidth = m.f_wave_delta_x * kWaveSpan;
     for (int i = 0; i < 5; ++i) {
         engine::GameObject& w = b.Object(sea, "m_Waves_" + std::to_string(i));
         m.m_Storm_Dimmed.push_back(

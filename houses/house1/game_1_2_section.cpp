@@ -21,6 +21,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/render/sprite_renderer.h"
+#include "houses/house1/drifting_sea.h"
 #include "houses/house1/game_1_2_leaf.h"
 #include "houses/house1/game_1_2_line.h"
 #include "houses/house1/game_1_2_manager.h"
@@ -77,7 +78,7 @@ G12_Line& Line(SectionBuild& b, GameObject& parent, const std::string& name, Vec
     blink.b_Autoplay = true;
     blink.m_render = &glowR;
     blink.m_Color = Color::White();
-    blink.m_AlfaRange = {0.35f, 0.65f, 6};
+    blink.m_AlfaRange = {0.6f, 1.0f, 6};
     b.Art(o, "dashes", jungle_art::CutLine(length), {}, kLine);
     auto& line = o.AddComponent<G12_Line>();
     line.m_TimeScale = &SectionBuild::Pop(
@@ -225,12 +226,13 @@ void MonkeyAndBushes(SectionBuild& b, GameObject& map) {
 
 // The near sea with drifting wave crests, as on the beach.
 void NearSea(SectionBuild& b, GameObject& map, Game_1_2_manager& m, const View& v) {
-    b.Art(map, "front_sea", beach_art::FrontSea({v.mapW, 1.3f}), {0, -5.0f, -1}, kFrontSea);
+    // Its top tucks under the wave band, so no sky shows between them in any view.
+    b.Art(map, "front_sea", beach_art::FrontSea({v.mapW, 1.6f}), {0, -4.7f, -1}, kFrontSea);
     GameObject& seaRoot = b.Object(map, "sea_line", {0, -3.45f, -1.1f});
     GameObject& sea = b.Object(seaRoot, "m_Sea", {0, -1, 0});
     m.m_Sea = &sea.transform();
     m.v_Sea_move_speed = {0.3f, 0, 0};
-    const float waveWidth = m.f_wave_delta_x * 5;
+    const float waveWidth = m.f_wave_delta_x * kWaveSpan;
     for (int i = 0; i < 5; ++i) {
         GameObject& w = b.Art(sea, "m_Waves_" + std::to_string(i),
                               beach_art::WaveStrip(waveWidth, m.f_wave_delta_x / 3), {}, kWaves);

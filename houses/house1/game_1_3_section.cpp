@@ -3,6 +3,7 @@
 // belongs (its drop target, shown while the part is carried) and a faint
 // outline while its place is still empty; the side panel brings the parts,
 // then paint pots, windows and doors.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -72,7 +73,9 @@ struct Site {
 void Clearing(SectionBuild& b, engine::GameObject& root) {
     const float hw = b.HalfWidth() * 1.25f;
     const float hh = b.HalfHeight();
-    b.Art(root, "sky", art::Sky({hw * 2, hh * 2}), {0, 0, 20}, kSky);
+    // The sun stands between the back button and the roof on every screen shape.
+    constexpr float kSunX = -4.7f;
+    b.Art(root, "sky", art::Sky({hw * 2, hh * 2}, (kSunX + hw) / (hw * 2)), {0, 0, 20}, kSky);
     b.Art(root, "hills", art::Hills({hw * 2, 3.2f}), {0, -2.4f, 19}, kHills);
     b.Art(root, "jungle", art::JungleEdge({hw * 2, 2.6f}), {0, -2.7f, 18.5f}, kJungle);
     b.Art(root, "ground", art::Ground({hw * 2, hh - 2.5f}), {0, -2.55f, 18}, kGround);
@@ -103,9 +106,10 @@ void Frame(Site& w) {
         const Vec2 d = s.b - s.a;
         const float len = d.Magnitude() + (i >= 4 && i <= 5 ? 0.3f : 0);
         const Vec3 mid{(s.a.x + s.b.x) * 0.5f, (s.a.y + s.b.y) * 0.5f, 0};
-        const float iconLen = std::fmin(1.55f, 0.3f + len * 0.26f);
+        // Icons fill most of the panel's width, the longer sticks a little longer.
+        const float iconLen = std::clamp(0.75f + len * 0.16f, 1.15f, 1.6f);
         auto& stick = w.site.Part("m_Items_Sticks_" + std::to_string(i), art::Stick(len, thick),
-                                  art::Stick(iconLen, 0.2f), s.order, {{len, thick}},
+                                  art::Stick(iconLen, thick), s.order, {{len, thick}},
                                   {mid, Degrees(s.a, s.b)}, ETarget::t1, *w.groups[0]);
         w.m.m_Items_Sticks.push_back(&stick);
     }
@@ -120,7 +124,7 @@ void Walls(Site& w) {
         const Vec3 pos{kX0 + cell.x * (static_cast<float>(col) + 0.5f),
                        kY0 + cell.y * (static_cast<float>(row) + 0.5f), 0};
         auto& piece = w.site.Part("m_Items_Puzzles_" + std::to_string(i), art::WallPiece(cell, i),
-                                  art::WallPiece({cell.x * 0.62f, cell.y * 0.62f}, i), kWall, {cell},
+                                  art::WallPiece({cell.x * 0.82f, cell.y * 0.82f}, i), kWall, {cell},
                                   {pos, 0}, ETarget::t2, *w.groups[1]);
         piece.b_SetHelpRotation = false;
         w.m.m_Items_Puzzles.push_back(&piece);
@@ -196,9 +200,9 @@ void Choices(Site& w, Vec3 windowPos, Vec3 doorPos) {
         CButton_Prm p;
         p._int = k;
         w.m.m_Items_Windows.push_back(&w.site.Choice("m_Items_Windows_" + std::to_string(k - 1),
-                                                     art::Window(k, 0.85f), "SetWindow", p));
+                                                     art::Window(k, 0.95f), "SetWindow", p));
         w.m.m_Items_Doors.push_back(&w.site.Choice("m_Items_Doors_" + std::to_string(k - 1),
-                                                   art::Door(k, {0.52f, 0.83f}), "SetDoor", p));
+                                                   art::Door(k, {0.6f, 0.95f}), "SetDoor", p));
     }
 }
 
@@ -246,8 +250,8 @@ engine::GameObject& BuildSection_Game_1_3(SectionBuild& b) {
     m.m_Panel = b.sm.m_SidePanel;
     // Long enough for the balloons to cross the screen and be popped before the house choice.
     m.time_finish = 3.5f;
-    // Next sits just left of the panel, low on the screen.
-    m.v_NextOffset = {1.5f, -2.75f, 0};
+    // Next sits wholly left of the panel's tray, low on the screen.
+    m.v_NextOffset = {1.5f, -3.3f, 0};
 
     Clearing(b, root);
     AssemblySiteBuilder site(b, root, m);
