@@ -42,6 +42,11 @@ struct Style {
 };
 
 constexpr int kMajor[7] = {0, 2, 4, 5, 7, 9, 11};
+// How much louder the tune plays than the same instrument accompanying it.
+constexpr float kLeadLift = 1.7f;
+// Pad notes sit at or above this, so the pads leave the low end to the bass
+// and a small speaker, which has no low end, still hears them.
+constexpr int kPadLowest = 63;  // D#4, about 311 Hz
 constexpr int kPenta[5] = {0, 2, 4, 7, 9};
 
 int ScaleNote(int root, int degree) {
@@ -101,8 +106,8 @@ struct BarNotes {
 class Composer {
 public:
     explicit Composer(const Style& s)
-        : s_(s), rng_(s.seed), lead_(PentaRange(s.root, s.root + 7, s.root + 21)) {
-        last_ = NearestIndex(lead_, s.root + 12);
+        : s_(s), rng_(s.seed), lead_(PentaRange(s.root, s.root + 12, s.root + 26)) {
+        last_ = NearestIndex(lead_, s.root + 19);
     }
 
     std::vector<Event> Write() {
@@ -123,7 +128,8 @@ public:
             for (size_t i = 0; i < m.rhythm.size(); ++i) {
                 const auto [st, ln] = m.rhythm[i];
                 const float vel = (st % 4 == 0 ? 0.9f : 0.72f) + rng_.Range(-0.05f, 0.05f);
-                ev.push_back({bar + st * 0.5, ln * 0.5, m.pitch[i], vel, s_.lead});
+                // The tune stands out over its accompaniment, even on a small speaker.
+                ev.push_back({bar + st * 0.5, ln * 0.5, m.pitch[i], vel * kLeadLift, s_.lead});
             }
             Accompany(b, bar, ev);
         }
@@ -195,12 +201,13 @@ private:
     void Accompany(int b, double bar, std::vector<Event>& ev) {
         const int degree = s_.chords[static_cast<size_t>(b)];
         const auto triad = Triad(s_.root - 12, degree);  // the arpeggio sits an octave under the tune
-        // Keep the arpeggio between a fourth under the tonic and a fifth over it.
+        // Keep the arpeggio between the tonic and the octave over it: lower, a
+        // long marimba note booms, and a small speaker loses it.
         std::array<int, 4> arp;
         for (int i = 0; i < 3; ++i) {
             int n = triad[static_cast<size_t>(i)];
-            while (n < s_.root - 5) n += 12;
-            while (n > s_.root + 7) n -= 12;
+            while (n < s_.root) n += 12;
+            while (n > s_.root + 12) n -= 12;
             arp[static_cast<size_t>(i)] = n;
         }
         std::sort(arp.begin(), arp.begin() + 3);
@@ -223,11 +230,14 @@ private:
         } else {
             const int walk[4] = {bassRoot, fifth, bassRoot + 12, fifth};
             for (int i = 0; i < 4; ++i)
-                ev.push_back({bar + i, 0.8, walk[i], i == 0 ? 0.85f : 0.65f, Inst::Bass});
+                ev.push_back({bar + i, 0.8, walk[i], i == 0 ? 0.8f : 0.5f, Inst::Bass});
         }
         if (s_.pad)
-            for (int i = 0; i < 3; ++i)
-                ev.push_back({bar, 4.0, Triad(s_.root, degree)[static_cast<size_t>(i)], 0.22f, Inst::Pad});
+            for (int i = 0; i < 3; ++i) {
+                int n = Triad(s_.root, degree)[static_cast<size_t>(i)];
+                while (n < kPadLowest) n += 12;
+                ev.push_back({bar, 4.0, n, 0.22f, Inst::Pad});
+            }
         if (s_.drums >= 1) {
             ev.push_back({bar, 0, 0, 0.7f, Inst::Kick});
             for (int i = 0; i < 8; ++i)
@@ -327,22 +337,27 @@ Buffer RenderNote(Inst inst, int midi, double seconds) {
     switch (inst) {
         case Inst::Marimba: {
             const double t = 0.45 * std::pow(440.0 / hz, 0.3);
-            return Partials(hz, {{1, 1.0f, t}, {3.9, 0.22f, 0.05}, {9.2, 0.04f, 0.015}}, 0.002,
+            return Partials(hz, {{1, 1.0f, t}, {2, 0.12f, 0.5 * t}, {3.9, 0.34f, 0.07}, {9.2, 0.08f, 0.02}}, 0.002,
                             std::min(1.0, 5.5 * t));
         }
         case Inst::Pluck: {
-            Buffer b = Pluck(hz, 0.6, 0.35f, 0.7f, r);  // -48 dB by then: the rest is trimmed anyway
+            Buffer b = Pluck(hz, 0.6, 0.5f, 0.7f, r);  // -48 dB by then: the rest is trimmed anyway
             FadeEdges(b, 0, 0.05);
+            // A string's noise burst comes out at no set level: bring it to the
+            // full peak the other instruments have, so a plucked tune is heard.
+            const float peak = Peak(b);
+            if (peak > 0)
+                for (float& x : b) x /= peak;
             return b;
         }
         case Inst::Bell:
-            return Partials(hz, {{1, 1.0f, 0.5}, {2, 0.28f, 0.25}, {3, 0.07f, 0.12}, {4.1, 0.03f, 0.06}},
+            return Partials(hz, {{1, 1.0f, 0.5}, {2, 0.38f, 0.28}, {3, 0.14f, 0.14}, {4.1, 0.07f, 0.07}},
                             0.003, 1.4);
         case Inst::Flute:
-            return Held(hz, {{1, 1.0f}, {2, 0.12f}, {3, 0.05f}}, 0.05, std::max(0.08, seconds - 0.03), 0.12,
+            return Held(hz, {{1, 1.0f}, {2, 0.22f}, {3, 0.1f}, {4, 0.04f}}, 0.05, std::max(0.08, seconds - 0.03), 0.12,
                         12, 0.02f, r.U32());
         case Inst::Bass: {
-            Buffer b = Held(hz, {{1, 1.0f}, {2, 0.35f}, {3, 0.1f}}, 0.008, std::max(0.06, seconds - 0.04),
+            Buffer b = Held(hz, {{1, 1.0f}, {2, 0.5f}, {3, 0.25f}, {4, 0.1f}}, 0.008, std::max(0.06, seconds - 0.04),
                             0.06, 0, 0, 0);
             // A plucked bass: a gentle decay over the held note.
             const float k = static_cast<float>(std::exp(-1.0 / (0.5 * kRate)));
@@ -403,11 +418,11 @@ float InstGain(Inst i) {
         case Inst::Flute:
             return 0.4f;
         case Inst::Bass:
-            return 0.5f;
+            return 0.36f;
         case Inst::Pad:
-            return 0.22f;
+            return 0.16f;
         case Inst::Kick:
-            return 0.6f;
+            return 0.42f;
         case Inst::Shaker:
             return 0.12f;
         case Inst::Wood:
@@ -510,8 +525,8 @@ Buffer RenderSong(const Style& s, MusicContext& ctx) {
     const size_t d = Frames(0.75 * spb);
     std::vector<float> lineL(d, 0.0f), lineR(d, 0.0f);
     OnePole lpL, lpR;
-    lpL.SetCutoff(2500);
-    lpR.SetCutoff(2500);
+    lpL.SetCutoff(4000);
+    lpR.SetCutoff(4000);
     size_t idx = 0;
     // The first lap only warms the echo on the loop's last seconds (older
     // repeats have died away), so the echo runs on across the seam.
