@@ -117,8 +117,9 @@ TEST(SynthBankTest, EveryClipIsCleanBalancedAndSoft) {
             EXPECT_GE(c.clip->Length(), 12.0);
             EXPECT_LE(c.clip->Length(), 24.0);
         } else {
+            // A looping bed (the menu's birds) may run as long as a music loop, so its return is not heard.
             EXPECT_GE(c.clip->Length(), 0.1);
-            EXPECT_LE(c.clip->Length(), 8.5);
+            EXPECT_LE(c.clip->Length(), c.loop ? 24.0 : 8.5);
         }
 
         // No clipping anywhere.
@@ -181,6 +182,44 @@ TEST(SynthBankTest, MusicSitsAboutSixDecibelsUnderTheEffects) {
         }
     }
     EXPECT_NEAR(fx / nf - music / nm, 6.0, 2.0);
+}
+
+// Through a phone's small speaker (nothing under about 400 Hz) the balance
+// holds: music that lives in its bass and pads would sink under the effects.
+TEST(SynthBankTest, MusicStaysAboutSixDecibelsUnderTheEffectsThroughASmallSpeaker) {
+    const auto highPassedDb = [](const engine::AudioClip& c) {
+        std::vector<float> s = Interleaved(c);
+        const int ch = c.Channels();
+        for (int k = 0; k < ch; ++k) {
+            synth::Svf a, b;
+            a.Set(400, 0.7071);
+            b.Set(400, 0.7071);
+            for (size_t i = static_cast<size_t>(k); i < s.size(); i += static_cast<size_t>(ch))
+                s[i] = b.Process(a.Process(s[i]).hp).hp;
+        }
+        return synth::GainToDb(synth::GatedRms(s.data(), s.size(), ch));
+    };
+    // How much each kind loses to the speaker, on average.
+    double fxLoss = 0, musicLoss = 0, worstMusicLoss = 0;
+    int nf = 0, nm = 0;
+    for (const Clip& c : AllClips()) {
+        if (c.loop && !c.music) continue;  // ambiences sit lower on purpose
+        const std::vector<float> s = Interleaved(*c.clip);
+        const double loss =
+            synth::GainToDb(synth::GatedRms(s.data(), s.size(), c.clip->Channels())) - highPassedDb(*c.clip);
+        if (c.music) {
+            musicLoss += loss;
+            ++nm;
+            worstMusicLoss = std::max(worstMusicLoss, loss);
+        } else {
+            fxLoss += loss;
+            ++nf;
+        }
+    }
+    // The music loses no more than the effects do, give or take a decibel or two...
+    EXPECT_LT(musicLoss / nm - fxLoss / nf, 2.0) << "music loses " << musicLoss / nm << " dB, effects " << fxLoss / nf;
+    // ...and no one tune loses its melody to the speaker.
+    EXPECT_LT(worstMusicLoss, 7.0);
 }
 
 TEST(SynthBankTest, RenderingIsTheSameOnAnyNumberOfThreads) {

@@ -477,31 +477,62 @@ Buffer HoneyBucket() {
 // ---------------------------------------------------------------- the screens' own clips
 
 Buffer Birds() {
-    // Two friendly birds: quick chirps and a two-note whistle, spread over 4 s.
-    const double len = 4.0;
+    // A meadow's birds over 20 s, so the loop's return is not heard: three
+    // kinds of bird call at random times from random places in their range,
+    // near or far, with quiet gaps between; each call is drawn afresh, so no
+    // two sound alike.
+    const double len = 20.0;
     Buffer b = Silence(len);
     Rng r(121);
-    for (int i = 0; i < 9; ++i) {
-        const double at = i * (len / 9) + r.Range(0, 0.2);
-        const int chirps = 2 + r.Int(3);
-        const double base = r.Range(2300, 3000);
-        for (int c = 0; c < chirps; ++c) {
-            Tone t = Glide(base, base * r.Range(1.15f, 1.35f), 0.035, 0.025, 0.7f);
+    // Quick chirps in a little burst.
+    const auto chirps = [&](double at, float gain) {
+        const int n = 2 + r.Int(4);
+        const double base = r.Range(2300, 3300);
+        const double gap = r.Range(0.06, 0.1);
+        for (int c = 0; c < n; ++c) {
+            Tone t = Glide(base * r.Range(0.97f, 1.03f), base * r.Range(1.12f, 1.38f), 0.035, 0.025, 0.7f * gain);
             t.partials = {{1.0f, 1.0f}, {2.0f, 0.05f}};
-            AddTone(b, at + c * 0.075, t, true);
+            AddTone(b, at + c * gap, t, true);
         }
-    }
-    for (int i = 0; i < 3; ++i) {
-        const double at = 0.6 + i * 1.33 + r.Range(0, 0.1);
-        Tone t = Glide(1900, 1600, 0.18, 0.1, 0.5f);
-        t.partials = {{1.0f, 1.0f}};
-        t.hold = 0.14;
-        t.attack = 0.02;
-        t.release = 0.06;
-        AddTone(b, at, t, true);
-        t.f0 = 1600;
-        t.f1 = 2000;
-        AddTone(b, at + 0.22, t, true);
+    };
+    // A two-note whistle, falling then rising, or the other way round.
+    const auto whistle = [&](double at, float gain) {
+        const double hi = r.Range(1800, 2300), lo = hi * r.Range(0.78f, 0.88f);
+        const bool fallFirst = r.Uni() < 0.5f;
+        for (int k = 0; k < 2; ++k) {
+            const bool fall = (k == 0) == fallFirst;
+            Tone t = Glide(fall ? hi : lo, fall ? lo : hi, 0.18, 0.1, 0.5f * gain);
+            t.partials = {{1.0f, 1.0f}};
+            t.hold = r.Range(0.1, 0.16);
+            t.attack = 0.02;
+            t.release = 0.06;
+            AddTone(b, at + k * 0.24, t, true);
+        }
+    };
+    // A fast trill that slows a little as it ends.
+    const auto trill = [&](double at, float gain) {
+        const int n = 6 + r.Int(6);
+        const double f = r.Range(3200, 4000);
+        double t0 = at;
+        for (int c = 0; c < n; ++c) {
+            Tone t = Glide(f, f * 0.9, 0.022, 0.012, 0.45f * gain * (1.0f - 0.04f * static_cast<float>(c)));
+            t.partials = {{1.0f, 1.0f}};
+            AddTone(b, t0, t, true);
+            t0 += 0.038 + 0.003 * c;
+        }
+    };
+    for (double at = r.Range(0.1, 0.5); at < len - 1.2; at += r.Range(0.45, 1.6)) {
+        // Now and then a bird further off, softer.
+        const float gain = r.Uni() < 0.3f ? 0.45f : 1.0f;
+        const float kind = r.Uni();
+        if (kind < 0.5f)
+            chirps(at, gain);
+        else if (kind < 0.8f)
+            whistle(at, gain);
+        else
+            trill(at, gain);
+        // A longer quiet now and then, as birds take turns.
+        if (r.Uni() < 0.15f) at += r.Range(1.0, 2.0);
     }
     return FinishLoop(b);
 }
@@ -1289,7 +1320,7 @@ const std::vector<EffectDef>& EffectDefs() {
         {"honey_bucket_on", false, -1, HoneyBucket},
         {"basket_off", false, -1, [] { return Basket(false); }},
         // The screens' own clips.
-        {"birds", true, -6, Birds},
+        {"birds", true, -4, Birds},
         {"moo", false, 0, Moo},
         {"swipe", false, -2, Swipe},
         {"banana_drop", false, 0, BananaDrop},
