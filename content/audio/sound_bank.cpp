@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <system_error>
+#include <thread>
 
 #include "content/audio/sound_synth.h"
 
@@ -23,10 +25,14 @@ const std::shared_future<const synth::SoundSet*>& Future() {
             g_bank = set;
             return set;
         };
+        // Not std::async: where no thread can start, its state waits for
+        // ever in the unwinding. A thread of our own fails cleanly instead.
+        auto task = std::make_shared<std::packaged_task<const synth::SoundSet*()>>(render);
+        future = task->get_future().share();
         try {
-            future = std::async(std::launch::async, render).share();
+            std::thread([task] { (*task)(); }).detach();
         } catch (const std::system_error&) {
-            future = std::async(std::launch::deferred, render).share();  // no threads: made on first use
+            (*task)();  // no threads: made here and now
         }
     });
     return future;

@@ -1,0 +1,74 @@
+// Draws the world into the page's WebGL canvas, as the desktop renderer does
+// into its window: premultiplied textures made from the art catalogue's
+// pixels on first use and dropped when unused for a while, tint and alpha per
+// sprite, masks through two offscreen layers with the same blend factors, and
+// the letterbox band with bars that continue its edge rows.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/letterbox.h"
+#include "engine/render/art.h"
+#include "engine/render/render_list.h"
+
+namespace engine {
+
+class World;
+
+class WebRenderer {
+public:
+    WebRenderer();
+    ~WebRenderer();
+    WebRenderer(const WebRenderer&) = delete;
+    WebRenderer& operator=(const WebRenderer&) = delete;
+
+    // False when the context has no usable shader (logged).
+    bool Ready() const { return program_ != 0; }
+    // Clears to the camera's background and draws every item into the current
+    // target, which is w x h pixels.
+    void Render(World& world, int w, int h);
+    // The game in a band of a larger canvas, the bars filled with its edge rows.
+    void RenderInBand(World& world, int outW, int outH, ScreenBand band);
+
+    size_t TextureCount() const { return textures_.size(); }
+    uint64_t textureLifetimeFrames = 600;
+
+private:
+    struct Vertex {
+        float x, y, u, v;
+        float r, g, b, a;
+    };
+    struct Target {
+        unsigned fbo = 0, tex = 0;
+        int w = 0, h = 0;
+    };
+    struct Entry {
+        unsigned texture;
+        uint64_t lastUsed;
+    };
+    unsigned TextureFor(const Sprite& s);
+    void Draw(const DrawItem& item, const Camera& cam, int w, int h);
+    void Flush();
+    void Quad(unsigned texture, const float xy[8], const float uv[8], const float rgba[4]);
+    // The whole texture of a target over the given screen rectangle.
+    void Blit(const Target& t, float x, float y, float w, float h, float v0, float v1);
+    bool Ensure(Target& t, int w, int h);
+    void Bind(const Target* t, int w, int h);
+    void PrepareMask(const std::vector<DrawItem>& items, int group, const Camera& cam, int w, int h);
+    void Evict();
+
+    unsigned program_ = 0, buffer_ = 0;
+    int locScreen_ = -1;
+    std::vector<Vertex> batch_;
+    unsigned batchTexture_ = 0;
+    int viewW_ = 1, viewH_ = 1;
+    std::unordered_map<uint64_t, Entry> textures_;
+    uint64_t frame_ = 0;
+    Target layer_, mask_, band_;
+    const Target* bound_ = nullptr;
+    int maskGroupReady_ = -1;
+};
+
+}  // namespace engine
