@@ -7,6 +7,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/render/art.h"
+#include "engine/render/camera.h"
 
 // The page's side of the backend (web/lh_glue.js defines Module.lh).
 EM_JS(int, lh_js_canvas_width, (), { return Module.lh.canvasSize()[0]; });
@@ -163,6 +165,7 @@ bool WebPlatform::Open(World& world) {
     }
     RefreshSize();
     world.SetServices(this);
+    world_ = &world;
     world.SetPointerDevice(&pointer_);
     g_active = this;
     return true;
@@ -196,6 +199,16 @@ void WebPlatform::Draw(World& world) {
         renderer_->Render(world, outW_, outH_);
     else
         renderer_->RenderInBand(world, outW_, outH_, band_);
+}
+
+void WebPlatform::PrepareAssets(const GameObject&, bool) {
+    const Camera* cam = world_ ? Camera::MainOf(*world_) : nullptr;
+    if (cam) Art::SetScreenDensity(ScreenHeight() / (2.0f * std::max(cam->orthographicSize, 1e-4f)));
+}
+
+void WebPlatform::ReleaseUnusedAssets() {
+    // The screen left behind: its textures go after the next frame.
+    if (renderer_) renderer_->ReleaseUnused();
 }
 
 void WebPlatform::OpenURL(const std::string& url) {

@@ -98,6 +98,10 @@ public:
     void OpenURL(const std::string& url) override;
     void Quit() override {}
     void KeepScreenAwake(bool on) override;
+    // No worker threads here: the entered screen's art is made as it is first
+    // drawn; this only sets the density it is made at.
+    void PrepareAssets(const GameObject& root, bool shared = false) override;
+    void ReleaseUnusedAssets() override;
 
     static constexpr double kMaxFrameTime = 0.1;
 
@@ -108,6 +112,7 @@ private:
     WebPointer pointer_;
     int outW_ = 1280, outH_ = 720;
     ScreenBand band_{0, 0, 1280, 720};
+    World* world_ = nullptr;
     bool paused_ = false;
     int context_ = 0;
 };

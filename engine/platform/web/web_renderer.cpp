@@ -93,7 +93,7 @@ WebRenderer::WebRenderer() {
 }
 
 WebRenderer::~WebRenderer() {
-    for (auto& [id, e] : textures_) glDeleteTextures(1, &e.texture);
+    for (auto& [id, e] : textures_) DestroyEntry(e);
     for (Target* t : {&layer_, &mask_, &band_}) {
         if (t->fbo) glDeleteFramebuffers(1, &t->fbo);
         if (t->tex) glDeleteTextures(1, &t->tex);
@@ -102,13 +102,23 @@ WebRenderer::~WebRenderer() {
     if (program_) glDeleteProgram(program_);
 }
 
-unsigned WebRenderer::TextureFor(const Sprite& s) {
-    const Image& img = s.Pixels();
-    auto it = textures_.find(img.id);
+unsigned WebRenderer::TextureFor(const Sprite& s, float ppu, const Entry** entry) {
+    const float want = s.DensityFor(ppu);
+    auto it = textures_.find(s.Id());
     if (it != textures_.end()) {
-        it->second.lastUsed = frame_;
-        return it->second.texture;
+        Entry& e = it->second;
+        // Near enough keeps the texture: a pulse or a small zoom needs no new picture.
+        if (!s.Scalable() || (e.density >= want * 0.8f && e.density <= want * 1.6f)) {
+            e.lastUsed = frame_;
+            *entry = &e;
+            return e.texture;
+        }
+        Flush();
+        DestroyEntry(e);
+        textures_.erase(it);
     }
+    std::shared_ptr<const Image> pic = s.PixelsAt(ppu);
+    const Image& img = *pic;
     unsigned t = 0;
     glGenTextures(1, &t);
     glBindTexture(GL_TEXTURE_2D, t);
@@ -120,8 +130,22 @@ unsigned WebRenderer::TextureFor(const Sprite& s) {
     // WebGL 1 samples textures of any size only without repeat.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    textures_.emplace(img.id, Entry{t, frame_});
+    const size_t bytes = img.rgba.size();
+    Entry e{t, frame_, want, bytes, {img.width, img.height, img.pad}, s.shared};
+    // The texture holds the picture now; the CPU copy is made again if ever needed.
+    pic.reset();
+    s.ReleasePixels();
+    textureBytes_ += bytes;
+    auto [pos, ok] = textures_.emplace(s.Id(), e);
+    *entry = &pos->second;
+    if (textureBytes_ > textureBudgetBytes) Evict();
     return t;
+}
+
+void WebRenderer::DestroyEntry(Entry& e) {
+    if (e.texture) glDeleteTextures(1, &e.texture);
+    e.texture = 0;
+    textureBytes_ -= std::min(textureBytes_, e.bytes);
 }
 
 void WebRenderer::Quad(unsigned texture, const float xy[8], const float uv[8], const float rgba[4]) {
@@ -146,8 +170,14 @@ void WebRenderer::Flush() {
 void WebRenderer::Draw(const DrawItem& item, const Camera& cam, int w, int h) {
     if (!item.sprite) return;
     ScreenQuad q = ToScreen(item, cam, w, h);
-    if (!q.Visible(w, h)) return;
-    unsigned t = TextureFor(*item.sprite);
+    // A few pixels of margin stand for the picture's clear border.
+    ScreenQuad grown = q;
+    grown.x -= 4, grown.y -= 4, grown.w += 8, grown.h += 8, grown.cx += 4, grown.cy += 4;
+    if (!grown.Visible(w, h)) return;
+    const Entry* entry = nullptr;
+    unsigned t = TextureFor(*item.sprite, DrawDensity(item, cam, h), &entry);
+    if (!t) return;
+    q = ToScreen(item, cam, w, h, &entry->frame);
     const float a = mathf::Clamp01(item.color.a);
     const float rgba[4] = {mathf::Clamp01(item.color.r) * a, mathf::Clamp01(item.color.g) * a,
                            mathf::Clamp01(item.color.b) * a, a};
@@ -228,6 +258,8 @@ void WebRenderer::Render(World& world, int w, int h) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     Bind(bound_, w, h);
     Camera* cam = Camera::MainOf(world);
+    // Drawn art is never made below what this screen shows at scale 1.
+    if (cam) Art::SetScreenDensity(h / (2.0f * std::max(cam->orthographicSize, 1e-4f)));
     Color bg = cam ? cam->backgroundColor : Color::Black();
     glClearColor(bg.r, bg.g, bg.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -274,6 +306,10 @@ void WebRenderer::Render(World& world, int w, int h) {
         i = end;
     }
     Flush();
+    if (releaseAfterFrame_) {
+        releaseAfterFrame_ = false;
+        DropUndrawn();
+    }
     if (frame_ % 60 == 0) Evict();
 }
 
@@ -303,9 +339,34 @@ void WebRenderer::RenderInBand(World& world, int outW, int outH, ScreenBand band
 }
 
 void WebRenderer::Evict() {
+    Flush();
+    // Shared art (the help hand, buttons) shows now and then on every screen: only the budget drops it.
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (frame_ - it->second.lastUsed > textureLifetimeFrames) {
-            glDeleteTextures(1, &it->second.texture);
+        if (!it->second.shared && frame_ - it->second.lastUsed > textureLifetimeFrames) {
+            DestroyEntry(it->second);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (textureBytes_ <= textureBudgetBytes) return;
+    // Over the budget: the longest unused go first; what this frame drew stays.
+    std::vector<std::pair<uint64_t, uint64_t>> byAge;  // (last used, sprite id)
+    for (const auto& [id, e] : textures_)
+        if (e.lastUsed != frame_) byAge.emplace_back(e.lastUsed, id);
+    std::sort(byAge.begin(), byAge.end());
+    for (const auto& [used, id] : byAge) {
+        if (textureBytes_ <= textureBudgetBytes) break;
+        auto it = textures_.find(id);
+        DestroyEntry(it->second);
+        textures_.erase(it);
+    }
+}
+
+void WebRenderer::DropUndrawn() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.lastUsed != frame_ && !it->second.shared) {
+            DestroyEntry(it->second);
             it = textures_.erase(it);
         } else {
             ++it;

@@ -33,7 +33,15 @@ public:
     void RenderInBand(World& world, int outW, int outH, ScreenBand band);
 
     size_t TextureCount() const { return textures_.size(); }
+    size_t TextureBytes() const { return textureBytes_; }
+    // After the next frame, drops every texture that frame did not draw: a
+    // screen was left, and what it alone showed is not needed any more.
+    void ReleaseUnused() { releaseAfterFrame_ = true; }
+    // Frames a texture may go undrawn before it is dropped.
     uint64_t textureLifetimeFrames = 600;
+    // Textures beyond this many bytes are dropped, longest unused first (a
+    // tablet's browser gives a page less than a desktop has).
+    size_t textureBudgetBytes = 64u << 20;
 
 private:
     struct Vertex {
@@ -47,8 +55,16 @@ private:
     struct Entry {
         unsigned texture;
         uint64_t lastUsed;
+        float density;
+        size_t bytes;
+        PictureFrame frame;
+        bool shared;
     };
-    unsigned TextureFor(const Sprite& s);
+    // The texture of a sprite at a density that serves `ppu`; `entry` tells
+    // the picture's size and border.
+    unsigned TextureFor(const Sprite& s, float ppu, const Entry** entry);
+    void DestroyEntry(Entry& e);
+    void DropUndrawn();
     void Draw(const DrawItem& item, const Camera& cam, int w, int h);
     void Flush();
     void Quad(unsigned texture, const float xy[8], const float uv[8], const float rgba[4]);
@@ -64,7 +80,9 @@ private:
     std::vector<Vertex> batch_;
     unsigned batchTexture_ = 0;
     int viewW_ = 1, viewH_ = 1;
-    std::unordered_map<uint64_t, Entry> textures_;
+    std::unordered_map<uint64_t, Entry> textures_;  // by sprite id
+    size_t textureBytes_ = 0;
+    bool releaseAfterFrame_ = false;
     uint64_t frame_ = 0;
     Target layer_, mask_, band_;
     const Target* bound_ = nullptr;
