@@ -25,7 +25,7 @@ let passed = 0, failed = 0;
 function check(ok, what, detail) {
   if (ok) {
     ++passed;
-    console.log(`ok    ${what}`);
+    console.log(`ok    ${what}${detail ? ' (' + detail + ')' : ''}`);
   } else {
     ++failed;
     console.log(`FAIL  ${what}${detail ? ': ' + detail : ''}`);
@@ -193,7 +193,7 @@ async function playThrough(browser, port) {
   await finger.swipe({ x: 0.75 * W, y: 0.75 * H }, { x: 0.25 * W, y: 0.75 * H }, 300);
   await page.waitForTimeout(900);
   const after = (await query(page, '@m_Minigames_0')).screen[0];
-  check(after < before - 100, 'a swipe moves the house strip', `house 1 from x ${before} to ${after}`);
+  check(after < before - 100, 'a swipe moves the house strip', `house 1 from x ${Math.round(before)} to ${Math.round(after)}`);
   await shot(page, '3-swiped.png');
   await finger.swipe({ x: 0.25 * W, y: 0.75 * H }, { x: 0.75 * W, y: 0.75 * H }, 300);
   await until(page, 'house 1 back on screen', async () => {
@@ -217,23 +217,35 @@ async function playThrough(browser, port) {
   let x = monkey.screen[0];
   await finger.down(toPage([x, fingerY]));
   const started = Date.now();
-  let frameMs = [], next = null, midShot = false;
+  let frameMs = [], next = null, midShot = false, raf = null;
   await page.evaluate(() => window.lh.frameMs());
   while (Date.now() - started < 150000) {
     const r = await run(page, ['query @m_Next_Button', 'query @m_Busket',
       ...[0, 1, 2, 3, 4, 5].map((i) => `query @m_Bananas_${i}`)].join('\n'));
     const [nextButton, basket, ...bananas] = r.output.trim().split('\n').map((l) => JSON.parse(l));
     if (nextButton.found && nextButton.active && nextButton.tappable) { next = nextButton; break; }
+    // Keep still while a catch drops into the basket: turning about would shake it loose.
+    const catching = bananas.some((b) => b.found && b.active && Math.abs(b.screen[0] - basket.screen[0]) < 0.8 * ppu &&
+      b.screen[1] > basket.screen[1] - 0.4 * ppu && b.screen[1] < basket.screen[1] + 0.6 * ppu);
     let target = null;
     for (const b of bananas)
       if (b.found && b.active && b.screen[1] > basket.screen[1] + 0.3 * ppu && (!target || b.screen[1] < target.screen[1]))
         target = b;
-    if (target) x = target.screen[0];
+    if (target && !catching) x = target.screen[0];
     await finger.move(toPage([x, fingerY]));
     if (!midShot && Date.now() - started > 8000) {
       midShot = true;
       await shot(page, '5-playing-1-1.png');
       frameMs.push(await page.evaluate(() => window.lh.frameMs()));
+      // The browser's own frame pacing over a second of play, while the finger is down.
+      raf = await page.evaluate(() => new Promise((done) => {
+        const t = [];
+        const step = (now) => { t.push(now); if (t.length < 61) requestAnimationFrame(step); else done(t); };
+        requestAnimationFrame(step);
+      })).then((t) => {
+        const d = t.slice(1).map((v, i) => v - t[i]).sort((a, b) => a - b);
+        return { mean: d.reduce((a, b) => a + b, 0) / d.length, p95: d[Math.floor(0.95 * d.length)], max: d[d.length - 1] };
+      });
     }
     await page.waitForTimeout(30);
   }
@@ -252,8 +264,9 @@ async function playThrough(browser, port) {
   check(true, 'Next leaves 1-1');
   await page.waitForTimeout(1500);
   await shot(page, '7-after-next.png');
-  check(log.length === 0, 'no error reached the console', log.join(' | '));
-  console.log(`figures: first frame ${Math.round(firstFrame)} ms after load; 1-1 frame ${frameMs.map((v) => v.toFixed(2)).join(' / ')} ms; ` +
+  check(log.length === 0, 'no error reached the console', log.length ? log.join(' | ') : '');
+  console.log(`figures: first frame ${Math.round(firstFrame)} ms after load; 1-1 frame ${frameMs.map((v) => v.toFixed(2)).join(' / ')} ms (game and drawing calls); ` +
+    `animation frames ${raf ? `mean ${raf.mean.toFixed(1)} ms, p95 ${raf.p95.toFixed(1)} ms, max ${raf.max.toFixed(1)} ms` : 'not measured'}; ` +
     `1-1 played in ${Math.round((Date.now() - started) / 1000)} s; whole run ${Math.round((Date.now() - t0) / 1000)} s`);
   await context.close();
 }
@@ -273,7 +286,7 @@ async function compareWithDesktop(browser, port) {
     const desk = path.join(outDir, `desktop-${c.name}.png`);
     const args = ['--headless', '--seed', '1', '--size', `${W}x${H}`, '--script', '-'];
     if (c.start) args.push('--start', c.start);
-    execFileSync(desktop, args, { input: `${c.script}\nscreenshot ${desk}\n`, env: { ...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy' } });
+    execFileSync(desktop, args, { input: `${c.script}\nscreenshot ${desk}\n`, stdio: ['pipe', 'pipe', 'pipe'], env: { ...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy' } });
     const context = await browser.newContext({ viewport: { width: W, height: H }, deviceScaleFactor: 1 });
     const page = await context.newPage();
     const log = [];
@@ -287,7 +300,7 @@ async function compareWithDesktop(browser, port) {
     const d = await compare(page, web, desk);
     check(d.mean !== undefined && d.mean < 4 && d.off < 0.02,
       `the browser shows ${c.name} as the desktop does`, JSON.stringify(d));
-    check(log.length === 0, `no console error on ${c.name}`, log.join(' | '));
+    check(log.length === 0, `no console error on ${c.name}`, log.length ? log.join(' | ') : '');
     await context.close();
   }
 }
