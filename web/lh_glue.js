@@ -90,6 +90,9 @@
     Module._lh_pointer(1, e.pointerId, x, y);
   }
   function onUp(e) {
+    // Touch screens grant sound only when the finger lifts.
+    startAudio();
+    if (audio && audio.state !== 'running') audio.resume();
     const [x, y] = point(e);
     Module._lh_pointer(2, e.pointerId, x, y);
   }

@@ -279,15 +279,18 @@ async function compareWithDesktop(browser, port) {
     return;
   }
   const cases = [
-    { name: 'menu', start: '', script: 'wait control\nwait 1' },
-    { name: '1-1', start: 'm_Game_1_1', script: 'wait control\nwait 1' },
+    { name: 'menu', start: '', script: 'wait control\nwait 1', w: W, h: H },
+    { name: '1-1', start: 'm_Game_1_1', script: 'wait control\nwait 1', w: W, h: H },
+    // A tablet held upright: the game letterboxed at 4:3, the bars continuing its edges.
+    { name: 'upright 1-1', start: 'm_Game_1_1', script: 'wait control\nwait 1', w: 768, h: 1024 },
   ];
   for (const c of cases) {
-    const desk = path.join(outDir, `desktop-${c.name}.png`);
-    const args = ['--headless', '--seed', '1', '--size', `${W}x${H}`, '--script', '-'];
+    const file = c.name.replace(/ /g, '-');
+    const desk = path.join(outDir, `desktop-${file}.png`);
+    const args = ['--headless', '--seed', '1', '--size', `${c.w}x${c.h}`, '--script', '-'];
     if (c.start) args.push('--start', c.start);
     execFileSync(desktop, args, { input: `${c.script}\nscreenshot ${desk}\n`, stdio: ['pipe', 'pipe', 'pipe'], env: { ...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy' } });
-    const context = await browser.newContext({ viewport: { width: W, height: H }, deviceScaleFactor: 1 });
+    const context = await browser.newContext({ viewport: { width: c.w, height: c.h }, deviceScaleFactor: 1 });
     const page = await context.newPage();
     const log = [];
     watch(page, log);
@@ -296,7 +299,7 @@ async function compareWithDesktop(browser, port) {
     await page.waitForTimeout(500);
     // The full-screen button is the page's, not the game's.
     await page.evaluate(() => { document.getElementById('fullscreen').style.display = 'none'; });
-    const web = await shot(page, `web-${c.name}.png`);
+    const web = await shot(page, `web-${file}.png`);
     const d = await compare(page, web, desk);
     check(d.mean !== undefined && d.mean < 4 && d.off < 0.02,
       `the browser shows ${c.name} as the desktop does`, JSON.stringify(d));
