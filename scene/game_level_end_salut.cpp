@@ -179,10 +179,10 @@ engine::Routine Game_LevelEndSalut::IParticles(float _delay, int _particles) {
         if (!free) continue;
         const float camY = m_CameraTr ? m_CameraTr->Position().y : 0;
         const float z = free->transform().Position().z;
-        // Left and right in turn, beside the finished house rather than over it.
+        // Left and right in turn, high in the corners: beside the finished house, not over it.
         const float side = turn % 2 ? 1.0f : -1.0f;
-        const float x = side * rnd.Range(0.7f, 0.82f) * v_Xrange.y;
-        free->transform().SetPosition({x, camY + rnd.Range(0.2f, 1.2f), z});
+        const float x = side * rnd.Range(0.72f, 0.84f) * v_Xrange.y;
+        free->transform().SetPosition({x, camY + rnd.Range(1.6f, 2.6f), z});
         free->SetActive(true);
         Play(rnd.Value() > 0.5f ? a_fireWork_1 : a_fireWork_2);
         co_await engine::WaitSeconds(3 * _delay);
