@@ -16,6 +16,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/render/sprite_renderer.h"
+#include "houses/house1/beach_layout.h"
 #include "houses/house1/drifting_sea.h"
 #include "houses/house1/game_1_1_banan.h"
 #include "houses/house1/game_1_1_busket.h"
@@ -55,7 +56,7 @@ struct View {
 // Sky, sun, the far sea and the sand; all but the sky dim as the storm comes.
 void Beach(SectionBuild& b, engine::GameObject& root, Game_1_1_manager& m, const View& v) {
     m.m_Sky_Render = &b.ArtRenderer(root, "m_Sky", beach_art::Sky({v.hw * 2, v.hh * 2}), {0, 0, 20}, kSky);
-    m.m_Storm_Dimmed.push_back(&b.ArtRenderer(root, "sun", beach_art::Sun(), {-5.6f, 3.3f, 19}, kSun));
+    m.m_Storm_Dimmed.push_back(&b.ArtRenderer(root, "sun", beach_art::Sun(), {SunX(b, -5.6f), 3.3f, 19}, kSun));
     m.m_Storm_Dimmed.push_back(
         &b.ArtRenderer(root, "far_sea", beach_art::FarSea({v.hw * 2, 1.1f}), {0, -1.05f, 18}, kFarSea));
     m.m_Storm_Dimmed.push_back(

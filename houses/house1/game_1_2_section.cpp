@@ -21,6 +21,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/render/sprite_renderer.h"
+#include "houses/house1/beach_layout.h"
 #include "houses/house1/drifting_sea.h"
 #include "houses/house1/game_1_2_leaf.h"
 #include "houses/house1/game_1_2_line.h"
@@ -105,7 +106,7 @@ struct View {
 // The sky and sun stay; the map below them moves and scales to change the view.
 GameObject& SkyAndMap(SectionBuild& b, GameObject& root, Game_1_2_manager& m, const View& v) {
     b.Art(root, "sky", beach_art::Sky({v.hw * 2, v.hh * 2}), {0, 0, 20}, kSky);
-    b.Art(root, "sun", beach_art::Sun(), {-6.2f, 3.6f, 19}, kSun);
+    b.Art(root, "sun", beach_art::Sun(), {SunX(b, -6.2f), 3.6f, 19}, kSun);
     GameObject& map = b.Object(root, "m_Map_tr");
     m.m_Map_tr = &map.transform();
     m.v_Map_start_pos = {0, 0, 0};
