@@ -264,6 +264,21 @@ async function playThrough(browser, port) {
   check(true, 'Next leaves 1-1');
   await page.waitForTimeout(1500);
   await shot(page, '7-after-next.png');
+  // A hidden tab stops the game's frames and the sound; shown again, both go on.
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await page.evaluate(() => window.lh.frameMs());
+  await setHidden(true);
+  await page.waitForTimeout(600);
+  const hiddenState = await page.evaluate(() => [window.lh.frameMs(), window.lh.audioState()]);
+  check(hiddenState[0] === 0 && hiddenState[1] === 'suspended', 'a hidden tab pauses the game and its sound',
+    JSON.stringify(hiddenState));
+  await setHidden(false);
+  await page.waitForTimeout(600);
+  const shownState = await page.evaluate(() => [window.lh.frameMs(), window.lh.audioState()]);
+  check(shownState[0] > 0 && shownState[1] === 'running', 'shown again, it goes on', JSON.stringify(shownState));
   check(log.length === 0, 'no error reached the console', log.length ? log.join(' | ') : '');
   console.log(`figures: first frame ${Math.round(firstFrame)} ms after load; 1-1 frame ${frameMs.map((v) => v.toFixed(2)).join(' / ')} ms (game and drawing calls); ` +
     `animation frames ${raf ? `mean ${raf.mean.toFixed(1)} ms, p95 ${raf.p95.toFixed(1)} ms, max ${raf.max.toFixed(1)} ms` : 'not measured'}; ` +

@@ -40,8 +40,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [id, e] : textures_)
-        if (e.texture) SDL_DestroyTexture(e.texture);
+    textures_.Clear();
     if (layerTex_) SDL_DestroyTexture(layerTex_);
     if (maskTex_) SDL_DestroyTexture(maskTex_);
     if (imageTarget_) SDL_DestroyTexture(imageTarget_);
@@ -51,17 +50,9 @@ SdlRenderer::~SdlRenderer() {
 
 SDL_Texture* SdlRenderer::TextureFor(const Sprite& s, float ppu, const Entry** entry) {
     const float want = s.DensityFor(ppu);
-    auto it = textures_.find(s.Id());
-    if (it != textures_.end()) {
-        Entry& e = it->second;
-        // Near enough keeps the texture: a pulse or a small zoom needs no new picture.
-        if (!s.Scalable() || (e.density >= want * 0.8f && e.density <= want * 1.6f)) {
-            e.lastUsed = frame_;
-            *entry = &e;
-            return e.texture;
-        }
-        DestroyEntry(e);
-        textures_.erase(it);
+    if (const Entry* e = textures_.Find(s, want, frame_)) {
+        *entry = e;
+        return e->texture;
     }
     // Still being made behind the fader: this covered frame goes without it.
     if (s.Scalable() && !s.HasPixelsAt(ppu) && ArtPrefetch::Making(s)) return nullptr;
@@ -94,17 +85,9 @@ SDL_Texture* SdlRenderer::TextureFor(const Sprite& s, float ppu, const Entry** e
     // The texture holds the picture now; the CPU copy is made again if ever needed.
     pic.reset();
     s.ReleasePixels();
-    textureBytes_ += bytes;
-    auto [pos, ok] = textures_.emplace(s.Id(), e);
-    *entry = &pos->second;
-    if (textureBytes_ > textureBudgetBytes) Evict();
+    *entry = &textures_.Add(s, e);
+    if (textures_.Bytes() > textureBudgetBytes) Evict();
     return t;
-}
-
-void SdlRenderer::DestroyEntry(Entry& e) {
-    if (e.texture) SDL_DestroyTexture(e.texture);
-    e.texture = nullptr;
-    textureBytes_ -= std::min(textureBytes_, e.bytes);
 }
 
 void SdlRenderer::Draw(const DrawItem& item, const Camera& cam, int w, int h) {
@@ -255,7 +238,7 @@ void SdlRenderer::Render(World& world, int w, int h) {
     }
     if (releaseAfterFrame_) {
         releaseAfterFrame_ = false;
-        DropUndrawn();
+        textures_.DropUndrawn(frame_);
     }
     if (frame_ % 60 == 0) Evict();
 }
@@ -308,8 +291,7 @@ bool SdlRenderer::RenderToImage(World& world, int w, int h, Image& out) {
 }
 
 void SdlRenderer::DropTextures() {
-    for (auto& [id, e] : textures_) DestroyEntry(e);
-    textures_.clear();
+    textures_.Clear();
     for (SDL_Texture** t : {&layerTex_, &maskTex_, &imageTarget_, &cpuTex_, &bandTex_}) {
         if (*t) SDL_DestroyTexture(*t);
         *t = nullptr;
@@ -317,38 +299,7 @@ void SdlRenderer::DropTextures() {
 }
 
 void SdlRenderer::Evict() {
-    // Shared art (the help hand, buttons) shows now and then on every screen: only the budget drops it.
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (!it->second.shared && frame_ - it->second.lastUsed > textureLifetimeFrames) {
-            DestroyEntry(it->second);
-            it = textures_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    if (textureBytes_ <= textureBudgetBytes) return;
-    // Over the budget: the longest unused go first; what this frame drew stays.
-    std::vector<std::pair<uint64_t, uint64_t>> byAge;  // (last used, sprite id)
-    for (const auto& [id, e] : textures_)
-        if (e.lastUsed != frame_) byAge.emplace_back(e.lastUsed, id);
-    std::sort(byAge.begin(), byAge.end());
-    for (const auto& [used, id] : byAge) {
-        if (textureBytes_ <= textureBudgetBytes) break;
-        auto it = textures_.find(id);
-        DestroyEntry(it->second);
-        textures_.erase(it);
-    }
-}
-
-void SdlRenderer::DropUndrawn() {
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second.lastUsed != frame_ && !it->second.shared) {
-            DestroyEntry(it->second);
-            it = textures_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    textures_.Evict(frame_, textureLifetimeFrames, textureBudgetBytes);
 }
 
 }  // namespace engine

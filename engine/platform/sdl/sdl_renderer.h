@@ -15,6 +15,7 @@
 #include "engine/core/letterbox.h"
 #include "engine/render/art.h"
 #include "engine/render/render_list.h"
+#include "engine/render/texture_cache.h"
 
 namespace engine {
 
@@ -38,8 +39,8 @@ public:
 
     SDL_Renderer* Sdl() const { return renderer_; }
     bool SupportsMasks() const { return targets_; }
-    size_t TextureCount() const { return textures_.size(); }
-    size_t TextureBytes() const { return textureBytes_; }
+    size_t TextureCount() const { return textures_.Count(); }
+    size_t TextureBytes() const { return textures_.Bytes(); }
     // Forgets every texture (the device was reset); they are made again when drawn.
     void DropTextures();
     // After the next frame, drops every texture that frame did not draw: a
@@ -51,30 +52,20 @@ public:
     size_t textureBudgetBytes = 96u << 20;
 
 private:
-    struct Entry {
-        SDL_Texture* texture;
-        uint64_t lastUsed;
-        float density;
-        size_t bytes;
-        PictureFrame frame;
-        bool shared;
-    };
+    using Entry = TextureCache<SDL_Texture*>::Entry;
     // The texture of a sprite at a density that serves `ppu`; `entry` tells
     // the picture's size and border.
     SDL_Texture* TextureFor(const Sprite& s, float ppu, const Entry** entry);
-    void DestroyEntry(Entry& e);
     void Draw(const DrawItem& item, const Camera& cam, int w, int h);
     SDL_Texture* Scratch(SDL_Texture*& tex, int w, int h);
     void PrepareMask(const std::vector<DrawItem>& items, int group, const Camera& cam, int w, int h);
     void Evict();
-    void DropUndrawn();
 
     SDL_Renderer* renderer_;
     bool premultiplied_ = false;
     bool targets_ = false;
     SDL_BlendMode blendPremul_{}, maskInside_{}, maskOutside_{};
-    std::unordered_map<uint64_t, Entry> textures_;  // by sprite id
-    size_t textureBytes_ = 0;
+    TextureCache<SDL_Texture*> textures_{SDL_DestroyTexture};
     bool releaseAfterFrame_ = false;
     uint64_t frame_ = 0;
     SDL_Texture* layerTex_ = nullptr;

@@ -93,7 +93,7 @@ WebRenderer::WebRenderer() {
 }
 
 WebRenderer::~WebRenderer() {
-    for (auto& [id, e] : textures_) DestroyEntry(e);
+    textures_.Clear();
     for (Target* t : {&layer_, &mask_, &band_}) {
         if (t->fbo) glDeleteFramebuffers(1, &t->fbo);
         if (t->tex) glDeleteTextures(1, &t->tex);
@@ -104,18 +104,9 @@ WebRenderer::~WebRenderer() {
 
 unsigned WebRenderer::TextureFor(const Sprite& s, float ppu, const Entry** entry) {
     const float want = s.DensityFor(ppu);
-    auto it = textures_.find(s.Id());
-    if (it != textures_.end()) {
-        Entry& e = it->second;
-        // Near enough keeps the texture: a pulse or a small zoom needs no new picture.
-        if (!s.Scalable() || (e.density >= want * 0.8f && e.density <= want * 1.6f)) {
-            e.lastUsed = frame_;
-            *entry = &e;
-            return e.texture;
-        }
-        Flush();
-        DestroyEntry(e);
-        textures_.erase(it);
+    if (const Entry* e = textures_.Find(s, want, frame_)) {
+        *entry = e;
+        return e->texture;
     }
     std::shared_ptr<const Image> pic = s.PixelsAt(ppu);
     const Image& img = *pic;
@@ -135,17 +126,9 @@ unsigned WebRenderer::TextureFor(const Sprite& s, float ppu, const Entry** entry
     // The texture holds the picture now; the CPU copy is made again if ever needed.
     pic.reset();
     s.ReleasePixels();
-    textureBytes_ += bytes;
-    auto [pos, ok] = textures_.emplace(s.Id(), e);
-    *entry = &pos->second;
-    if (textureBytes_ > textureBudgetBytes) Evict();
+    *entry = &textures_.Add(s, e);
+    if (textures_.Bytes() > textureBudgetBytes) Evict();
     return t;
-}
-
-void WebRenderer::DestroyEntry(Entry& e) {
-    if (e.texture) glDeleteTextures(1, &e.texture);
-    e.texture = 0;
-    textureBytes_ -= std::min(textureBytes_, e.bytes);
 }
 
 void WebRenderer::Quad(unsigned texture, const float xy[8], const float uv[8], const float rgba[4]) {
@@ -308,7 +291,8 @@ void WebRenderer::Render(World& world, int w, int h) {
     Flush();
     if (releaseAfterFrame_) {
         releaseAfterFrame_ = false;
-        DropUndrawn();
+        Flush();
+        textures_.DropUndrawn(frame_);
     }
     if (frame_ % 60 == 0) Evict();
 }
@@ -340,38 +324,7 @@ void WebRenderer::RenderInBand(World& world, int outW, int outH, ScreenBand band
 
 void WebRenderer::Evict() {
     Flush();
-    // Shared art (the help hand, buttons) shows now and then on every screen: only the budget drops it.
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (!it->second.shared && frame_ - it->second.lastUsed > textureLifetimeFrames) {
-            DestroyEntry(it->second);
-            it = textures_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    if (textureBytes_ <= textureBudgetBytes) return;
-    // Over the budget: the longest unused go first; what this frame drew stays.
-    std::vector<std::pair<uint64_t, uint64_t>> byAge;  // (last used, sprite id)
-    for (const auto& [id, e] : textures_)
-        if (e.lastUsed != frame_) byAge.emplace_back(e.lastUsed, id);
-    std::sort(byAge.begin(), byAge.end());
-    for (const auto& [used, id] : byAge) {
-        if (textureBytes_ <= textureBudgetBytes) break;
-        auto it = textures_.find(id);
-        DestroyEntry(it->second);
-        textures_.erase(it);
-    }
-}
-
-void WebRenderer::DropUndrawn() {
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second.lastUsed != frame_ && !it->second.shared) {
-            DestroyEntry(it->second);
-            it = textures_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    textures_.Evict(frame_, textureLifetimeFrames, textureBudgetBytes);
 }
 
 }  // namespace engine

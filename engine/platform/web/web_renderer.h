@@ -5,6 +5,8 @@
 // the letterbox band with bars that continue its edge rows.
 #pragma once
 
+#include <GLES2/gl2.h>
+
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "engine/core/letterbox.h"
 #include "engine/render/art.h"
 #include "engine/render/render_list.h"
+#include "engine/render/texture_cache.h"
 
 namespace engine {
 
@@ -32,8 +35,8 @@ public:
     // The game in a band of a larger canvas, the bars filled with its edge rows.
     void RenderInBand(World& world, int outW, int outH, ScreenBand band);
 
-    size_t TextureCount() const { return textures_.size(); }
-    size_t TextureBytes() const { return textureBytes_; }
+    size_t TextureCount() const { return textures_.Count(); }
+    size_t TextureBytes() const { return textures_.Bytes(); }
     // After the next frame, drops every texture that frame did not draw: a
     // screen was left, and what it alone showed is not needed any more.
     void ReleaseUnused() { releaseAfterFrame_ = true; }
@@ -52,19 +55,10 @@ private:
         unsigned fbo = 0, tex = 0;
         int w = 0, h = 0;
     };
-    struct Entry {
-        unsigned texture;
-        uint64_t lastUsed;
-        float density;
-        size_t bytes;
-        PictureFrame frame;
-        bool shared;
-    };
+    using Entry = TextureCache<unsigned>::Entry;
     // The texture of a sprite at a density that serves `ppu`; `entry` tells
     // the picture's size and border.
     unsigned TextureFor(const Sprite& s, float ppu, const Entry** entry);
-    void DestroyEntry(Entry& e);
-    void DropUndrawn();
     void Draw(const DrawItem& item, const Camera& cam, int w, int h);
     void Flush();
     void Quad(unsigned texture, const float xy[8], const float uv[8], const float rgba[4]);
@@ -80,8 +74,11 @@ private:
     std::vector<Vertex> batch_;
     unsigned batchTexture_ = 0;
     int viewW_ = 1, viewH_ = 1;
-    std::unordered_map<uint64_t, Entry> textures_;  // by sprite id
-    size_t textureBytes_ = 0;
+    // A texture to be destroyed may still be in the batch: it is drawn first.
+    TextureCache<unsigned> textures_{[this](unsigned t) {
+        Flush();
+        glDeleteTextures(1, &t);
+    }};
     bool releaseAfterFrame_ = false;
     uint64_t frame_ = 0;
     Target layer_, mask_, band_;
