@@ -7,9 +7,6 @@
 #include "engine/anim/particle_emitter.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/core/world.h"
-#include "engine/physics/collider_2d.h"
-#include "engine/physics/physics_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "input/find.h"
 #include "scene/game_manager.h"
@@ -22,25 +19,8 @@ void G51_WallTool::RegisterMethods(engine::MethodBuilder<G51_WallTool>& m) {
 
 void G51_WallTool::Init() {
     G_Following_Item::Init();
-    if (m_Brush_point) v_Brush_point = m_Brush_point->LocalPosition();
-    const int n = std::max(1, i_cell_step);
-    i_target_cells = static_cast<int>(std::nearbyint(i_target_percent * static_cast<float>(n * n)));
-    if (m_Target_collider) {
-        const engine::Vec3 p = m_Target_collider->transform().Position();
-        const engine::Vec2 c{p.x + m_Target_collider->offset.x, p.y + m_Target_collider->offset.y};
-        const engine::Vec2 s = m_Target_collider->size;
-        m_Collider_borders = {c.x - s.x / 2.1f, c.y + s.y / 2.1f, c.x + s.x / 2.1f, c.y - s.y / 2.1f};
-    }
-    cell_x_offset = (m_Collider_borders.width - m_Collider_borders.x) / static_cast<float>(n);
-    cell_y_offset = (m_Collider_borders.y - m_Collider_borders.height) / static_cast<float>(n);
+    LayGrid();
     if (m_Bucket) v_Bucket_def_pos = m_Bucket->LocalPosition();
-    ResetGrid();
-}
-
-void G51_WallTool::ResetGrid() {
-    const int n = std::max(1, i_cell_step);
-    m_Cells.assign(static_cast<size_t>(n), std::vector<bool>(static_cast<size_t>(n), false));
-    m_cells_free = n * n;
 }
 
 void G51_WallTool::SetOrders(engine::Vec2 orders) {
@@ -173,18 +153,8 @@ void G51_WallTool::ItemFree() {
     StartMove(m_points1);
 }
 
-void G51_WallTool::CellOf(engine::Vec3 _pos, int& column, int& row) const {
-    const int last = std::max(1, i_cell_step) - 1;
-    const float cx = cell_x_offset != 0 ? (_pos.x - m_Collider_borders.x) / cell_x_offset : 0;
-    const float cy = cell_y_offset != 0 ? (_pos.y - m_Collider_borders.height) / cell_y_offset : 0;
-    column = std::clamp(static_cast<int>(std::nearbyint(cx)), 0, last);
-    row = std::clamp(static_cast<int>(std::nearbyint(cy)), 0, last);
-}
-
 bool G51_WallTool::VerifyPoint(engine::Vec3 _pos) {
-    const engine::RaycastHit2D hit =
-        engine::Physics2D::Of(world()).CastRay({_pos.x, _pos.y}, {0, 0}, 3.1f, m_WallMask);
-    return hit && hit.collider == m_Target_collider;
+    return OverTarget(_pos, m_WallMask);
 }
 
 void G51_WallTool::LateUpdate() {
@@ -193,14 +163,7 @@ void G51_WallTool::LateUpdate() {
     if (!VerifyPoint(edge)) return;
     int column = 0, row = 0;
     CellOf(edge, column, row);
-    std::vector<bool>& col = m_Cells[static_cast<size_t>(column)];
-    if (col[static_cast<size_t>(row)]) return;
-    col[static_cast<size_t>(row)] = true;
-    if (m_Brush_PS) {
-        m_Brush_PS->transform().SetPosition(edge);
-        m_Brush_PS->Emit(1);
-    }
-    --m_cells_free;
+    if (!Mark(column, row, edge)) return;
     SetLoad(std::clamp(Load() - LoadStep(), 0.0f, 1.0f));
     Game_Manager* gm = Manager();
     if (m_cells_free <= i_target_cells) {
@@ -212,26 +175,6 @@ void G51_WallTool::LateUpdate() {
         return;
     }
     if (Load() <= 0 && gm) gm->Complite(ManagerString(), false);
-}
-
-int G51_WallTool::WorkedCells() const {
-    int n = 0;
-    for (const std::vector<bool>& col : m_Cells) n += static_cast<int>(std::count(col.begin(), col.end(), true));
-    return n;
-}
-
-void G51_WallTool::FillAll() {
-    if (!m_Brush_PS) return;
-    const float z = m_Brush_point ? m_Brush_point->Position().z : transform().Position().z;
-    for (int i = 0; i < i_cell_step; ++i)
-        for (int j = 0; j < i_cell_step; ++j) {
-            std::vector<bool>& col = m_Cells[static_cast<size_t>(i)];
-            if (col[static_cast<size_t>(j)]) continue;
-            m_Brush_PS->transform().SetPosition({m_Collider_borders.x + cell_x_offset * static_cast<float>(i),
-                                                 m_Collider_borders.height + cell_y_offset * static_cast<float>(j), z});
-            m_Brush_PS->Emit(1);
-            col[static_cast<size_t>(j)] = true;
-        }
 }
 
 // ---- trowel

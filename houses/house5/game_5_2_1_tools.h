@@ -2,8 +2,8 @@
 // bucket, leaves the bucket beside the wall and fetches its own load: it runs
 // a path of points down into the bucket (where it takes plaster or paint) and
 // back to its rest, and only then may the child take it. Rubbed over the wall
-// its working edge marks the cells of a grid laid over the wall, one blob a
-// cell; each new cell uses a little of the load. An empty load, or letting
+// its working edge marks the cells of the grid over the wall
+// (G_Paint_Grid_Item), one blob a cell; each new cell uses a little of the load. An empty load, or letting
 // go, sends the tool back along its path to reload. The blobs come from an
 // emitter on the wall (not on the tool), so they stay when the tool leaves. When enough of the wall
 // is worked the job counts, and after its last job the tool takes its bucket
@@ -15,7 +15,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
-#include "input/g_following_item.h"
+#include "houses/common/paint_grid_item.h"
 
 namespace engine {
 class BoxCollider2D;
@@ -23,23 +23,10 @@ class ParticleEmitter;
 class SpriteRenderer;
 }  // namespace engine
 
-class G51_WallTool : public G_Following_Item {
-    ENGINE_CLASS(G51_WallTool, G_Following_Item)
+class G51_WallTool : public G_Paint_Grid_Item {
+    ENGINE_CLASS(G51_WallTool, G_Paint_Grid_Item)
 public:
-    engine::Transform* m_Brush_point = nullptr;
-    engine::ParticleEmitter* m_Brush_PS = nullptr;
-    engine::Vec3 v_Brush_point{};
     engine::SpriteRenderer* m_BrushRender = nullptr;
-    engine::BoxCollider2D* m_Target_collider = nullptr;
-    engine::Rect m_Collider_borders{};  // x left, y top, width right, height bottom
-    int i_cell_step = 20;
-    std::vector<std::vector<bool>> m_Cells;  // [column][row]
-    int m_cells_free = 0;
-    float i_target_percent = 0.6f;
-    int i_target_cells = 0;
-    float cell_x_offset = 0;
-    float cell_y_offset = 0;
-    bool b_work = false;
     engine::Transform* m_Bucket = nullptr;
     engine::Vec3 v_Bucket_def_pos{};
     engine::Transform* m_Bucket_parent = nullptr;
@@ -74,12 +61,9 @@ public:
     void VerifyPoint();
     // The wall check: whether the point lies on the wall area.
     bool VerifyPoint(engine::Vec3 _pos);
-    void FillAll();
-    // The cell a world point falls in, clamped to the grid.
-    void CellOf(engine::Vec3 _pos, int& column, int& row) const;
     bool RunningPath() const { return IsRoutineRunning("Mover"); }
     // Cells marked on the wall, by the child or by FillAll.
-    int WorkedCells() const;
+    int WorkedCells() const { return PaintedCells(); }
 
     engine::Routine Mover();
     engine::Routine IBusketGetAway(bool _away);
@@ -100,7 +84,6 @@ public:
 protected:
     virtual engine::SpriteRenderer* LoadRender() const = 0;
     void SetOrders(engine::Vec2 orders);
-    void ResetGrid();
 
 private:
     engine::Vec3 bucketHome_{};  // where the bucket was left beside the wall
