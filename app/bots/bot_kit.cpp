@@ -1,9 +1,11 @@
 #include "app/bots/bot_kit.h"
 
 #include "app/driver.h"
+#include "engine/core/world.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider_2d.h"
 #include "input/g_following_item.h"
+#include "scene/game_level_end_salut.h"
 #include "scene/game_manager.h"
 
 namespace app {
@@ -66,6 +68,35 @@ bool TapWorld(Driver& d, engine::Vec3 world) {
     if (!s) return false;
     d.Tap(*s);
     return true;
+}
+
+void CelebrationPops::Start() {
+    Scene_Manager* sm = Scene_Manager::insta;
+    spawnsAtStart_ = sm && sm->m_FinalSalut ? sm->m_FinalSalut->SpawnCount() : 0;
+    popped_ = 0;
+    at_ = -1;
+}
+
+bool CelebrationPops::Begun(bool shown) const {
+    Scene_Manager* sm = Scene_Manager::insta;
+    const Game_LevelEndSalut* salut = sm ? sm->m_FinalSalut : nullptr;
+    return salut && (!shown || salut->gameObject().ActiveInHierarchy()) && salut->SpawnCount() > spawnsAtStart_;
+}
+
+bool CelebrationPops::Pop(Driver& d, int count) {
+    const double now = d.world().time().time;
+    if (at_ < 0) at_ = now;
+    if (popped_ >= count || now - at_ > 1.6) return true;
+    Scene_Manager* sm = Scene_Manager::insta;
+    if (!sm || !sm->m_FinalSalut) return false;
+    for (Baloon_Final* b : sm->m_FinalSalut->m_Baloons) {
+        if (!b || !b->gameObject().ActiveInHierarchy()) continue;
+        const engine::Vec3 p = b->transform().Position();
+        if (p.y < -4.2f) continue;  // still below the edge of the screen
+        if (TapWorld(d, p)) ++popped_;
+        break;
+    }
+    return false;
 }
 
 }  // namespace app

@@ -55,4 +55,21 @@ bool TapWhenTappable(Driver& d, std::string_view ref);
 // Taps a world point; false without a camera.
 bool TapWorld(Driver& d, engine::Vec3 world);
 
+// The celebration at a house's last screen, as its bot meets it. Start notes
+// how many celebrations have spawned, so only this visit's counts.
+class CelebrationPops {
+public:
+    void Start();
+    // This visit's celebration has spawned (and, with `shown`, is on screen).
+    bool Begun(bool shown = true) const;
+    // Taps the next balloon that has risen into view, until `count` are popped
+    // or 1.6 s have passed since the first call: then true, the bot is done.
+    bool Pop(Driver& d, int count);
+
+private:
+    int spawnsAtStart_ = 0;
+    int popped_ = 0;
+    double at_ = -1;
+};
+
 }  // namespace app

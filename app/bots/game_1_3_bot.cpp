@@ -32,10 +32,7 @@ constexpr int kChoice[3] = {1, 2, 0};
 void Game_1_3_Bot::Start(Driver& d) {
     (void)d;
     choiceStep_ = nextStep_ = -1;
-    popped_ = 0;
-    salutAt_ = -1;
-    Scene_Manager* sm = Scene_Manager::insta;
-    salutSpawnsAtStart_ = sm && sm->m_FinalSalut ? sm->m_FinalSalut->SpawnCount() : 0;
+    pops_.Start();
 }
 
 BotStatus Game_1_3_Bot::Step(Driver& d) {
@@ -45,23 +42,9 @@ BotStatus Game_1_3_Bot::Step(Driver& d) {
         failure = "screen 1-3 has no manager or panel";
         return BotStatus::Failed;
     }
-    const double now = d.world().time().time;
 
     // The celebration: pop a few balloons, then let the game go back by itself.
-    if (Game_LevelEndSalut* salut = sm->m_FinalSalut; salut && salut->gameObject().ActiveInHierarchy() &&
-                                                      m->b_Color == 3 &&
-                                                      salut->SpawnCount() > salutSpawnsAtStart_) {
-        if (salutAt_ < 0) salutAt_ = now;
-        if (popped_ >= 3 || now - salutAt_ > 1.6) return BotStatus::Completed;
-        for (Baloon_Final* b : salut->m_Baloons) {
-            if (!b || !b->gameObject().ActiveInHierarchy()) continue;
-            const engine::Vec3 p = b->transform().Position();
-            if (p.y < -4.2f) continue;  // still below the edge of the screen
-            if (TapWorld(d, p)) ++popped_;
-            break;
-        }
-        return BotStatus::Running;
-    }
+    if (m->b_Color == 3 && pops_.Begun()) return pops_.Pop(d, 3) ? BotStatus::Completed : BotStatus::Running;
     if (m->b_Color == 3 && nextStep_ == 3) return BotStatus::Running;  // the monkey runs home
 
     // A finishing step chosen: Next once it has slid in.

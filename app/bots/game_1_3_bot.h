@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/bots/bot.h"
+#include "app/bots/bot_kit.h"
 
 namespace app {
 
@@ -16,10 +17,8 @@ public:
 private:
     int choiceStep_ = -1;  // the finishing step whose choice was tapped
     int nextStep_ = -1;    // the finishing step whose Next was tapped
-    int popped_ = 0;
-    double salutAt_ = -1;
     // The celebration stays on once a house is built; only one spawned after the start is this visit's.
-    int salutSpawnsAtStart_ = 0;
+    CelebrationPops pops_;
 };
 
 }  // namespace app

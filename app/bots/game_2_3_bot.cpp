@@ -36,8 +36,7 @@ void Game_2_3_Bot::Start(Driver& d) {
     choiceStep_ = nextStep_ = -1;
     down_ = false;
     side_ = -1;
-    Scene_Manager* sm = Scene_Manager::insta;
-    salutSpawnsAtStart_ = sm && sm->m_FinalSalut ? sm->m_FinalSalut->SpawnCount() : 0;
+    pops_.Start();
 }
 
 BotStatus Game_2_3_Bot::Step(Driver& d) {
@@ -49,9 +48,7 @@ BotStatus Game_2_3_Bot::Step(Driver& d) {
     }
 
     // This visit's celebration has begun: the game goes back to the house choice by itself.
-    if (Game_LevelEndSalut* salut = sm->m_FinalSalut; salut && m->m_JobCounter >= Game_2_3_manager::kSnowmanDone &&
-                                                      salut->SpawnCount() > salutSpawnsAtStart_)
-        return BotStatus::Completed;
+    if (m->m_JobCounter >= Game_2_3_manager::kSnowmanDone && pops_.Begun(false)) return BotStatus::Completed;
     if (m->m_JobCounter >= Game_2_3_manager::kSnowmanDone) return BotStatus::Running;  // going home
 
     // A snowball to roll: hold the finger beside it and sweep to and fro.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/bots/bot.h"
+#include "app/bots/bot_kit.h"
 
 namespace app {
 
@@ -19,7 +20,7 @@ private:
     int nextStep_ = -1;    // the finishing step whose Next was pressed
     bool down_ = false;    // the finger held on the snowball
     int side_ = -1;        // which way the finger rolls the ball: -1 left, 1 right
-    int salutSpawnsAtStart_ = 0;
+    CelebrationPops pops_;
 };
 
 }  // namespace app

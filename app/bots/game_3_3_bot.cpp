@@ -20,10 +20,7 @@ constexpr double kDragTime = 0.6;
 
 void Game_3_3_Bot::Start(Driver& d) {
     (void)d;
-    popped_ = 0;
-    salutAt_ = -1;
-    Scene_Manager* sm = Scene_Manager::insta;
-    salutSpawnsAtStart_ = sm && sm->m_FinalSalut ? sm->m_FinalSalut->SpawnCount() : 0;
+    pops_.Start();
 }
 
 BotStatus Game_3_3_Bot::Step(Driver& d) {
@@ -35,20 +32,8 @@ BotStatus Game_3_3_Bot::Step(Driver& d) {
     }
     if (m->m_JobCounter >= m->i_Carrots) {
         // The celebration: pop a few balloons, then let the game go back by itself.
-        Game_LevelEndSalut* salut = sm->m_FinalSalut;
-        if (!salut || !salut->gameObject().ActiveInHierarchy() || salut->SpawnCount() <= salutSpawnsAtStart_)
-            return BotStatus::Running;
-        const double now = d.world().time().time;
-        if (salutAt_ < 0) salutAt_ = now;
-        if (popped_ >= 2 || now - salutAt_ > 1.6) return BotStatus::Completed;
-        for (Baloon_Final* b : salut->m_Baloons) {
-            if (!b || !b->gameObject().ActiveInHierarchy()) continue;
-            const engine::Vec3 p = b->transform().Position();
-            if (p.y < -4.2f) continue;  // still below the edge of the screen
-            if (TapWorld(d, p)) ++popped_;
-            break;
-        }
-        return BotStatus::Running;
+        if (!pops_.Begun()) return BotStatus::Running;
+        return pops_.Pop(d, 2) ? BotStatus::Completed : BotStatus::Running;
     }
     // Until the paw has set the basket down its target is off.
     G33_Carrot* carrot = m->CarrotInBed();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/bots/bot.h"
+#include "app/bots/bot_kit.h"
 
 namespace app {
 
@@ -13,10 +14,8 @@ public:
     BotStatus Step(Driver& d) override;
 
 private:
-    int popped_ = 0;
-    double salutAt_ = -1;
     // The celebration stays on once a house is built; only one spawned after the start is this visit's.
-    int salutSpawnsAtStart_ = 0;
+    CelebrationPops pops_;
 };
 
 }  // namespace app
