@@ -43,9 +43,6 @@ protected:
     bool Settled(G41_Spica& ear) {
         return Until([&] { return !ear.IsRoutineRunning("IDelayedGestureEnabled"); }, 2);
     }
-    void Shot(const std::string& name) {
-        if (const char* dir = std::getenv("LH_SHOTS")) driver.Screenshot(std::string(dir) + "/" + name + ".png");
-    }
 };
 
 TEST_F(Game41Test, EachEarGivesTwoSeedsOneTapAtATimeAndTheyLandInTheBasket) {

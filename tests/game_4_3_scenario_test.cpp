@@ -51,9 +51,6 @@ protected:
         for (TimeScale* s : m->m_Seeds_Scale) n += s->IsRoutineRunning("IScale") || s->transform().LocalScale().x > 1.01f;
         return n;
     }
-    void Shot(const std::string& name) {
-        if (const char* dir = std::getenv("LH_SHOTS")) driver.Screenshot(std::string(dir) + "/" + name + ".png");
-    }
 };
 
 TEST_F(Game43Test, ASeedOnTheBasketIsGatheredAndOneBesideItFliesBackToBeTakenAgain) {

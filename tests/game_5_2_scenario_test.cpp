@@ -82,26 +82,12 @@ protected:
         }
         return i;
     }
+    // Each call plays with a fresh bot.
     void RunBot(const char* section, double seconds, const std::function<bool()>& stop) {
-        app::RegisterBuiltInBots();
-        std::unique_ptr<app::Bot> bot = app::MakeBot(section, {});
-        ASSERT_NE(bot, nullptr);
-        bot->Start(driver);
-        const double t0 = world.time().time;
-        app::BotStatus s = app::BotStatus::Running;
-        while (s == app::BotStatus::Running && world.time().time - t0 < seconds && !stop()) {
-            const uint64_t f = world.time().frameCount;
-            s = bot->Step(driver);
-            if (world.time().frameCount == f) Frames(1);
-        }
-        ASSERT_NE(s, app::BotStatus::Failed) << bot->failure;
+        bot.reset();
+        MiniGameTest::RunBot(section, seconds, stop);
     }
-    void Shot(const std::string& name) {
-        if (const char* dir = std::getenv("LH_SHOTS")) {
-            const char* size = std::getenv("LH_SHOTS_SIZE");
-            driver.Screenshot(std::string(dir) + "/5_2_" + (size ? size : "1280x720") + "_" + name + ".png");
-        }
-    }
+    void Shot(const std::string& name) { MiniGameTest::Shot("5_2", name); }
 };
 
 TEST_F(Game52Test, TheIntroWaitsForATapThenMovesOnOnce) {

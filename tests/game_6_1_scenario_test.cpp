@@ -34,27 +34,11 @@ using SotaState = G61_Sota::EState;
 class Game61Test : public MiniGameTest {
 protected:
     Game_6_1_manager* m = nullptr;
-    std::unique_ptr<app::Bot> bot;
 
     void Enter() {
         m = MiniGameTest::Enter<Game_6_1_manager>("m_Game_6_1");
         ASSERT_NE(m, nullptr);
-        app::RegisterBuiltInBots();
-        bot = app::MakeBot("m_Game_6_1", {6});
-        ASSERT_TRUE(bot);
-        bot->Start(driver);
-    }
-    // Lets the bot play until the condition holds; whether it did in time.
-    template <class F>
-    bool BotUntil(F done, double seconds) {
-        const double t0 = world.time().time;
-        while (!done() && world.time().time - t0 < seconds) {
-            const double before = world.time().time;
-            if (bot->Step(driver) == app::BotStatus::Failed) return false;
-            if (world.time().time == before) Frames(1);
-        }
-        if (driver.world().pointer().held) driver.Up();
-        return done();
+        ASSERT_NO_FATAL_FAILURE(StartBot("m_Game_6_1", {6}));
     }
     int LastBeeJob() const { return m->m_Bee_Waves[2].z; }
     G61_Smoker& Smoker() const { return *m->m_Smoker; }

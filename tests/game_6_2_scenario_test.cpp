@@ -33,28 +33,13 @@ protected:
     Game_6_2_manager* m = nullptr;
     Game_62_Popup_Panel_game* panel = nullptr;
     G62_Rubanok* plane = nullptr;
-    std::unique_ptr<app::Bot> bot;
 
     void Enter() {
         m = MiniGameTest::Enter<Game_6_2_manager>("m_Game_6_2");
         ASSERT_NE(m, nullptr);
         panel = m->m_PanelPopup;
         plane = m->m_Rubanok;
-        app::RegisterBuiltInBots();
-        bot = app::MakeBot("m_Game_6_2", {6});
-        ASSERT_TRUE(bot);
-        bot->Start(driver);
-    }
-    template <class F>
-    bool BotUntil(F done, double seconds) {
-        const double t0 = world.time().time;
-        while (!done() && world.time().time - t0 < seconds) {
-            const double before = world.time().time;
-            if (bot->Step(driver) == app::BotStatus::Failed) return false;
-            if (world.time().time == before) Frames(1);
-        }
-        if (driver.world().pointer().held) driver.Up();
-        return done();
+        ASSERT_NO_FATAL_FAILURE(StartBot("m_Game_6_2", {6}));
     }
     // Taps where the start hint is, once it shows, and waits for the panel to take taps.
     void Start() {

@@ -5,9 +5,14 @@
 // finger would.
 #pragma once
 
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "app/bots/bot.h"
 #include "app/bots/bot_kit.h"
 #include "app/cli.h"
 #include "app/driver.h"
@@ -26,6 +31,8 @@ protected:
     TraceRecorder trace;
     app::Driver driver{platform};
     Scene_Manager* sm = nullptr;
+    // The screen's bot, when a test lets it play part of the screen.
+    std::unique_ptr<app::Bot> bot;
 
     // The screen size the scene is built for; call before Enter.
     void ScreenSize(int w, int h) { platform.SetScreenSize(w, h); }
@@ -87,6 +94,61 @@ protected:
         const float sh = static_cast<float>(world.services().ScreenHeight());
         return s && s->x >= margin && s->x <= sw - margin && s->y >= margin && s->y <= sh - margin;
     }
+    // Starts the section's bot afresh.
+    void StartBot(const std::string& section, app::BotContext context = {}) {
+        app::RegisterBuiltInBots();
+        bot = app::MakeBot(section, context);
+        ASSERT_TRUE(bot);
+        bot->Start(driver);
+    }
+    // Lets the started bot play until the condition holds, then lifts a held
+    // finger; whether it held in time (false at once when the bot fails).
+    template <class F>
+    bool BotUntil(F done, double seconds) {
+        const double t0 = world.time().time;
+        while (!done() && world.time().time - t0 < seconds) {
+            const double before = world.time().time;
+            if (bot->Step(driver) == app::BotStatus::Failed) return false;
+            if (world.time().time == before) Frames(1);
+        }
+        if (driver.world().pointer().held) driver.Up();
+        return done();
+    }
+    // Plays on with the section's bot (the same one across calls) until `stop`
+    // holds, the bot is done or the seconds pass.
+    void RunBot(const std::string& section, double seconds, const std::function<bool()>& stop) {
+        if (!bot) {
+            ASSERT_NO_FATAL_FAILURE(StartBot(section));
+        }
+        const double t0 = world.time().time;
+        app::BotStatus s = app::BotStatus::Running;
+        while (s == app::BotStatus::Running && world.time().time - t0 < seconds && !stop()) {
+            const uint64_t f = world.time().frameCount;
+            s = bot->Step(driver);
+            if (world.time().frameCount == f) Frames(1);
+        }
+        ASSERT_NE(s, app::BotStatus::Failed) << bot->failure;
+    }
+
+    // Pictures for a person to look at, written only when LH_SHOTS names a
+    // folder: Shot(name) as name.png; Shot(screen, name) as
+    // screen_WxH_name.png at the size LH_SHOTS_SIZE asks for (ShotsSize, before entering).
+    void ShotsSize() {
+        if (const char* size = std::getenv("LH_SHOTS_SIZE")) {
+            int w = 0, h = 0;
+            if (std::sscanf(size, "%dx%d", &w, &h) == 2) ScreenSize(w, h);
+        }
+    }
+    void Shot(const std::string& name) {
+        if (const char* dir = std::getenv("LH_SHOTS")) driver.Screenshot(std::string(dir) + "/" + name + ".png");
+    }
+    void Shot(const std::string& screen, const std::string& name) {
+        if (const char* dir = std::getenv("LH_SHOTS")) {
+            const char* size = std::getenv("LH_SHOTS_SIZE");
+            driver.Screenshot(std::string(dir) + "/" + screen + "_" + (size ? size : "1280x720") + "_" + name + ".png");
+        }
+    }
+
     // Drags the item as a finger would and lifts the finger right on `at`.
     void FingerDrop(const G_Following_Item& item, engine::Vec3 at, double seconds = 0.45) {
         EXPECT_TRUE(app::DragItemTo(driver, item, at, seconds));
