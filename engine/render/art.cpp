@@ -545,6 +545,14 @@ size_t Art::Count() {
 void Art::Clear() {
     ArtPrefetch::WaitIfStarted();
     std::lock_guard<std::recursive_mutex> lock(Cat().m);
+    // Shared animator controllers and other caches keep sprite pointers past
+    // a clear: the sprites leave the catalogue but are never destroyed, only
+    // their pixels are let go.
+    static std::vector<std::unique_ptr<Sprite>> retired;
+    for (auto& [name, sprite] : Cat().sprites) {
+        sprite->ReleasePixels();
+        retired.push_back(std::move(sprite));
+    }
     Cat().sprites.clear();
 }
 

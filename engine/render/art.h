@@ -242,7 +242,8 @@ public:
     static void ReleasePixelsExcept(int keep);
 
     static size_t Count();
-    // Drops every sprite; only for tests and shutdown.
+    // Empties the catalogue, so art is made anew (tests). Sprites already
+    // handed out stay valid: a pointer kept in a cache never dangles.
     static void Clear();
 };
 
