@@ -269,8 +269,10 @@ async function playThrough(browser, port) {
     Object.defineProperty(document, 'hidden', { value: h, configurable: true });
     document.dispatchEvent(new Event('visibilitychange'));
   }, hidden);
-  await page.evaluate(() => window.lh.frameMs());
   await setHidden(true);
+  // A frame the browser had already asked for may still run once; after it, none.
+  await page.waitForTimeout(200);
+  await page.evaluate(() => window.lh.frameMs());
   await page.waitForTimeout(600);
   const hiddenState = await page.evaluate(() => [window.lh.frameMs(), window.lh.audioState()]);
   check(hiddenState[0] === 0 && hiddenState[1] === 'suspended', 'a hidden tab pauses the game and its sound',
