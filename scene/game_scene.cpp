@@ -97,18 +97,18 @@ void BuildShared(SectionBuild& b, engine::GameObject& smObj, Scene_Manager& sm) 
 
     // The side anchors are laid out for 16:9 and snapped to the real screen edges at start-up.
     const float designHalfW = hh * xCorrection::kDesignAspect;
-    struct AnchorSpec {
+    struct AnchorSetup {
         const char* name;
         engine::Vec3 pos;
         xCorrection::EAnchor snap;
         engine::Transform* Scene_Manager::*field;
     };
-    const AnchorSpec anchors[] = {
+    const AnchorSetup anchors[] = {
         {"m_AnchorLeft", {-designHalfW, 0, 0}, xCorrection::MiddleLeft, &Scene_Manager::m_AnchorLeft},
         {"m_AnchorRight", {designHalfW, 0, 0}, xCorrection::MiddleRight, &Scene_Manager::m_AnchorRight},
         {"m_AnchorCenterUp", {0, hh, 0}, xCorrection::UpperCenter, &Scene_Manager::m_AnchorCenterUp},
     };
-    for (const AnchorSpec& a : anchors) {
+    for (const AnchorSetup& a : anchors) {
         engine::GameObject& o = b.Object(smObj, a.name, a.pos);
         auto& corr = o.AddComponent<xCorrection>();
         corr.useAspectScale = false;

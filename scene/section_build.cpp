@@ -89,7 +89,7 @@ void SectionBuild::PlaceholderScene(engine::GameObject& root, const PlaceholderL
     Sprite(root, "ground", ArtRef::Box(look.ground), {0, -hh * 0.7f, 19}, {hw * 2, hh * 0.6f}, -90);
     Sprite(root, "animal", ArtRef::Emoji(look.animal), {-2.5f, -2.2f, 0}, {2.4f, 2.4f}, 10);
     int i = 0;
-    for (const PropSpec& p : look.props) {
+    for (const PropSetup& p : look.props) {
         Sprite(root, "prop_" + std::to_string(i), ArtRef::Emoji(p.emoji), {p.pos.x, p.pos.y, 1},
                {p.size, p.size}, 5);
         ++i;
@@ -120,44 +120,44 @@ engine::SpriteRenderer& SectionBuild::ArtRenderer(engine::GameObject& parent, st
     return DrawArt(Object(parent, std::move(name), pos), art, order, layer);
 }
 
-void SectionBuild::MakeDraggable(G_Following_Item& item, const ItemSpec& spec) {
+void SectionBuild::MakeDraggable(G_Following_Item& item, const ItemSetup& setup) {
     engine::GameObject& o = item.gameObject();
     o.layer = engine::Layers::NameToLayer("Item");
-    if (spec.box.x > 0 && spec.box.y > 0) {
+    if (setup.box.x > 0 && setup.box.y > 0) {
         auto& col = o.AddComponent<engine::BoxCollider2D>();
-        col.isTrigger = spec.trigger;
-        col.size = spec.box;
-        col.offset = spec.colliderOffset;
+        col.isTrigger = setup.trigger;
+        col.size = setup.box;
+        col.offset = setup.colliderOffset;
     } else {
         auto& col = o.AddComponent<engine::CircleCollider2D>();
-        col.isTrigger = spec.trigger;
-        col.radius = spec.radius;
-        col.offset = spec.colliderOffset;
+        col.isTrigger = setup.trigger;
+        col.radius = setup.radius;
+        col.offset = setup.colliderOffset;
     }
     auto& body = o.AddComponent<engine::Rigidbody2D>();
-    if (spec.kinematic) {
+    if (setup.kinematic) {
         body.SetBodyType(engine::RigidbodyType2D::Kinematic);
     } else {
         body.SetGravityScale(0);
         body.SetFreezeRotation(true);
     }
-    item.e_NeedTarget = spec.target;
-    item.m_ItemOffset = spec.carryOffset;
-    item.f_follow_ToResp_speed = spec.backSpeed;
-    item.a_Take = spec.take;
+    item.e_NeedTarget = setup.target;
+    item.m_ItemOffset = setup.carryOffset;
+    item.f_follow_ToResp_speed = setup.backSpeed;
+    item.a_Take = setup.take;
     o.SetActive(false);
 }
 
 engine::GameObject& SectionBuild::DropTarget(engine::GameObject& parent, std::string name, engine::Vec3 pos,
-                                             const TargetSpec& spec) {
+                                             const TargetSetup& setup) {
     engine::GameObject& t = Object(parent, std::move(name), pos);
-    if (spec.degrees != 0) t.transform().SetLocalEulerZ(spec.degrees);
+    if (setup.degrees != 0) t.transform().SetLocalEulerZ(setup.degrees);
     t.tag = "Target";
     t.layer = engine::Layers::NameToLayer("Target");
     auto& box = t.AddComponent<engine::BoxCollider2D>();
     box.isTrigger = true;
-    box.size = spec.size;
-    t.AddComponent<scr_Target_Marker>().e_Target = spec.kind;
+    box.size = setup.size;
+    t.AddComponent<scr_Target_Marker>().e_Target = setup.kind;
     return t;
 }
 

@@ -52,7 +52,7 @@ struct ArtRef {
     static ArtRef Disc(engine::Color c) { return {"", Shape::Circle, c}; }
 };
 
-struct PropSpec {
+struct PropSetup {
     std::string emoji;
     engine::Vec2 pos;
     float size = 1;
@@ -63,12 +63,12 @@ struct PlaceholderLook {
     engine::Color sky;
     engine::Color ground;
     std::string animal;
-    std::vector<PropSpec> props;
+    std::vector<PropSetup> props;
 };
 
 // How a draggable item is taken and carried. Its collider is a box when
 // `box` is set, otherwise a circle of `radius`.
-struct ItemSpec {
+struct ItemSetup {
     ETarget target = ETarget::none;  // the kind of drop target it fits
     engine::Vec2 box{};              // the collider the finger takes it by
     float radius = 0.6f;
@@ -81,7 +81,7 @@ struct ItemSpec {
 };
 
 // A drop target: its trigger box, turned `degrees` about z, and the kind of item it takes.
-struct TargetSpec {
+struct TargetSetup {
     ETarget kind = ETarget::t1;
     engine::Vec2 size{1.2f, 1.2f};
     float degrees = 0;
@@ -134,19 +134,19 @@ public:
     // A draggable item of type T (a G_Following_Item) on a new object on the
     // "Item" layer, with its collider and body; inactive until the screen shows it.
     template <class T>
-    T& DraggableItem(engine::GameObject& parent, std::string name, engine::Vec3 pos, const ItemSpec& spec) {
+    T& DraggableItem(engine::GameObject& parent, std::string name, engine::Vec3 pos, const ItemSetup& setup) {
         engine::GameObject& o = Object(parent, std::move(name), pos);
         T& item = o.AddComponent<T>();
-        MakeDraggable(item, spec);
+        MakeDraggable(item, setup);
         return item;
     }
-    // Gives an item already on its object the collider, body and carry settings of `spec`.
-    static void MakeDraggable(G_Following_Item& item, const ItemSpec& spec);
+    // Gives an item already on its object the collider, body and carry settings of `setup`.
+    static void MakeDraggable(G_Following_Item& item, const ItemSetup& setup);
 
     // A drop target: a new object tagged "Target" on the "Target" layer with
     // its trigger box and marker (the drop test looks for exactly these).
     engine::GameObject& DropTarget(engine::GameObject& parent, std::string name, engine::Vec3 pos,
-                                   const TargetSpec& spec);
+                                   const TargetSetup& setup);
 
     // A help finger of the manager, its points made under `parent`; returns its
     // index in m_Help_Fingers (what StartHelpFinger takes).

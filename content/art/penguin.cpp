@@ -15,7 +15,7 @@ using engine::Vec2;
 
 constexpr float kCx = kWidth * 0.5f;
 
-struct PoseSpec {
+struct PoseSetup {
     float flipperL = -20;  // degrees from hanging straight down; positive lifts it outwards
     float flipperR = -20;
     float footL = 0;  // lift of each foot
@@ -43,7 +43,7 @@ void Flipper(Canvas& c, float side, float lift, Color col) {
     c.Polygon(pts, Paint::Solid(col));
 }
 
-void Draw(Canvas& c, const PoseSpec& s) {
+void Draw(Canvas& c, const PoseSetup& s) {
     const Color black = s.cold ? Color::Hex(0x2E4566) : Color::Hex(0x1E2230);
     const Color belly = s.cold ? Color::Hex(0xDDEEFF) : Color::Hex(0xFFFFFF);
     const Color orange = Color::Hex(0xFF9F1C);
@@ -94,9 +94,9 @@ void Draw(Canvas& c, const PoseSpec& s) {
     }
 }
 
-const engine::Sprite& Pose(const char* name, PoseSpec spec) {
+const engine::Sprite& Pose(const char* name, PoseSetup setup) {
     return engine::Art::Compose(std::string("penguin:") + name, {kWidth, kHeight}, {0.5f, 0},
-                                [spec](Canvas& c) { Draw(c, spec); });
+                                [setup](Canvas& c) { Draw(c, setup); });
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ const engine::Sprite& Stand() {
 }
 
 const engine::Sprite& Waddle(int frame) {
-    PoseSpec s;
+    PoseSetup s;
     if (frame == 0) {
         s.footL = 0.12f;
         s.flipperL = 5;
@@ -120,13 +120,13 @@ const engine::Sprite& Waddle(int frame) {
 }
 
 const engine::Sprite& Fishing() {
-    PoseSpec s;
+    PoseSetup s;
     s.flipperR = 75;
     return Pose("fishing", s);
 }
 
 const engine::Sprite& PullUp() {
-    PoseSpec s;
+    PoseSetup s;
     s.flipperR = 120;
     s.flipperL = 40;
     s.beakOpen = 0.06f;
@@ -134,7 +134,7 @@ const engine::Sprite& PullUp() {
 }
 
 const engine::Sprite& Cold() {
-    PoseSpec s;
+    PoseSetup s;
     s.cold = true;
     s.flipperL = -5;
     s.flipperR = -5;
@@ -142,7 +142,7 @@ const engine::Sprite& Cold() {
 }
 
 const engine::Sprite& Happy() {
-    PoseSpec s;
+    PoseSetup s;
     s.eyesShut = true;
     s.flipperL = 110;
     s.flipperR = 110;

@@ -34,8 +34,8 @@ engine::SpriteRenderer& Draw(GameObject& o, const engine::Sprite& s, int order,
 }
 
 // How a part is taken from the panel and carried to the site.
-ItemSpec PartSpec(ETarget kind) {
-    ItemSpec s;
+ItemSetup PartSetup(ETarget kind) {
+    ItemSetup s;
     s.target = kind;
     s.box = {1.75f, 0.9f};
     s.trigger = false;
@@ -56,7 +56,7 @@ AssemblySiteBuilder::AssemblySiteBuilder(SectionBuild& b, GameObject& root, Game
 G13_HouseItem& AssemblySiteBuilder::Part(const std::string& name, const engine::Sprite& work,
                                          const engine::Sprite& icon, int order, AssemblyPartShape shape,
                                          AssemblyPlace place, ETarget kind, GameObject& ghosts) {
-    auto& item = b_.DraggableItem<G13_HouseItem>(*parts_, name, {}, PartSpec(kind));
+    auto& item = b_.DraggableItem<G13_HouseItem>(*parts_, name, {}, PartSetup(kind));
     GameObject& o = item.gameObject();
     item.m_Icon = &b_.Art(o, "m_Icon", icon, {}, 2, engine::SortingLayer::Front);
     item.m_Work = &b_.Art(o, "m_Work", work, {}, order);
@@ -89,10 +89,10 @@ G13_HouseItem& AssemblySiteBuilder::Part(const std::string& name, const engine::
 
 G13_HouseItem& AssemblySiteBuilder::Choice(const std::string& name, const engine::Sprite& icon,
                                            const char* function, CButton_Prm prm) {
-    ItemSpec spec;
-    spec.box = {1.6f, 0.9f};
-    spec.trigger = false;
-    auto& item = b_.DraggableItem<G13_HouseItem>(*parts_, name, {}, spec);
+    ItemSetup setup;
+    setup.box = {1.6f, 0.9f};
+    setup.trigger = false;
+    auto& item = b_.DraggableItem<G13_HouseItem>(*parts_, name, {}, setup);
     GameObject& o = item.gameObject();
     item.b_Button = true;
     item.m_Panel = b_.sm.m_SidePanel;

@@ -287,14 +287,14 @@ engine::ParticleEmitter& CutDust(SectionBuild& b, GameObject& tool) {
 // cutting point ahead of the finger, and back to the paw in about a second.
 G12_Axe& Tool(SectionBuild& b, G12_Axe& tool, G12_Lapa& paw, Game_1_2_manager& m, const char* name,
               engine::Vec2 grab, engine::Vec3 carry) {
-    ItemSpec spec;
-    spec.target = ETarget::t1;
-    spec.radius = 0.85f;
-    spec.colliderOffset = grab;
-    spec.carryOffset = carry;
-    spec.backSpeed = 0.12f;
-    spec.kinematic = false;
-    SectionBuild::MakeDraggable(tool, spec);
+    ItemSetup setup;
+    setup.target = ETarget::t1;
+    setup.radius = 0.85f;
+    setup.colliderOffset = grab;
+    setup.carryOffset = carry;
+    setup.backSpeed = 0.12f;
+    setup.kinematic = false;
+    SectionBuild::MakeDraggable(tool, setup);
     tool.f_Activated_speed = 1.1f;
     tool.m_Cut_Point = &b.Object(tool.gameObject(), "m_Cut_Point").transform();
     tool.m_Dust_PS = &CutDust(b, tool.gameObject());

@@ -143,11 +143,11 @@ void SnowBalls(Site& w) {
     const float startScale = 0.35f;
     for (int i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i);
-        ItemSpec spec;
-        spec.radius = diameter * 0.5f;
-        spec.backSpeed = 0.08f;
+        ItemSetup setup;
+        setup.radius = diameter * 0.5f;
+        setup.backSpeed = 0.08f;
         const float startY = kGround + diameter * 0.5f * startScale;
-        auto& ball = w.b.DraggableItem<G23_SnowBall>(w.root, "m_Items_SnowBalls_" + n, {kSx, startY, -0.6f}, spec);
+        auto& ball = w.b.DraggableItem<G23_SnowBall>(w.root, "m_Items_SnowBalls_" + n, {kSx, startY, -0.6f}, setup);
         GameObject& o = ball.gameObject();
         GameObject& work = w.b.Object(o, "m_Work");
         GameObject& pic = w.b.Art(work, "m_Ball_tr", igloo_art::SnowBall(diameter), {}, kBall);

@@ -78,15 +78,15 @@ void RoofSnow(SectionBuild& b, engine::GameObject& root, Game_3_2_manager& m, en
 }
 
 void Shovel(SectionBuild& b, engine::GameObject& root, Game_3_2_manager& m, G12_Lapa& paw, float pawY) {
-    ItemSpec spec;
-    spec.target = ETarget::t2;
-    spec.box = {1.3f, 2.6f};
-    spec.colliderOffset = {0, -0.95f};
-    spec.carryOffset = {0, 0.3f, 0};
-    spec.backSpeed = 0.1f;
-    spec.take = ESound::s_Item_Taken;
-    spec.kinematic = false;  // a dynamic body: it must touch the paw's open hand
-    auto& shovel = b.DraggableItem<G32_Shovel>(root, "m_Shovel", {b.HalfWidth() + 4, pawY, -3.4f}, spec);
+    ItemSetup setup;
+    setup.target = ETarget::t2;
+    setup.box = {1.3f, 2.6f};
+    setup.colliderOffset = {0, -0.95f};
+    setup.carryOffset = {0, 0.3f, 0};
+    setup.backSpeed = 0.1f;
+    setup.take = ESound::s_Item_Taken;
+    setup.kinematic = false;  // a dynamic body: it must touch the paw's open hand
+    auto& shovel = b.DraggableItem<G32_Shovel>(root, "m_Shovel", {b.HalfWidth() + 4, pawY, -3.4f}, setup);
     engine::GameObject& o = shovel.gameObject();
     engine::GameObject& pivot = b.Object(o, "m_Pivot_tr");
     shovel.m_Pivot_tr = &pivot.transform();

@@ -48,18 +48,18 @@ void Carrots(SectionBuild& b, engine::GameObject& root, Game_3_3_manager& m, eng
     engine::GameObject& group = b.Object(root, "m_Carrots", {0, 0, 4});
     const float xs[5] = {-2.8f, -1.4f, 0, 1.4f, 2.8f};
     const float ys[2] = {0.75f, -0.65f};
-    ItemSpec spec;
-    spec.target = ETarget::t3;
-    spec.radius = 0.6f;
-    spec.colliderOffset = {0, 0.35f};
-    spec.carryOffset = {0, 0.55f, 0};
-    spec.backSpeed = 0.15f;
+    ItemSetup setup;
+    setup.target = ETarget::t3;
+    setup.radius = 0.6f;
+    setup.colliderOffset = {0, 0.35f};
+    setup.carryOffset = {0, 0.55f, 0};
+    setup.backSpeed = 0.15f;
     for (int row = 0; row < 2; ++row)
         for (int col = 0; col < 5; ++col) {
             const int i = row * 5 + col;
             const engine::Vec3 at{bed.x + xs[col] + (row ? 0.4f : 0), bed.y + ys[row], -0.02f * static_cast<float>(i)};
             b.Art(root, "mound_" + std::to_string(i), garden_art::CarrotMound(), {at.x, at.y - 0.02f, 10}, kMound);
-            auto& carrot = b.DraggableItem<G33_Carrot>(group, "m_Carrots_" + std::to_string(i), at, spec);
+            auto& carrot = b.DraggableItem<G33_Carrot>(group, "m_Carrots_" + std::to_string(i), at, setup);
             carrot.m_Half = &b.Art(carrot.gameObject(), "m_Half", garden_art::CarrotTop(), {}, kCarrot);
             carrot.m_Full = &b.Art(carrot.gameObject(), "m_Full", garden_art::CarrotWhole(), {}, kCarried);
             carrot.m_Full->SetActive(false);

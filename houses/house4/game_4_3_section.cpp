@@ -50,16 +50,16 @@ void Seeds(SectionBuild& b, GameObject& root, Game_4_3_manager& m) {
     m.m_Seeds_parent = &parent.transform();
     const Vec2 spots[10] = {{-2.6f, -3.1f}, {-1.7f, -4.0f}, {-0.9f, -3.3f}, {-0.2f, -4.3f}, {0.4f, -3.0f},
                             {1.1f, -3.8f},  {1.8f, -4.4f},  {2.3f, -3.2f},  {-3.0f, -4.3f}, {3.0f, -4.0f}};
-    ItemSpec spec;
-    spec.target = ETarget::t2;
-    spec.radius = 0.55f;  // far larger than the grain: small fingers
-    spec.carryOffset = {0, 0.7f, 0};
-    spec.backSpeed = 0.25f;
-    spec.take = ESound::s_Item_Taken;
+    ItemSetup setup;
+    setup.target = ETarget::t2;
+    setup.radius = 0.55f;  // far larger than the grain: small fingers
+    setup.carryOffset = {0, 0.7f, 0};
+    setup.backSpeed = 0.25f;
+    setup.take = ESound::s_Item_Taken;
     static const char* landings[3] = {"seed_in_1", "seed_in_2", "seed_in_3"};
     for (int i = 0; i < 10; ++i) {
         const std::string n = std::to_string(i);
-        auto& seed = b.DraggableItem<G43_Seed>(parent, "m_Seeds_" + n, {spots[i].x, spots[i].y, -0.5f}, spec);
+        auto& seed = b.DraggableItem<G43_Seed>(parent, "m_Seeds_" + n, {spots[i].x, spots[i].y, -0.5f}, setup);
         seed.gameObject().transform().SetLocalEulerZ(static_cast<float>((i * 67) % 180) - 90);
         b.Art(seed.gameObject(), "picture", straw_art::Grain(0.5f), {}, kSeed);
         seed.a_Work_Sound_2 = BankClip(landings[i % 3]);

@@ -100,15 +100,15 @@ void Sowing(SectionBuild& b, GameObject& root, GameObject& bed, Game_6_4_manager
         m.m_Holes.push_back(&hole);
         m.m_all_GameObj.push_back(&hole);
     }
-    ItemSpec spec;
-    spec.target = ETarget::t1;
-    spec.box = {1.4f, 1.7f};  // a finger beside the packet still takes it
-    spec.colliderOffset = {0, 0.65f};
-    spec.carryOffset = {0, 0.25f, 0};
-    spec.backSpeed = 0.12f;
-    spec.take = ESound::s_Item_Taken;
+    ItemSetup setup;
+    setup.target = ETarget::t1;
+    setup.box = {1.4f, 1.7f};  // a finger beside the packet still takes it
+    setup.colliderOffset = {0, 0.65f};
+    setup.carryOffset = {0, 0.25f, 0};
+    setup.backSpeed = 0.12f;
+    setup.take = ESound::s_Item_Taken;
     auto& packet =
-        b.DraggableItem<G64_Seed_Package>(root, "m_Seed_Package", {b.HalfWidth() + 2.5f, -1.5f, -3}, spec);
+        b.DraggableItem<G64_Seed_Package>(root, "m_Seed_Package", {b.HalfWidth() + 2.5f, -1.5f, -3}, setup);
     packet.m_Seed_manager = &pool;
     packet.m_Offset = {2.5f, -2.0f, 0};
     packet.i_Need_Jobs_Counter = Game_6_4_manager::kSown;
@@ -127,14 +127,14 @@ void Sowing(SectionBuild& b, GameObject& root, GameObject& bed, Game_6_4_manager
 
 // A heap of earth beside each hole; the spade throws it onto the hole.
 void Covering(SectionBuild& b, GameObject& root, GameObject& bed, Game_6_4_manager& m) {
-    ItemSpec spec;
-    spec.target = ETarget::t2;
-    spec.box = {1.1f, 1.5f};
-    spec.colliderOffset = {0.1f, 0.9f};
-    spec.carryOffset = {-0.3f, 0.35f, 0};
-    spec.backSpeed = 0.12f;
-    spec.take = ESound::s_Item_Taken;
-    auto& spade = b.DraggableItem<G64_Shovel>(root, "m_Shovel", {b.HalfWidth() + 2.5f, -3.0f, -3}, spec);
+    ItemSetup setup;
+    setup.target = ETarget::t2;
+    setup.box = {1.1f, 1.5f};
+    setup.colliderOffset = {0.1f, 0.9f};
+    setup.carryOffset = {-0.3f, 0.35f, 0};
+    setup.backSpeed = 0.12f;
+    setup.take = ESound::s_Item_Taken;
+    auto& spade = b.DraggableItem<G64_Shovel>(root, "m_Shovel", {b.HalfWidth() + 2.5f, -3.0f, -3}, setup);
     spade.m_Offset = {2.5f, -1.8f, 0};
     spade.i_Need_Jobs_Counter = Game_6_4_manager::kCovered;
     spade.f_Activated_speed = 0.15f;
@@ -201,14 +201,14 @@ void Watering(SectionBuild& b, GameObject& root, GameObject& bed, Game_6_4_manag
     GameObject& reel = b.Art(root, "m_Reel", art::HoseReel(), {b.HalfWidth() - 1.0f, -4.85f, 2}, kHose - 2);
     reel.SetActive(false);
     m.m_Reel = &reel;
-    ItemSpec spec;
-    spec.target = ETarget::t3;
-    spec.radius = 0.7f;
-    spec.colliderOffset = {0, 0.55f};
-    spec.carryOffset = {0, 0.4f, 0};
-    spec.backSpeed = 0.12f;
-    spec.take = ESound::s_Item_Taken;
-    auto& hose = b.DraggableItem<G64_Shlang>(root, "m_Shlang", {b.HalfWidth() + 2.5f, -1.6f, -3}, spec);
+    ItemSetup setup;
+    setup.target = ETarget::t3;
+    setup.radius = 0.7f;
+    setup.colliderOffset = {0, 0.55f};
+    setup.carryOffset = {0, 0.4f, 0};
+    setup.backSpeed = 0.12f;
+    setup.take = ESound::s_Item_Taken;
+    auto& hose = b.DraggableItem<G64_Shlang>(root, "m_Shlang", {b.HalfWidth() + 2.5f, -1.6f, -3}, setup);
     hose.m_Offset = {2.5f, -2.2f, 0};
     hose.i_Need_Jobs_Counter = Game_6_4_manager::kWatered;
     hose.f_Activated_speed = 0.15f;
