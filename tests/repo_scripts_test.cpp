@@ -2,8 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/wait.h>
+
+#include "temp_dir.h"
+
+namespace fs = std::filesystem;
 
 TEST(RepoScripts, TestWithAnUnknownModeSaysSoAndExitsTwo) {
     std::string cmd = "cd '";
@@ -11,4 +17,43 @@ TEST(RepoScripts, TestWithAnUnknownModeSaysSoAndExitsTwo) {
     const int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 2);
+}
+
+// A browser build that fails must not pass off the previous build's files as
+// its own. The script runs from a copy of the tree (in a folder with a space
+// in its name) with stand-ins for the compilers, whose wasm build fails.
+TEST(RepoScripts, WebBuildFailsWhenTheWasmBuildFailsEvenWithAnOldBuildLeftOver) {
+    testutil::TempDir tmp;
+    const fs::path root = fs::path(tmp.Root()) / "a tree";
+    const fs::path bin = fs::path(tmp.Root()) / "bin";
+    const fs::path out = root / "build-web";
+    for (const fs::path& d : {root / "tools" / "web", root / "build", root / "web", bin, out / "box2d" / "bin",
+                              out / "box2d-2.4.1", out / "wasm"})
+        fs::create_directories(d);
+    fs::copy_file(fs::path(LH_SOURCE_DIR) / "tools" / "web-build", root / "tools" / "web-build");
+    fs::copy_file(fs::path(LH_SOURCE_DIR) / "tools" / "web" / "emoji_list.py", root / "tools" / "web" / "emoji_list.py");
+    auto write = [](const fs::path& p, const std::string& text, bool exec = false) {
+        std::ofstream(p) << text;
+        if (exec) fs::permissions(p, fs::perms::owner_all, fs::perm_options::add);
+    };
+    for (const fs::path& p : {root / "build" / "liblh_engine.a", root / "web" / "index.html", root / "web" / "lh_glue.js",
+                              out / "box2d" / "bin" / "libbox2d.a"})
+        write(p, "");
+    // What an earlier, successful build left.
+    for (const char* f : {"littlehomes.js", "littlehomes.wasm", "littlehomes.data"}) write(out / "wasm" / f, "old");
+    for (const char* tool : {"em++", "dpkg-source", "emcmake", "pkg-config"}) write(bin / tool, "#!/bin/sh\nexit 0\n", true);
+    write(bin / "g++",
+          "#!/bin/sh\nwhile [ $# -gt 1 ]; do [ \"$1\" = -o ] && printf '#!/bin/sh\\ncat >\"$1\"\\n' >\"$2\" && "
+          "chmod +x \"$2\"; shift; done\n",
+          true);
+    write(bin / "cmake", "#!/bin/sh\n[ \"$1\" = --build ] && { echo 'error: the build broke'; exit 1; }\nexit 0\n", true);
+
+    const std::string cmd = "PATH='" + bin.string() + "':\"$PATH\" LH_WEB_BUILD='" + out.string() + "' '" +
+                            (root / "tools" / "web-build").string() + "' >'" + tmp.Path("log") + "' 2>&1";
+    const int status = std::system(cmd.c_str());
+    std::ifstream logFile(tmp.Path("log"));
+    const std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(WIFEXITED(status)) << log;
+    EXPECT_NE(WEXITSTATUS(status), 0) << log;
+    EXPECT_FALSE(fs::exists(out / "site" / "littlehomes.wasm")) << log;
 }
