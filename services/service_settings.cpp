@@ -128,7 +128,11 @@ std::string ServiceSettings::Get(std::string_view key) const {
 }
 
 bool ServiceSettings::Flag(std::string_view key) const {
-    const std::string v = Get(key);
+    std::string v = Get(key);
+    // A key left without a value chooses nothing: its default holds (the gate stays on).
+    if (v.empty())
+        for (const Key& k : Keys())
+            if (key == k.name) v = k.fallback;
     return !(v.empty() || v == "0" || v == "off" || v == "false" || v == "no");
 }
 

@@ -45,3 +45,18 @@ TEST(ServiceSettings, FileLinesThenEnvironmentAndNoValueInTheLog) {
     EXPECT_EQ(s.Get("ads.token"), "from-env");
     EXPECT_EQ(s.Get("ads.account_id"), "acc-secret-1");
 }
+
+// A key left without a value (a blank template line, a variable exported
+// empty) chooses nothing: the grown-ups' gate and the test adverts stay on.
+TEST(ServiceSettings, AnEmptyValueKeepsTheDefaultOfAFlag) {
+    ServiceSettings s;
+    s.ReadText("parental_gate =\nads.testing=   \n", "services.conf");
+    EXPECT_TRUE(s.Flag("parental_gate"));
+    EXPECT_TRUE(s.Flag("ads.testing"));
+    ::setenv("LH_PARENTAL_GATE", "", 1);
+    s.ReadEnvironment();
+    ::unsetenv("LH_PARENTAL_GATE");
+    EXPECT_TRUE(s.Flag("parental_gate"));
+    s.Set("parental_gate", "0");
+    EXPECT_FALSE(s.Flag("parental_gate"));
+}
