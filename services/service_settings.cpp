@@ -104,6 +104,12 @@ void ServiceSettings::ReadText(std::string_view text, std::string_view source) {
             continue;
         }
         const std::string key = Trim(line.substr(0, eq));
+        // Left of the '=' is no key when it holds what keys never do ("ads.token: abc=", "ads.token abc="):
+        // a value typed on the wrong side, named by the line number only.
+        if (key.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789._") != std::string::npos) {
+            engine::Log::Warning(where + ": not a 'key = value' line, ignored");
+            continue;
+        }
         bool known = false;
         for (const Key& k : Keys()) known = known || key == k.name;
         if (!known) {

@@ -60,3 +60,23 @@ TEST(ServiceSettings, AnEmptyValueKeepsTheDefaultOfAFlag) {
     s.Set("parental_gate", "0");
     EXPECT_FALSE(s.Flag("parental_gate"));
 }
+
+// A value typed without its key's '=' in place (a token with '=' padding after
+// "key:" or a space) puts the secret left of the '='; it must not reach the
+// log as the "unknown setting" either. A mistyped key is still named.
+TEST(ServiceSettings, ALineWhoseKeyHoldsAValueIsReportedByNumberOnly) {
+    engine::LogCapture log;
+    ServiceSettings s;
+    s.ReadText("ads.token: c2VjcmV0LXRva2Vu==\n"
+               "ads.account_id acc0secret0id=\n"
+               "ads.polcy_link = x\n",
+               "services.conf");
+    EXPECT_EQ(s.Get("ads.token"), "");
+    EXPECT_TRUE(log.Contains("services.conf:1:"));
+    EXPECT_TRUE(log.Contains("services.conf:2:"));
+    EXPECT_TRUE(log.Contains("services.conf:3: unknown setting 'ads.polcy_link'"));
+    for (const engine::LogLine& l : log.Lines()) {
+        EXPECT_EQ(l.text.find("c2VjcmV0"), std::string::npos) << l.text;
+        EXPECT_EQ(l.text.find("acc0secret0id"), std::string::npos) << l.text;
+    }
+}
