@@ -1,7 +1,9 @@
 #include "services/service_settings.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/core/log.h"
@@ -145,8 +147,10 @@ bool ServiceSettings::Flag(std::string_view key) const {
 int ServiceSettings::Number(std::string_view key) const {
     const std::string v = Get(key);
     char* end = nullptr;
+    errno = 0;
     const long n = std::strtol(v.c_str(), &end, 10);
-    if (!v.empty() && *end == '\0') return static_cast<int>(n);
+    const bool fits = errno != ERANGE && n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
+    if (!v.empty() && *end == '\0' && fits) return static_cast<int>(n);
     for (const Key& k : Keys())
         if (key == k.name) return std::atoi(k.fallback);
     return 0;

@@ -80,3 +80,14 @@ TEST(ServiceSettings, ALineWhoseKeyHoldsAValueIsReportedByNumberOnly) {
         EXPECT_EQ(l.text.find("acc0secret0id"), std::string::npos) << l.text;
     }
 }
+
+// A number past what the setting can hold is no number: the default, not its wrapped remainder.
+TEST(ServiceSettings, ANumberOutOfRangeKeepsTheDefault) {
+    ServiceSettings s;
+    for (const char* v : {"99999999999", "-99999999999", "99999999999999999999999"}) {
+        s.Set("ads.interstitial_period", v);
+        EXPECT_EQ(s.Number("ads.interstitial_period"), 60) << v;
+    }
+    s.Set("ads.interstitial_period", "90");
+    EXPECT_EQ(s.Number("ads.interstitial_period"), 90);
+}
