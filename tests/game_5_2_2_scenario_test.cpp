@@ -344,6 +344,20 @@ TEST_F(Game522Test, BackAtEachStageLeavesNothingBehindAndTheScreenIsFreshOnReent
     ASSERT_TRUE(AtCount(M::kFenceStart, 80));
 }
 
+TEST_F(Game522Test, BackWhileTheCowMoosOverThePaintLeavesTheNextButtonOff) {
+    EnterScreen();
+    // The child goes back during the cow's moo, before the Next button would come.
+    ASSERT_TRUE(PlayUntil([&] { return m->IsRoutineRunning("IBrushComplite"); }, 150));
+    ASSERT_TRUE(PressBack(1));
+    ASSERT_TRUE(driver.WaitSection("m_Choose_Section", 5));
+    ASSERT_TRUE(driver.WaitControl(5));
+    Frames(120);
+    EXPECT_FALSE(UI_Manager::insta->but_Next->OnScreen()) << "the house choice shows 5-2-2's Next";
+    ASSERT_TRUE(SwitchTo("m_Game_5_2_2"));
+    Frames(120);
+    EXPECT_FALSE(UI_Manager::insta->but_Next->OnScreen()) << "a fresh fence could be skipped";
+}
+
 // Pictures of every phase for a person to look at: LH_SHOTS=dir writes them
 // there, at the screen size LH_SHOTS_SIZE (WxH, 1280x720 when not set).
 TEST_F(Game522Test, Screenshots) {

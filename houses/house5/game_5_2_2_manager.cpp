@@ -271,6 +271,13 @@ engine::Routine Game_5_2_2_manager::IBrushComplite() {
     ShowNext();
 }
 
+void Game_5_2_2_manager::BackButton() {
+    // The end sequence must not bring the Next button onto the screens gone back to.
+    m_Playing = false;
+    StopAllRoutines();
+    Game_Manager::BackButton();
+}
+
 void Game_5_2_2_manager::DisableManager() {
     if (m_Saw) m_Saw->gameObject().SetActive(false);
     if (m_Hammer) m_Hammer->gameObject().SetActive(false);

@@ -76,6 +76,7 @@ public:
 
     void Init_AtStart() override;
     void DisableManager() override;
+    void BackButton() override;
     void ItemTaken() override;
     void ItemFree() override;
     void ItemOnResp() override;
