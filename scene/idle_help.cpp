@@ -22,12 +22,19 @@ const char* ToString(IdleGesture::Kind k) {
             return "hold_slide";
         case IdleGesture::Kind::Drag:
             return "drag";
+        case IdleGesture::Kind::DragHold:
+            return "drag_hold";
         case IdleGesture::Kind::Rub:
             return "rub";
         case IdleGesture::Kind::Circle:
             return "circle";
     }
     return "?";
+}
+
+std::vector<engine::Vec3> DragHoldPath(engine::Vec3 from, engine::Vec3 to) {
+    const engine::Vec3 by{0.12f, 0, 0};
+    return {from, to, to + by, to, to + by, to};
 }
 
 namespace {
@@ -117,6 +124,11 @@ void Idle_Help::Show(const IdleGesture& g) {
             prm._finger = EFinger::Slide;
             pts = {g.a, g.b};
             prm._time = {0.4f, 1.1f, 0.5f};
+            break;
+        case IdleGesture::Kind::DragHold:
+            // The hand lifts only after it has stayed down on `b` a while.
+            prm._finger = EFinger::Figure;
+            pts = DragHoldPath(g.a, g.b);
             break;
         case IdleGesture::Kind::Rub:
             prm._finger = EFinger::Figure;

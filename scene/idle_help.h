@@ -19,6 +19,7 @@ struct IdleGesture {
         Hold,       // a finger held on `a`
         HoldSlide,  // a held finger sliding between `a` and `b` (steering)
         Drag,       // press on `a`, drag to `b`, lift
+        DragHold,   // press on `a`, drag to `b` and stay pressed there (a tool that works while held)
         Rub,        // rubbing to and fro between `a` and `b`
         Circle,     // circling round `a`, radius |b.x|: counter-clockwise, clockwise when b.x < 0
     };
@@ -30,6 +31,7 @@ struct IdleGesture {
     static IdleGesture HoldOn(engine::Vec3 at) { return {Kind::Hold, at, {}}; }
     static IdleGesture HoldSlide(engine::Vec3 from, engine::Vec3 to) { return {Kind::HoldSlide, from, to}; }
     static IdleGesture Drag(engine::Vec3 from, engine::Vec3 to) { return {Kind::Drag, from, to}; }
+    static IdleGesture DragHold(engine::Vec3 from, engine::Vec3 to) { return {Kind::DragHold, from, to}; }
     static IdleGesture Rub(engine::Vec3 from, engine::Vec3 to) { return {Kind::Rub, from, to}; }
     static IdleGesture Circle(engine::Vec3 centre, float radius, bool clockwise = false) {
         return {Kind::Circle, centre, {clockwise ? -radius : radius, 0, 0}};
@@ -37,6 +39,10 @@ struct IdleGesture {
 };
 
 const char* ToString(IdleGesture::Kind k);
+
+// The figure finger's path for a drag that ends in a hold: along to `to`,
+// then a little to and fro there with the finger still down.
+std::vector<engine::Vec3> DragHoldPath(engine::Vec3 from, engine::Vec3 to);
 
 class Idle_Help : public engine::Component {
     ENGINE_CLASS(Idle_Help, engine::Component)

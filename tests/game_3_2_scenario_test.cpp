@@ -1,5 +1,6 @@
 // Screen 3-2 played through the real pointer: house parts that miss fly back
-// to the panel and can be taken again, five placed parts bring the snow onto
+// to the panel and can be taken again, an idle child is shown each step's
+// gesture (the shovel dragged onto the roof and held there), five placed parts bring the snow onto
 // the roof layer by layer and then the paw with the shovel; the shovel let
 // go beside the roof digs nothing, held over it digs the top layer first and
 // keeps digging while held, clears the roof in nine digs and goes home by
@@ -9,6 +10,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/autoplay.h"
 #include "app/bots/bot.h"
@@ -17,6 +19,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "houses/house3/game_3_2_manager.h"
 #include "houses/house3/game_3_2_shovel.h"
+#include "input/c_finger_figure.h"
+#include "input/fingers_manager.h"
 #include "input/g_helper.h"
 #include "input/touch_item_control.h"
 #include "house3_bot_run.h"
@@ -24,6 +28,7 @@
 #include "pieces/g12_lapa.h"
 #include "pieces/g13_panel_right_side.h"
 #include "pieces/g31_rabbit.h"
+#include "scene/idle_help.h"
 
 namespace {
 
@@ -116,10 +121,9 @@ TEST_F(Game32Test, APartThatMissesFliesBackAndTheHouseThenBringsSnowAndTheShovel
     EXPECT_NEAR(world.time().time - snowFrom, 2.0, 0.05);
     for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(Alpha(i), 1);
     ASSERT_TRUE(ShovelReady());
-    EXPECT_EQ(trace.OfKind("hint").back().Str("finger"), "Slide");
 }
 
-TEST_F(Game32Test, AnIdleChildIsShownThePartsDragAndTheShovelsHandStaysUntilItIsTaken) {
+TEST_F(Game32Test, AnIdleChildIsShownThePartsDragAndTheShovelHeldOnTheRoof) {
     Enter();
     ASSERT_NE(ReadyPart(), nullptr);
     EXPECT_EQ(Count("idle_help"), 0);
@@ -127,12 +131,29 @@ TEST_F(Game32Test, AnIdleChildIsShownThePartsDragAndTheShovelsHandStaysUntilItIs
     ASSERT_EQ(Count("idle_help"), 1);
     EXPECT_EQ(trace.OfKind("idle_help")[0].Str("gesture"), "drag");
     PlaceAllParts();
-    // The shovel comes with its own hand, which keeps showing the drag until the child acts.
+    // The shovel comes with its own hand: pressed on the shovel, along to the roof, and it stays
+    // down there, as the shovel only digs while held; it keeps showing until the child acts.
     ASSERT_TRUE(ShovelReady());
-    const int hints = Count("hint"), done = Count("hint_done");
+    ASSERT_EQ(trace.OfKind("hint").back().Str("finger"), "Figure");
+    const C_FingerFigure& hand = *Fingers_Manager::insta->m_Finger_Figure;
+    const std::vector<engine::Vec3> path = DragHoldPath(app::GrabPoint(*shovel), {});
+    ASSERT_EQ(hand.m_points.size(), path.size());
+    EXPECT_NEAR(hand.m_points.front()->Position().x, app::GrabPoint(*shovel).x, 1e-3f);
+    const engine::Vec3 held = app::FingerFor(*shovel, RoofMiddle(), shovel->m_Shovel_Point->Position());
+    EXPECT_NEAR(hand.m_points.back()->Position().x, held.x, 1e-3f);
+    EXPECT_NEAR(hand.m_points.back()->Position().y, held.y, 1e-3f);
+    const int done = Count("hint_done");
     Seconds(8);
-    EXPECT_GE(hints, 2);
     EXPECT_EQ(Count("hint_done"), done);
+    EXPECT_TRUE(hand.gameObject().ActiveSelf());
+    // Taken and let go beside the roof: after a pause the help shows the same hold again.
+    HoldShovelAt({shovel->transform().Position().x - 0.8f, -4.4f, 0});
+    driver.Up();
+    ASSERT_TRUE(ShovelReady(4));
+    Seconds(Idle_Help::kIdleSeconds + Idle_Help::kAfterRelease + 1);
+    ASSERT_GE(Count("idle_help"), 2);
+    EXPECT_EQ(trace.OfKind("idle_help").back().Str("gesture"), "drag_hold");
+    EXPECT_TRUE(hand.gameObject().ActiveSelf());
 }
 
 TEST_F(Game32Test, TheShovelDigsOnlyOverTheRoofTopLayerFirstAndGoesHomeWhenItIsClear) {

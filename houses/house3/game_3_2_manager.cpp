@@ -134,7 +134,19 @@ bool Game_3_2_manager::HelpPath(engine::Vec3& from, engine::Vec3& to) const {
 
 void Game_3_2_manager::ShowHelp() {
     engine::Vec3 from, to;
-    if (!HelpPath(from, to) || !m_Help_From || !m_Help_Target) return;
+    if (!HelpPath(from, to)) return;
+    if (m_JobCounter >= i_Parts) {
+        // The shovel digs while it is held over the roof: the hand drags it there and stays down.
+        if (kHelpDig >= m_Help_Fingers.size()) return;
+        const std::vector<engine::Vec3> path = DragHoldPath(from, to);
+        std::vector<engine::Transform*>& points = m_Help_Fingers[kHelpDig]._points;
+        if (points.size() != path.size()) return;
+        for (size_t i = 0; i < path.size(); ++i)
+            if (points[i]) points[i]->SetPosition(path[i]);
+        StartHelpFinger(kHelpDig);
+        return;
+    }
+    if (!m_Help_From || !m_Help_Target) return;
     m_Help_From->SetPosition(from);
     m_Help_Target->SetPosition(to);
     StartHelpFinger(0);
@@ -153,7 +165,7 @@ bool Game_3_2_manager::StepHint(IdleGesture& out) {
     }
     engine::Vec3 from, to;
     if (!HelpPath(from, to)) return false;
-    out = IdleGesture::Drag(from, to);
+    out = m_JobCounter < i_Parts ? IdleGesture::Drag(from, to) : IdleGesture::DragHold(from, to);
     return true;
 }
 

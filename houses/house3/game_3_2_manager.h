@@ -6,6 +6,7 @@
 // back, and Next leads to 3-3.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -36,6 +37,8 @@ public:
     // The help hand's two points, set to the step's item and target when it shows.
     engine::Transform* m_Help_From = nullptr;
     engine::Transform* m_Help_Target = nullptr;
+    // The help for the shovel: a drag onto the roof that stays down there (m_Help_Fingers index).
+    static constexpr size_t kHelpDig = 1;
 
     static void RegisterMethods(engine::MethodBuilder<Game_3_2_manager>& m);
 

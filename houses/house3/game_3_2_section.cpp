@@ -3,6 +3,7 @@
 // in the middle, its five parts on the side panel; the snow that settles on
 // the roof in three layers; the paw and its snow shovel at the right.
 #include <string>
+#include <vector>
 
 #include "content/art/garden.h"
 #include "content/art/snow_house.h"
@@ -19,6 +20,7 @@
 #include "houses/house3/rabbit_look.h"
 #include "pieces/g12_lapa.h"
 #include "pieces/g31_rabbit.h"
+#include "scene/idle_help.h"
 #include "scene/scene_manager.h"
 #include "scene/section_build.h"
 #include "scene/section_builders.h"
@@ -138,7 +140,9 @@ engine::GameObject& BuildSection_Game_3_2(SectionBuild& b) {
 
     m.m_Snow_PS = &BuildSnowfall(b, root, "m_Snow_PS", 40, true);
 
-    // The help hand drags a part to its place, or the shovel onto the roof.
+    // The help hand drags a part to its place; it brings the shovel onto the roof and holds it there.
     GardenHelpDrag(b, root, m, m.m_Help_From, m.m_Help_Target);
+    const std::vector<engine::Vec3> dig(DragHoldPath({}, {}).size(), engine::Vec3{0, 0, -5});
+    b.HelpFinger(m, root, EFinger::Figure, dig, {});
     return root;
 }
