@@ -57,3 +57,29 @@ TEST(RepoScripts, WebBuildFailsWhenTheWasmBuildFailsEvenWithAnOldBuildLeftOver) 
     EXPECT_NE(WEXITSTATUS(status), 0) << log;
     EXPECT_FALSE(fs::exists(out / "site" / "littlehomes.wasm")) << log;
 }
+
+// The sanitizer options name the leak suppressions by path; in a checkout
+// whose path has a space every sanitized program refused to start. The
+// monkey stage runs here on a stand-in game built with the sanitizer.
+TEST(RepoScripts, MonkeyCiRunsASanitizedGameInAFolderWithASpace) {
+    testutil::TempDir tmp;
+    const fs::path root = fs::path(tmp.Root()) / "a tree";
+    for (const fs::path& d : {root / "tools", root / "tests", root / "build-asan"}) fs::create_directories(d);
+    fs::copy_file(fs::path(LH_SOURCE_DIR) / "tools" / "monkey-ci", root / "tools" / "monkey-ci");
+    fs::copy_file(fs::path(LH_SOURCE_DIR) / "tests" / "lsan.supp", root / "tests" / "lsan.supp");
+    std::ofstream(tmp.Path("game.cpp")) << "#include <cstdio>\n#include <cstring>\n"
+                                           "int main(int argc, char** argv) {\n"
+                                           "  if (argc > 1 && !std::strcmp(argv[1], \"--list-bots\")) std::puts(\"m_Game_1_1\");\n"
+                                           "  return 0;\n}\n";
+    const std::string game = (root / "build-asan" / "littlehomes").string();
+    std::string cmd = "g++ -fsanitize=address '" + tmp.Path("game.cpp") + "' -o '" + game + "' 2>/dev/null";
+    if (std::system(cmd.c_str()) != 0) GTEST_SKIP() << "no AddressSanitizer build here";
+
+    cmd = "env -u LSAN_OPTIONS -u ASAN_OPTIONS MONKEY_JOBS=2 '" + (root / "tools" / "monkey-ci").string() + "' >'" +
+          tmp.Path("log") + "' 2>&1";
+    const int status = std::system(cmd.c_str());
+    std::ifstream logFile(tmp.Path("log"));
+    const std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(WIFEXITED(status)) << log;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << log;
+}
