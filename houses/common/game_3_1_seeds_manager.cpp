@@ -71,21 +71,10 @@ void G31_SeedsPackage::RegisterMethods(engine::MethodBuilder<G31_SeedsPackage>& 
 }
 
 void G31_SeedsPackage::Init_AtStart() {
-    // The paw runs this when it takes the packet: a glide or flight still
-    // under way must not pull it out of the hand.
-    StopAllRoutines();
-    G_Following_Item::Init_AtStart();
+    G_PawTool::Init_AtStart();
     m_Hole = nullptr;
     sowing_ = false;
-    toHand_ = false;
     if (m_Pivot_tr) m_Pivot_tr->SetRotation(engine::Quat::EulerZ(v_Pivot_Z_angle.x));
-}
-
-void G31_SeedsPackage::ItemCarriedOn() {
-    NewRespPoint(transform().Position());
-    b_mayTaken = true;
-    EnableCollider(true);
-    if (Game_Manager* gm = Manager()) gm->Event1_On_Screen();
 }
 
 void G31_SeedsPackage::Taken() {
@@ -174,11 +163,7 @@ void G31_SeedsPackage::On_Resp() {
 }
 
 void G31_SeedsPackage::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (toHand_ || !other.CompareTag("GameController")) return;
-    toHand_ = true;
-    m_enabled = false;
-    EnableCollider(false);
-    other.SetEnabled(false);
+    if (!HandTouched(other)) return;
     b_mayTaken = false;
     if (Scene_Manager* sm = Scene_Manager::insta; sm && sm->m_itemController) {
         if (sm->m_itemController->_fol_Item == this) sm->m_itemController->ItemFree();

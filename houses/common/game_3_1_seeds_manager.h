@@ -35,7 +35,7 @@
 #include "engine/core/curve.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
-#include "input/g_following_item.h"
+#include "houses/common/paw_tool.h"
 #include "scene/game_obj_base.h"
 
 namespace engine {
@@ -69,8 +69,8 @@ public:
     void SpawnSeed(engine::Vec3 _point1, engine::Vec3 _point2);
 };
 
-class G31_SeedsPackage : public G_Following_Item {
-    ENGINE_CLASS(G31_SeedsPackage, G_Following_Item)
+class G31_SeedsPackage : public G_PawTool {
+    ENGINE_CLASS(G31_SeedsPackage, G_PawTool)
 public:
     Game_3_1_seeds_manager* m_Seed_manager = nullptr;
     engine::Transform* m_Seeds_Point = nullptr;
@@ -87,7 +87,6 @@ public:
     static void RegisterMethods(engine::MethodBuilder<G31_SeedsPackage>& m);
 
     void Init_AtStart() override;
-    void ItemCarriedOn() override;
     void Taken() override;
     void ItemFree() override;
     using G_Following_Item::Verify;
@@ -103,7 +102,6 @@ public:
 
 private:
     bool sowing_ = false;
-    bool toHand_ = false;
 };
 
 struct SeedDispenserSetup {

@@ -71,23 +71,17 @@ void G32_Shovel::RegisterMethods(engine::MethodBuilder<G32_Shovel>& m) {
 }
 
 void G32_Shovel::Init_AtStart() {
-    // The paw runs this when it takes the shovel: a flight home must not pull it out of the hand.
-    StopAllRoutines();
-    G_Following_Item::Init_AtStart();
+    G_PawTool::Init_AtStart();
     b_Dig = false;
     m_Rooth = nullptr;
-    toHand_ = false;
     if (m_Pivot_tr) m_Pivot_tr->SetRotation(engine::Quat::EulerZ(v_Pivot_Z_angle.x));
     if (m_Snow_PS) m_Snow_PS->Stop();
 }
 
 void G32_Shovel::ItemCarriedOn() {
-    NewRespPoint(transform().Position());
     b_Dig = false;
-    b_mayTaken = true;
     if (m_Snow_PS) m_Snow_PS->Stop();
-    EnableCollider(true);
-    if (Game_Manager* gm = Manager()) gm->Event1_On_Screen();
+    G_PawTool::ItemCarriedOn();
 }
 
 void G32_Shovel::Taken() {
@@ -156,11 +150,7 @@ engine::Routine G32_Shovel::IDig() {
 }
 
 void G32_Shovel::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (toHand_ || !other.CompareTag("GameController")) return;
-    toHand_ = true;
-    m_enabled = false;
-    EnableCollider(false);
-    other.SetEnabled(false);
+    if (!HandTouched(other)) return;
     b_mayTaken = false;
     if (Game_Manager* gm = Manager()) gm->Taken();
 }

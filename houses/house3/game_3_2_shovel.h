@@ -8,7 +8,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
-#include "input/g_following_item.h"
+#include "houses/common/paw_tool.h"
 #include "scene/game_obj_base.h"
 
 namespace engine {
@@ -36,8 +36,8 @@ private:
     void Layer(size_t i, float alpha, bool off = false);
 };
 
-class G32_Shovel : public G_Following_Item {
-    ENGINE_CLASS(G32_Shovel, G_Following_Item)
+class G32_Shovel : public G_PawTool {
+    ENGINE_CLASS(G32_Shovel, G_PawTool)
 public:
     engine::Transform* m_Shovel_Point = nullptr;
     engine::ParticleEmitter* m_Snow_PS = nullptr;
@@ -60,7 +60,4 @@ public:
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
     engine::Routine IDig();
-
-private:
-    bool toHand_ = false;
 };

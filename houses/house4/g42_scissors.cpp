@@ -1,14 +1,9 @@
 #include "houses/house4/g42_scissors.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "effects/effect_clock.h"
-#include "engine/anim/particle_emitter.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
-#include "engine/core/world.h"
-#include "engine/physics/collider_2d.h"
 #include "scene/game_manager.h"
 #include "scene/game_trace.h"
 #include "scene/scene_manager.h"
@@ -22,40 +17,10 @@ float Flat(engine::Vec3 a, engine::Vec3 b) {
 
 }  // namespace
 
-void G42_Scissors::Init() {
-    G_Following_Item::Init();
-    if (m_Dust_PS) m_Dust_PS->Stop();
-    f_Angle_offset = m_Angles.x - m_Angles.y;
-}
-
 void G42_Scissors::Init_AtStart() {
-    StopAllRoutines();
-    G_Following_Item::Init_AtStart();
+    G_CuttingTool::Init_AtStart();
     m_Kontur = nullptr;
-    m_enabled = false;
-    e_State = EState::none;
-    toHand_ = false;
-    if (m_Dust_PS) m_Dust_PS->Stop();
-    if (m_Blade) m_Blade->SetLocalEulerZ(m_Angles.x);
     i_Need_Jobs_Counter = -1;
-}
-
-void G42_Scissors::ItemCarriedOn() {
-    NewRespPoint(transform().Position());
-    b_mayTaken = true;
-    EnableCollider(true);
-    if (Game_Manager* gm = Manager()) gm->Event1_On_Screen();
-}
-
-void G42_Scissors::Taken() {
-    G_Following_Item::Taken();
-    if (Game_Manager* gm = Manager()) gm->ItemTaken();
-    m_enabled = false;
-    e_State = EState::none;
-}
-
-engine::Vec3 G42_Scissors::CutPoint() const {
-    return m_Cut_Point ? m_Cut_Point->Position() : transform().Position();
 }
 
 G42_Kontur* G42_Scissors::FindLine() {
@@ -92,9 +57,7 @@ void G42_Scissors::On_Target_Position() {
     if (!m_Kontur) return;
     const int count = static_cast<int>(m_Kontur->m_points.size());
     if (e_State == EState::toPoint0) {
-        e_State = EState::toPoint2;
-        m_enabled = true;
-        if (m_Dust_PS) m_Dust_PS->Play();
+        StartCutting();
         ++i_Kontur_point;
         if (SoundManager::insta && a_Work_Sound) SoundManager::insta->PlaySoundLoop(a_Work_Sound, this);
     } else if (e_State == EState::toPoint2) {
@@ -110,6 +73,7 @@ void G42_Scissors::On_Target_Position() {
     // The whole line is cut.
     G42_Kontur* line = m_Kontur;
     StopCutting();
+    if (SoundManager::insta) SoundManager::insta->StopSoundLoop();
     if (Scene_Manager::insta) Scene_Manager::insta->ItemPlaced(line->transform().Position(), ESound::s_Magic_1);
     Game_Manager* gm = Manager();
     if (gm) gm->JobComplite();
@@ -117,49 +81,7 @@ void G42_Scissors::On_Target_Position() {
     G_Following_Item::ItemFree();
 }
 
-void G42_Scissors::StopCutting() {
-    if (m_Blade) m_Blade->SetLocalEulerZ(m_Angles.x);
-    e_State = EState::none;
-    m_enabled = false;
-    if (m_Dust_PS) m_Dust_PS->Stop();
-    if (SoundManager::insta) SoundManager::insta->StopSoundLoop();
-}
-
 void G42_Scissors::On_Resp() {
     Game_Manager* gm = Manager();
     if (!gm || i_Need_Jobs_Counter != gm->m_JobCounter) b_mayTaken = true;
-}
-
-float G42_Scissors::SnipAt(double time) const {
-    if (f_Angle_offset <= 0) return 0;
-    const double len = f_Angle_offset;
-    const double m = std::fmod(time * f_CutSpeed, 2 * len);
-    return static_cast<float>(len - std::fabs(m - len));
-}
-
-void G42_Scissors::LateUpdate() {
-    if (!m_enabled || !m_Blade) return;
-    m_Blade->SetLocalEulerZ(m_Angles.x - SnipAt(world().time().time));
-}
-
-void G42_Scissors::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (toHand_ || !other.CompareTag("GameController")) return;
-    toHand_ = true;
-    m_enabled = false;
-    EnableCollider(false);
-    other.SetEnabled(false);
-    StartRoutine(IFollowToHand(other.transform().Position()), "IFollowToHand");
-}
-
-engine::Routine G42_Scissors::IFollowToHand(engine::Vec3 _targetPos) {
-    const engine::Vec3 from = transform().Position();
-    const engine::Vec3 to = engine::Vec3{_targetPos.x, _targetPos.y, from.z} + m_Offset;
-    const EffectClock clock(*this, kToHandTime);
-    for (float t = 0; t < 1; t = clock.Progress()) {
-        transform().SetPosition(engine::Vec3::Lerp(from, to, t));
-        co_await engine::NextFrame();
-    }
-    transform().SetPosition(to);
-    toHand_ = false;
-    if (Game_Manager* gm = Manager()) gm->Taken();
 }
