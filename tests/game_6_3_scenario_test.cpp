@@ -38,14 +38,12 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-class Game63Test : public BearScreenTest {
+class Game63Test : public BearScreenTest<Game_6_3_manager> {
 protected:
-    Game_6_3_manager* m = nullptr;
+    Game63Test() : BearScreenTest("m_Game_6_3", "6_3") {}
 
     void Enter() {
-        ShotsSize();
-        m = BearScreenTest::Enter<Game_6_3_manager>("m_Game_6_3");
-        ASSERT_NE(m, nullptr);
+        ASSERT_NO_FATAL_FAILURE(EnterScreen());
         ASSERT_TRUE(PanelArrived());
     }
     G13_Panel_RightSide& Panel() const { return *m->m_Panel; }
@@ -114,10 +112,6 @@ protected:
         ASSERT_TRUE(PanelArrived());
     }
     void Choose(const G_Following_Item& item) { driver.Tap(ScreenOf(item.transform().Position())); }
-    void Shot(const std::string& name) { BearScreenTest::Shot("6_3", name); }
-    void RunBot(double seconds, const std::function<bool()>& stop) {
-        BearScreenTest::RunBot("m_Game_6_3", seconds, stop);
-    }
 };
 
 // A second visit matters: everything the first one placed, cut and chose must be undone at entry.
@@ -375,11 +369,6 @@ TEST_F(Game63Test, BackAtEachStageLeavesAFreshScreenForTheNextVisit) {
 // A child who does nothing gets the hint of the step again, with the gesture it needs.
 TEST_F(Game63Test, IdleHelpShowsTheStepsGestureAgain) {
     Enter();
-    auto hintsOf = [&](const std::string& finger) {
-        int n = 0;
-        for (const TraceEvent& e : trace.OfKind("hint")) n += e.Str("finger") == finger;
-        return n;
-    };
     struct Stage {
         const char* name;
         const char* finger;
@@ -406,9 +395,9 @@ TEST_F(Game63Test, IdleHelpShowsTheStepsGestureAgain) {
         SCOPED_TRACE(stage.name);
         ASSERT_NO_FATAL_FAILURE(stage.act());
         Seconds(1);
-        const int before = hintsOf(stage.finger);
+        const int before = Hints(stage.finger);
         Seconds(Idle_Help::kIdleSeconds + 1.5);
-        EXPECT_GT(hintsOf(stage.finger), before);
+        EXPECT_GT(Hints(stage.finger), before);
     }
 }
 

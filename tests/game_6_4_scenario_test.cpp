@@ -34,14 +34,12 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-class Game64Test : public BearScreenTest {
+class Game64Test : public BearScreenTest<Game_6_4_manager> {
 protected:
-    Game_6_4_manager* m = nullptr;
+    Game64Test() : BearScreenTest("m_Game_6_4", "6_4") {}
 
     void Enter() {
-        ShotsSize();
-        m = BearScreenTest::Enter<Game_6_4_manager>("m_Game_6_4");
-        ASSERT_NE(m, nullptr);
+        ASSERT_NO_FATAL_FAILURE(EnterScreen());
         ASSERT_TRUE(Started());
     }
     // The packet has come and the child may take it.
@@ -108,10 +106,6 @@ protected:
         for (const engine::TriggerEvent& e : m->m_Bear->m_Animator->TriggerHistory())
             if (e.kind == engine::TriggerEvent::Kind::Set && e.trigger == "_happy") return true;
         return false;
-    }
-    void Shot(const std::string& name) { BearScreenTest::Shot("6_4", name); }
-    void RunBot(double seconds, const std::function<bool()>& stop) {
-        BearScreenTest::RunBot("m_Game_6_4", seconds, stop);
     }
 };
 
@@ -314,11 +308,6 @@ TEST_F(Game64Test, BackAtEachStageLeavesAFreshGardenForTheNextVisit) {
 // tool's drag, and for the hose a held finger sliding to the flower.
 TEST_F(Game64Test, IdleHelpShowsTheStagesGestureAgain) {
     Enter();
-    auto hintsOf = [&](const std::string& finger) {
-        int n = 0;
-        for (const TraceEvent& e : trace.OfKind("hint")) n += e.Str("finger") == finger;
-        return n;
-    };
     struct Stage {
         const char* name;
         std::function<void()> act;
@@ -349,7 +338,7 @@ TEST_F(Game64Test, IdleHelpShowsTheStagesGestureAgain) {
         EXPECT_GT(Count("hint"), before);
     }
     // The hose's hint holds the finger down: a figure, not a drag that lets go.
-    EXPECT_GT(hintsOf("Figure"), 0);
+    EXPECT_GT(Hints("Figure"), 0);
 }
 
 // Pictures of every phase for a person to look at: LH_SHOTS=dir (and LH_SHOTS_SIZE=WxH).
