@@ -29,6 +29,7 @@
 
 namespace engine {
 class GameObject;
+class Random;
 class Sprite;
 }  // namespace engine
 class SectionBuild;
@@ -65,6 +66,10 @@ struct BasketSetup {
 };
 
 G33_Basket& BuildBasket(SectionBuild& b, engine::GameObject& parent, const BasketSetup& s);
+// Takes one of the free landing points out of `free`, drawn at random (one
+// draw, halves to the even index); null, and no draw, when none is left.
+// Baskets and the 5-3 crate give out their places this way.
+engine::Transform* TakeRandomPoint(std::vector<engine::Transform*>& free, engine::Random& random);
 // The paw's entry for a basket: slides in, stays until sent away, slides out.
 G01Item BasketPawEntry(G33_Basket& basket, float slideIn = 0.8f, float slideOut = 0.8f);
 // The default woven basket, pivot at the middle of its bottom.

@@ -7,6 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
+#include "houses/common/g33_basket.h"
 #include "input/g_helper.h"
 #include "scene/game_manager.h"
 #include "scene/scene_manager.h"
@@ -29,11 +30,8 @@ void G53_Box::On_Screen() {
 
 engine::Vec3 G53_Box::GetPoint2() {
     if (m_Points2list.empty()) return m_Point0 ? m_Point0->Position() : transform().Position();
-    const float last = static_cast<float>(m_Points2list.size() - 1);
-    const size_t i = static_cast<size_t>(std::nearbyint(world().random().Value() * last));
-    engine::Transform* slot = m_Points2list[i];
-    m_Points2list.erase(m_Points2list.begin() + static_cast<std::ptrdiff_t>(i));
-    return slot->Position();
+    engine::Transform* slot = TakeRandomPoint(m_Points2list, world().random());
+    return slot ? slot->Position() : transform().Position();
 }
 
 // ---- churn
