@@ -271,7 +271,8 @@ TEST_F(Game522Test, EachLaterStepsHintComesBackWithItsGesture) {
         {M::kFenceStart, "Slide", panelReady},
         {M::kNailsStart, "Slide", panelReady},
         {M::kHammerStart, "Slide", [&] { return Ready(m->m_Hammer); }},
-        {M::kBrushStart, "Slide", [&] { return Ready(m->m_Brush); }},
+        // Paint goes on only while the brush is rubbed over the fence: the hand rubs, it does not just drop it there.
+        {M::kBrushStart, "Figure", [&] { return Ready(m->m_Brush); }},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.count);

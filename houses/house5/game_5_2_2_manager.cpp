@@ -391,6 +391,7 @@ bool Game_5_2_2_manager::StepHint(IdleGesture& out) {
     G_Following_Item* tool = nullptr;
     engine::Vec3 from{}, to{};
     if (!DraggingEnabled() || !StepDrag(tool, from, to)) return Game_Manager::StepHint(out);
-    out = IdleGesture::Drag(from, to);
+    // The brush paints only while it moves over the fence: to and fro, as the wall tools of 5-2-1 show it.
+    out = tool == m_Brush ? IdleGesture::Rub(from, to) : IdleGesture::Drag(from, to);
     return true;
 }

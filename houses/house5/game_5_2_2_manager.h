@@ -84,7 +84,7 @@ public:
     void JobComplite() override;
     using Game_Manager::Complite;
     void Complite(std::string _string, bool _value) override;
-    // The step's drag for the help that comes back: the same as ShowHint's.
+    // The step's gesture for the help that comes back: ShowHint's drag, or the brush's rub.
     bool StepHint(IdleGesture& out) override;
 
     void RandomizePanelItems();
