@@ -24,6 +24,16 @@
 #include "scene/section_build.h"
 #include "sound/sound_manager.h"
 
+namespace {
+
+// How much narrower than 16:9 the screen is, 0 there and wider, 0.25 at 4:3:
+// a narrow screen leaves the corners beside a finished house little room.
+float Squeeze(float halfWidth) {
+    return 1 - std::min(1.0f, halfWidth / 8.9f);
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------- balloon
 
 void Baloon_Final::RegisterMethods(engine::MethodBuilder<Baloon_Final>& m) {
@@ -179,10 +189,12 @@ engine::Routine Game_LevelEndSalut::IParticles(float _delay, int _particles) {
         if (!free) continue;
         const float camY = m_CameraTr ? m_CameraTr->Position().y : 0;
         const float z = free->transform().Position().z;
-        // Left and right in turn, high in the corners: beside the finished house, not over it.
+        // Left and right in turn, high in the corners: beside the finished house, not over
+        // it; the narrower the screen, the nearer its edge.
         const float side = turn % 2 ? 1.0f : -1.0f;
-        const float x = side * rnd.Range(0.72f, 0.84f) * v_Xrange.y;
-        free->transform().SetPosition({x, camY + rnd.Range(1.6f, 2.6f), z});
+        const float squeeze = Squeeze(v_Xrange.y);
+        const float x = side * rnd.Range(0.72f + 0.5f * squeeze, 0.84f + 0.24f * squeeze) * v_Xrange.y;
+        free->transform().SetPosition({x, camY + rnd.Range(2.3f, 2.9f), z});
         free->SetActive(true);
         Play(rnd.Value() > 0.5f ? a_fireWork_1 : a_fireWork_2);
         co_await engine::WaitSeconds(3 * _delay);
@@ -273,7 +285,8 @@ Game_LevelEndSalut& BuildLevelEndSalut(SectionBuild& b, engine::GameObject& salu
         e.spread = 360;
         // Sparks of nearly one speed open as a ring, the way a rocket bursts.
         // Narrower screens get smaller rings, so they stay beside the house.
-        const float ring = std::min(1.0f, b.HalfWidth() / 8.9f);
+        const float narrow = 1 - Squeeze(b.HalfWidth());
+        const float ring = narrow * narrow;
         e.startSpeed = {3.3f * ring, 4.1f * ring};
         e.lifetime = {1.0f, 1.5f};
         e.startSize = {0.6f, 0.9f};
