@@ -1,6 +1,7 @@
 // The house choice's scene: six houses in a zigzag on a meadow strip wider
 // than the screen, under a fixed sky. Each house is a button that starts its
 // first mini-game; the strip slides two houses per swipe.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -79,9 +80,14 @@ engine::AnimationCurve Hop() {
         {{0, 0, 0, 0}, {0.3f, 1, 0, 0}, {0.55f, 0, 0, 0}, {0.75f, 0.35f, 0, 0}, {1, 0, 0, 0}});
 }
 
+constexpr float kPulsePeak = 1.12f;
 engine::AnimationCurve Pulse() {
-    return engine::AnimationCurve({{0, 1, 0, 0}, {0.35f, 1.12f, 0, 0}, {0.7f, 0.96f, 0, 0}, {1, 1, 0, 0}});
+    return engine::AnimationCurve({{0, 1, 0, 0}, {0.35f, kPulsePeak, 0, 0}, {0.7f, 0.96f, 0, 0}, {1, 1, 0, 0}});
 }
+
+// An emoji glyph is 128 rows tall, 108 rows a unit on a 1080-row screen: the
+// animal keeps within its bitmap even at the house's pulse, feet on the doorstep.
+constexpr float kAnimalTallest = 128.0f / 108.0f / (kHouseScale * kPulsePeak);
 
 void BuildHouse(SectionBuild& b, GameObject& strip, Choose_House_manager& m, Slider_objects& slider, int k) {
     using L = engine::SortingLayer;
@@ -97,8 +103,9 @@ void BuildHouse(SectionBuild& b, GameObject& strip, Choose_House_manager& m, Sli
     GameObject& body = b.Object(root, "body");
     Picture(b, body, "picture", houses::Picture(house), {0, 0, 0.1f}, L::Default, order);
     const Vec3 door = houses::Doorway(house);
-    GameObject& animal = Picture(b, body, "m_Animal", engine::Art::Emoji(houses::Animal(house), door.z),
-                                 {door.x, door.y, 0}, L::Default, order + 1);
+    const float tall = std::min(door.z, kAnimalTallest);
+    GameObject& animal = Picture(b, body, "m_Animal", engine::Art::Emoji(houses::Animal(house), tall),
+                                 {door.x, door.y - (door.z - tall) / 2, 0}, L::Default, order + 1);
 
     // Touch effects: a pulse of the whole house, the animal's hop, a shake and a livelier sway.
     auto& pulse = body.AddComponent<TimeScale>();

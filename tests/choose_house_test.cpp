@@ -4,7 +4,10 @@
 
 #include "app/driver.h"
 #include "app/game_link.h"
+#include "content/art/houses.h"
+#include "engine/render/art.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "input/c_finger_slide.h"
 #include "input/fingers_manager.h"
 #include "scene/choose_house_manager.h"
@@ -219,3 +222,25 @@ TEST_F(ChooseTest, AttentionShakesTakeTurnsAmongTheHousesOnScreen) {
 }
 
 }  // namespace
+
+// An emoji is a bitmap 128 rows tall: each animal in its doorway stays within
+// it on a 1080-row screen, also at the height of its house's touch pulse.
+TEST_F(ChooseTest, TheAnimalsAreNeverDrawnPastTheirGlyphsBitmap) {
+    platform.SetScreenSize(2400, 1080);
+    Open();
+    const float perUnit = engine::Camera::MainOf(world)->PixelsPerUnit();
+    for (MiniGame_House* h : chooser->m_Minigames) {
+        const engine::Transform& animal = *h->transform().Find("body/m_Animal");
+        const auto* r = animal.gameObject().GetComponent<engine::SpriteRenderer>();
+        ASSERT_TRUE(r && r->sprite);
+        const float rows = static_cast<float>(engine::Art::EmojiGlyph(houses::Animal(h->i_number_game))->height);
+        float tallest = 0;
+        h->Touched();
+        for (int f = 0; f < 45; ++f) {
+            tallest = std::max(tallest, r->sprite->Size().y * animal.LossyScale().y * perUnit);
+            Frames(1);
+        }
+        EXPECT_LE(tallest, rows + 0.5f) << "house " << h->i_number_game;
+        EXPECT_GE(tallest, 0.8f * rows) << "house " << h->i_number_game << ": the animal shrank too far";
+    }
+}
