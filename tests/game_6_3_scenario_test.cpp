@@ -279,6 +279,18 @@ TEST_F(Game63Test, ASecondWindowOrDoorReplacesTheFirstWithoutAnotherNextCue) {
     EXPECT_TRUE(m->m_Windows[1]->ActiveSelf());
 }
 
+// The bot takes the screen as it finds it: a window the child already chose is not chosen again.
+TEST_F(Game63Test, TheBotFinishesAfterTheChildChoseAWindow) {
+    Enter();
+    ASSERT_NO_FATAL_FAILURE(BuildToTheWindows());
+    Choose(*m->m_Items_Windows[3]);
+    Seconds(1);
+    ASSERT_EQ(m->b_Windows, 1);
+    bot.reset();
+    ASSERT_NO_FATAL_FAILURE(RunBot(30, [&] { return driver.CurrentSection() != "m_Game_6_3"; }));
+    EXPECT_TRUE(driver.WaitSection("m_Game_6_4", 5));
+}
+
 TEST_F(Game63Test, TheFirstNextOffersTheDoorsAndTheSecondLeavesForTheGardenAfterItsPauses) {
     Enter();
     ASSERT_NO_FATAL_FAILURE(BuildToTheWindows());

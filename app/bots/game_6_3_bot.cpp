@@ -38,10 +38,12 @@ BotStatus Game_6_3_Bot::Step(Driver& d) {
         failure = "screen 6-3 has no manager or panel";
         return BotStatus::Failed;
     }
-    // A finishing step chosen: Next once it has slid in; the second Next ends the screen.
-    if (m->b_Windows > 0 && choiceStep_ == m->b_Windows - 1 && nextStep_ < m->b_Windows) {
+    // The finishing step (0 the windows, 1 the doors) is the one on the panel; once its
+    // choice is made (by the bot or by a child before it), Next, and the second Next ends the screen.
+    const int step = m->m_JobCounter - Game_6_3_manager::kCutsDone;
+    if (step >= 0 && step <= 1 && m->b_Windows > step && nextStep_ < step + 1) {
         if (!TapWhenTappable(d, "@m_Next_Button")) return BotStatus::Running;
-        nextStep_ = m->b_Windows;
+        nextStep_ = step + 1;
         return nextStep_ == 2 ? BotStatus::Completed : BotStatus::Running;
     }
     if (sm->m_itemController && sm->m_itemController->m_follow_Target) return BotStatus::Running;
@@ -68,8 +70,7 @@ BotStatus Game_6_3_Bot::Step(Driver& d) {
     if (!PanelShown(panel) || panel.m_Items.empty()) return BotStatus::Running;
     auto* first = dynamic_cast<G13_HouseItem*>(panel.m_Items.front());
     if (first && first->b_Button) {
-        const int step = m->b_Windows;
-        if (choiceStep_ >= step || step > 1) return BotStatus::Running;
+        if (step < 0 || step > 1 || choiceStep_ >= step || m->b_Windows > step) return BotStatus::Running;
         // Until the step's own list is on the panel (Next has a short press animation), wait.
         const std::vector<G_Following_Item*>& list = step == 0 ? m->m_Items_Windows : m->m_Items_Doors;
         if (std::find(list.begin(), list.end(), first) == list.end()) return BotStatus::Running;
