@@ -22,6 +22,7 @@
 #include "houses/house1/game_1_1_manager.h"
 #include "houses/house1/game_1_1_monkey.h"
 #include "input/c_finger.h"
+#include "input/c_finger_figure.h"
 #include "effects/find.h"
 #include "input/fingers_manager.h"
 #include "pieces/g_11_progress_bar.h"
@@ -250,11 +251,13 @@ TEST_F(Game11Test, AFingerLiftedOutsideTheZoneStillStopsTheMonkeyAndItsSteps) {
 }
 
 // A child steers by sliding a held finger, which ends as a swipe, not a tap:
-// the hand that shows holding beside the monkey must still go once obeyed.
+// the first hand shows just that (held down beside the monkey and slid, not a
+// tapping hand), and it must still go once obeyed.
 TEST_F(Game11Test, TheHelpHandGoesOnceTheChildRunsTheMonkeyBySlidingAHeldFinger) {
     Enter();
-    const C_Finger& hand = *Fingers_Manager::insta->m_Finger_Touch;
+    const C_FingerFigure& hand = *Fingers_Manager::insta->m_Finger_Figure;
     ASSERT_TRUE(hand.gameObject().ActiveInHierarchy());
+    EXPECT_FALSE(Fingers_Manager::insta->m_Finger_Touch->gameObject().ActiveInHierarchy());
     g_11_Monkey& monkey = *m->m_Monkey;
     const float x0 = monkey.transform().Position().x;
     driver.Down(ScreenOf({x0 - 1, -2.6f, 0}));

@@ -18,6 +18,9 @@
 #include "houses/house2/game_2_3_manager.h"
 #include "houses/house2/game_2_3_pinguin.h"
 #include "houses/house2/game_2_3_snowball.h"
+#include "input/c_finger_figure.h"
+#include "input/c_finger_slide.h"
+#include "input/fingers_manager.h"
 #include "input/g_helper.h"
 #include "input/touch_item_control.h"
 #include "mini_game_fixture.h"
@@ -140,6 +143,10 @@ TEST_F(Game23Test, AWindowAndADoorEachBringNextAndThenThePenguinWalksIn) {
     ASSERT_TRUE(Until([this] { return Ball(0).m_enabled; }, 5));
     EXPECT_NEAR(Ball(0).transform().Position().x, Ball(0).m_Mover->m_Point2->Position().x, 1e-3f);
     EXPECT_FALSE(m->m_Panel->gameObject().ActiveInHierarchy() && PanelReady());
+    // Its hint shows what rolling takes: a finger held down going to and fro, not a drag and lift.
+    const Fingers_Manager& hands = *Fingers_Manager::insta;
+    EXPECT_TRUE(Until([&] { return hands.m_Finger_Figure->gameObject().ActiveSelf(); }, 2));
+    EXPECT_FALSE(hands.m_Finger_Slide->gameObject().ActiveSelf());
 }
 
 TEST_F(Game23Test, OnlyStepsThatMoveTheBallRollItAndItSettlesOnlyAtItsMiddle) {

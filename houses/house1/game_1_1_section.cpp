@@ -242,7 +242,9 @@ engine::GameObject& BuildSection_Game_1_1(SectionBuild& b) {
     m.a_Banan_resp_sound = SectionBuild::Sound("banana_drop");
     m.a_Rain_and_Thunder_sound = SectionBuild::Sound("rain_thunder");
     m.m_Progress_Bar = &SharedProgressBar(b);
-    // The help hand shows holding a finger on either side of the monkey.
-    b.HelpFinger(m, root, EFinger::Touch, {{-3.5f, -2.8f, -3}, {3.5f, -2.8f, -3}}, {1.2f, 0.6f, 0});
+    // The help hand holds a finger beside the monkey and slides it away and back: the
+    // monkey runs after a held finger, so a tapping hand would teach the wrong thing.
+    const float y = Game_1_1_manager::kHintY;
+    b.HelpFinger(m, root, EFinger::Figure, {{-0.8f, y, -3}, {-3.5f, y, -3}, {-0.8f, y, -3}}, {});
     return root;
 }

@@ -274,7 +274,7 @@ engine::GameObject& BuildSection_Game_2_3(SectionBuild& b) {
     Snowman(w);
     Penguin(w);
     // The hint for rolling: a held finger to and fro beside the ball.
-    b.HelpFinger(m, root, EFinger::Slide, {{kSx - 1.6f, kGround + 0.5f, -3}, {kSx + 1.6f, kGround + 0.5f, -3}},
-                 {0.3f, 0.9f, 0.3f});
+    const float y = kGround + 0.5f;
+    b.HelpFinger(m, root, EFinger::Figure, {{kSx - 1.6f, y, -3}, {kSx + 1.6f, y, -3}, {kSx - 1.6f, y, -3}}, {});
     return root;
 }
