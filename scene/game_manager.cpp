@@ -149,6 +149,21 @@ void Game_Manager::StartHelpFinger(size_t index) {
     if (Fingers_Manager* f = Fingers_Manager::insta) f->StartFinger(m_Help_Fingers[index]);
 }
 
+void Game_Manager::StartHelpDrag(size_t index, engine::Vec3 from, engine::Vec3 to) {
+    if (index >= m_Help_Fingers.size()) return;
+    const std::vector<engine::Transform*>& points = m_Help_Fingers[index]._points;
+    if (points.size() >= 2 && points[0] && points[1]) {
+        points[0]->SetPosition(from);
+        points[1]->SetPosition(to);
+    }
+    StartHelpFinger(index);
+}
+
+void Game_Manager::EnableFreshDragging() {
+    if (Scene_Manager* sm = Scene_Manager::insta; sm && sm->m_itemController) sm->m_itemController->m_follow_Item = nullptr;
+    EnableDragging();
+}
+
 void Game_Manager::EnableDragging() {
     if (Scene_Manager* sm = Scene_Manager::insta; sm && sm->m_itemController)
         sm->m_itemController->Initilization();

@@ -104,8 +104,12 @@ public:
     static void Retract(UI_Button_Move* button);
     // Starts the screen's help finger of that index, when there is one.
     void StartHelpFinger(size_t index = 0);
+    // Help finger `index` as a drag: its first two points are moved to `from` and `to`, then it starts.
+    void StartHelpDrag(size_t index, engine::Vec3 from, engine::Vec3 to);
     // The drag controller is switched on: the child may take items.
     static void EnableDragging();
+    // The same, with no item left taking its gestures from an earlier step: the start of a screen's play.
+    static void EnableFreshDragging();
     // Whether the drag controller takes items now (switched on, registered for touches, not blocked).
     static bool DraggingEnabled();
     // The gesture the step in front of the child needs, for the help that

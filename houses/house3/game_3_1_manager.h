@@ -14,7 +14,6 @@
 namespace engine {
 class ParticleEmitter;
 class SpriteRenderer;
-class Transform;
 }  // namespace engine
 class G12_Lapa;
 class G31_Rabbit;
@@ -37,8 +36,6 @@ public:
     // The holes and the packet, for the help hand's path.
     std::vector<G31_EarthHole*> m_Holes;
     G31_SeedsPackage* m_Package = nullptr;
-    engine::Transform* m_Help_From = nullptr;
-    engine::Transform* m_Help_Target = nullptr;
 
     static void RegisterMethods(engine::MethodBuilder<Game_3_1_manager>& m);
 

@@ -83,6 +83,6 @@ engine::GameObject& BuildSection_Game_3_1(SectionBuild& b) {
     m.m_Snow_PS = &BuildSnowfall(b, root, "m_Snow_PS", 45);
 
     // The help hand drags the packet onto a hole still to sow.
-    GardenHelpDrag(b, root, m, m.m_Help_From, m.m_Help_Target);
+    GardenHelpDrag(b, root, m);
     return root;
 }

@@ -146,10 +146,7 @@ void Game_3_2_manager::ShowHelp() {
         StartHelpFinger(kHelpDig);
         return;
     }
-    if (!m_Help_From || !m_Help_Target) return;
-    m_Help_From->SetPosition(from);
-    m_Help_Target->SetPosition(to);
-    StartHelpFinger(0);
+    StartHelpDrag(0, from, to);
 }
 
 bool Game_3_2_manager::StepHint(IdleGesture& out) {

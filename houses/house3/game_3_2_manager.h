@@ -15,7 +15,6 @@
 
 namespace engine {
 class ParticleEmitter;
-class Transform;
 }  // namespace engine
 class G12_Lapa;
 class G31_Rabbit;
@@ -34,10 +33,7 @@ public:
     int i_Parts = 5;
     // The dashed outline of the house, shown until the house stands.
     engine::GameObject* m_House_Outline = nullptr;
-    // The help hand's two points, set to the step's item and target when it shows.
-    engine::Transform* m_Help_From = nullptr;
-    engine::Transform* m_Help_Target = nullptr;
-    // The help for the shovel: a drag onto the roof that stays down there (m_Help_Fingers index).
+    // The help for the shovel (m_Help_Fingers index; 0 drags a part): a drag onto the roof that stays down there.
     static constexpr size_t kHelpDig = 1;
 
     static void RegisterMethods(engine::MethodBuilder<Game_3_2_manager>& m);

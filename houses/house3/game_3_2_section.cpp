@@ -141,7 +141,7 @@ engine::GameObject& BuildSection_Game_3_2(SectionBuild& b) {
     m.m_Snow_PS = &BuildSnowfall(b, root, "m_Snow_PS", 40, true);
 
     // The help hand drags a part to its place; it brings the shovel onto the roof and holds it there.
-    GardenHelpDrag(b, root, m, m.m_Help_From, m.m_Help_Target);
+    GardenHelpDrag(b, root, m);
     const std::vector<engine::Vec3> dig(DragHoldPath({}, {}).size(), engine::Vec3{0, 0, -5});
     b.HelpFinger(m, root, EFinger::Figure, dig, {});
     return root;

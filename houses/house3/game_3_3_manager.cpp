@@ -55,10 +55,7 @@ engine::Routine Game_3_3_manager::IActivate() {
     co_await engine::WaitSeconds(1);
     if (m_Lapa) m_Lapa->NextItem();
     co_await engine::WaitSeconds(1);
-    if (Scene_Manager* sm = Scene_Manager::insta; sm && sm->m_itemController) {
-        sm->m_itemController->m_follow_Item = nullptr;
-        sm->m_itemController->Initilization();
-    }
+    EnableFreshDragging();
 }
 
 void Game_3_3_manager::ItemTaken() {
@@ -89,11 +86,7 @@ bool Game_3_3_manager::HelpPath(engine::Vec3& from, engine::Vec3& to) const {
 void Game_3_3_manager::Event1_On_Screen() {
     if (m_JobCounter != 0) return;
     engine::Vec3 from, to;
-    if (HelpPath(from, to) && m_Help_From && m_Help_Target) {
-        m_Help_From->SetPosition(from);
-        m_Help_Target->SetPosition(to);
-    }
-    StartHelpFinger(0);
+    if (HelpPath(from, to)) StartHelpDrag(0, from, to);
 }
 
 bool Game_3_3_manager::StepHint(IdleGesture& out) {

@@ -16,7 +16,6 @@
 namespace engine {
 class ParticleEmitter;
 class SpriteRenderer;
-class Transform;
 }  // namespace engine
 class G12_Lapa;
 class G31_Rabbit;
@@ -35,8 +34,6 @@ public:
     int i_Carrots = 10;
     std::vector<G33_Carrot*> m_Carrots;
     G33_Basket* m_Basket = nullptr;
-    engine::Transform* m_Help_From = nullptr;
-    engine::Transform* m_Help_Target = nullptr;
 
     static void RegisterMethods(engine::MethodBuilder<Game_3_3_manager>& m);
 

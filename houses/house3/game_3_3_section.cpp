@@ -120,6 +120,6 @@ engine::GameObject& BuildSection_Game_3_3(SectionBuild& b) {
     at.order = kRim + 2;
     m.m_Rabbit = &BuildAnimalCharacter(b, root, "m_Rabbit", RabbitLook(), at);
 
-    GardenHelpDrag(b, root, m, m.m_Help_From, m.m_Help_Target);
+    GardenHelpDrag(b, root, m);
     return root;
 }

@@ -76,11 +76,8 @@ G01Item GardenPawEntry(G_Following_Item& item, const char* name) {
     return entry;
 }
 
-void GardenHelpDrag(SectionBuild& b, engine::GameObject& root, Game_Manager& m, engine::Transform*& from,
-                    engine::Transform*& to) {
-    const size_t i = b.HelpFinger(m, root, EFinger::Slide, {{0, 0, -5}, {0, 0, -5}}, {0.4f, 1.1f, 0.6f});
-    from = m.m_Help_Fingers[i]._points[0];
-    to = m.m_Help_Fingers[i]._points[1];
+void GardenHelpDrag(SectionBuild& b, engine::GameObject& root, Game_Manager& m) {
+    b.HelpFinger(m, root, EFinger::Slide, {{0, 0, -5}, {0, 0, -5}}, {0.4f, 1.1f, 0.6f});
 }
 
 engine::ParticleEmitter& GardenBurst(SectionBuild& b, engine::GameObject& parent, const char* name,

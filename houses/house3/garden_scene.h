@@ -37,9 +37,8 @@ GardenScenery BuildGardenScenery(SectionBuild& b, engine::GameObject& root, bool
 G12_Lapa& BuildGardenPaw(SectionBuild& b, engine::GameObject& root, float y, float stopFromEdge = 1.7f);
 // The paw's entry for an item it brings in and keeps waiting beside until sent away.
 G01Item GardenPawEntry(G_Following_Item& item, const char* name);
-// The screen's help finger 0: a drag whose two points the manager moves onto the step's item and target.
-void GardenHelpDrag(SectionBuild& b, engine::GameObject& root, Game_Manager& m, engine::Transform*& from,
-                    engine::Transform*& to);
+// The screen's help finger 0: a drag the manager starts with StartHelpDrag, from the step's item to its target.
+void GardenHelpDrag(SectionBuild& b, engine::GameObject& root, Game_Manager& m);
 // A puff of bits thrown up and falling back (snow off a shovel, earth round a pulled carrot),
 // played once each time it is played; `angle` is the middle of the throw, in degrees.
 engine::ParticleEmitter& GardenBurst(SectionBuild& b, engine::GameObject& parent, const char* name,

@@ -56,10 +56,7 @@ engine::Routine Game_4_1_manager::IActivate() {
     co_await engine::WaitSeconds(1);
     if (m_Lapa) m_Lapa->NextItem();
     co_await engine::WaitSeconds(1);
-    if (TouchItemControl* c = Controller()) {
-        c->m_follow_Item = nullptr;
-        c->Initilization();
-    }
+    EnableFreshDragging();
     ShowTapHelp();
 }
 

@@ -105,15 +105,13 @@ void Game_4_3_manager::RandomHelp() {
 }
 
 void Game_4_3_manager::ShowDragHelp() {
-    if (m_Help_Fingers.empty() || m_Help_Fingers[0]._points.size() < 2 || !m_Basket || !m_Basket->m_Point0) return;
+    if (!m_Basket || !m_Basket->m_Point0) return;
     const std::vector<TimeScale*> left = SeedsLeft();
     if (left.empty()) return;
     auto* seed = left.front()->gameObject().GetComponent<G_Following_Item>();
     if (!seed) return;
     // The hand lifts where the carried seed comes down over the basket.
-    m_Help_Fingers[0]._points[0]->SetPosition(seed->transform().Position());
-    m_Help_Fingers[0]._points[1]->SetPosition(m_Basket->m_Point0->Position() - seed->m_ItemOffset);
-    StartHelpFinger(0);
+    StartHelpDrag(0, seed->transform().Position(), m_Basket->m_Point0->Position() - seed->m_ItemOffset);
 }
 
 engine::Routine Game_4_3_manager::IWaitForHelp() {
