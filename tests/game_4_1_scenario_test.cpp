@@ -4,7 +4,6 @@
 // with a fresh screen after it, and the bot on three screen shapes.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "app/bots/bot.h"
@@ -149,31 +148,19 @@ TEST_P(Game41Shapes, TheBotPlaysTheScreenWithTheEarsAndTheBasketOnTheScreen) {
     const Vec2 size = GetParam();
     ScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));
     Go();
-    auto onScreen = [&](Vec3 p) {
-        const Vec2 s = ScreenOf(p);
-        return s.x > 0 && s.x < size.x && s.y > 0 && s.y < size.y;
-    };
-    for (G41_Spica* ear : m->m_Spicas) EXPECT_TRUE(onScreen(app::GrabPoint(*ear)));
-    EXPECT_TRUE(onScreen(m->m_Basket->m_Point0->Position()));
+    for (G41_Spica* ear : m->m_Spicas) EXPECT_TRUE(OnScreen(app::GrabPoint(*ear)));
+    EXPECT_TRUE(OnScreen(m->m_Basket->m_Point0->Position()));
     Shot("g41_" + std::to_string(static_cast<int>(size.x)) + "_start");
-    app::RegisterBuiltInBots();
-    std::unique_ptr<app::Bot> bot = app::MakeBot("m_Game_4_1", {});
-    ASSERT_NE(bot, nullptr);
-    bot->Start(driver);
-    const double t0 = world.time().time;
-    app::BotStatus s = app::BotStatus::Running;
     bool shot = false;
-    while (s == app::BotStatus::Running && world.time().time - t0 < 60) {
-        const uint64_t f = world.time().frameCount;
-        s = bot->Step(driver);
-        if (world.time().frameCount == f) Frames(1);
+    ASSERT_NO_FATAL_FAILURE(RunBot("m_Game_4_1", 60, [&] {
         if (!shot && UI_Manager::insta->but_Next->OnScreen()) {
-            for (engine::Transform* seed : m->m_Basket->m_Childs) EXPECT_TRUE(onScreen(seed->Position()));
+            for (engine::Transform* seed : m->m_Basket->m_Childs) EXPECT_TRUE(OnScreen(seed->Position()));
             Shot("g41_" + std::to_string(static_cast<int>(size.x)) + "_end");
             shot = true;
         }
-    }
-    ASSERT_EQ(s, app::BotStatus::Completed) << bot->failure;
+        return false;
+    }));
+    EXPECT_TRUE(shot);
     EXPECT_TRUE(driver.WaitSection("m_Game_4_2", 5));
 }
 

@@ -5,7 +5,6 @@
 // after it, and the bot on three screen shapes.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "app/bots/bot.h"
@@ -160,25 +159,11 @@ TEST_P(Game43Shapes, TheBotGathersEverySeedWithEachOnTheScreen) {
     const Vec2 size = GetParam();
     ScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));
     Go();
-    auto onScreen = [&](Vec3 p) {
-        const Vec2 s = ScreenOf(p);
-        return s.x > 0 && s.x < size.x && s.y > 0 && s.y < size.y;
-    };
-    for (size_t i = 0; i < 10; ++i) EXPECT_TRUE(onScreen(Seed(i).transform().Position()));
-    EXPECT_TRUE(onScreen(Mouth()));
+    for (size_t i = 0; i < 10; ++i) EXPECT_TRUE(OnScreen(Seed(i).transform().Position()));
+    EXPECT_TRUE(OnScreen(Mouth()));
     Shot("g43_" + std::to_string(static_cast<int>(size.x)) + "_start");
-    app::RegisterBuiltInBots();
-    std::unique_ptr<app::Bot> bot = app::MakeBot("m_Game_4_3", {});
-    ASSERT_NE(bot, nullptr);
-    bot->Start(driver);
-    const double t0 = world.time().time;
-    app::BotStatus s = app::BotStatus::Running;
-    while (s == app::BotStatus::Running && world.time().time - t0 < 60) {
-        const uint64_t f = world.time().frameCount;
-        s = bot->Step(driver);
-        if (world.time().frameCount == f) Frames(1);
-    }
-    ASSERT_EQ(s, app::BotStatus::Completed) << bot->failure;
+    ASSERT_NO_FATAL_FAILURE(RunBot("m_Game_4_3", 60, [] { return false; }));
+    ASSERT_EQ(Count("finish"), 1);
     Seconds(1.2);
     Shot("g43_" + std::to_string(static_cast<int>(size.x)) + "_end");
     EXPECT_TRUE(driver.WaitSection("m_Choose_Section", 10));
