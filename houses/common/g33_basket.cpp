@@ -17,9 +17,8 @@
 
 void G33_Basket::Init_AtStart() {
     G_Following_Item::Init_AtStart();
-    m_Childs.clear();
+    ClearLandings();
     transform().SetRotation(engine::Quat::Identity());
-    m_Points2list = m_Point2;
 }
 
 void G33_Basket::ItemCarriedOn() {
@@ -28,22 +27,10 @@ void G33_Basket::ItemCarriedOn() {
     if (Game_Manager* gm = Manager()) gm->Event1_On_Screen();
 }
 
-engine::Transform* TakeRandomPoint(std::vector<engine::Transform*>& free, engine::Random& random) {
-    if (free.empty()) return nullptr;
-    const float r = random.Value();
-    // Halves go to the even index.
-    const auto last = static_cast<float>(free.size() - 1);
-    size_t i = static_cast<size_t>(std::nearbyint(r * last));
-    if (i >= free.size()) i = free.size() - 1;
-    engine::Transform* p = free[i];
-    free.erase(free.begin() + static_cast<std::ptrdiff_t>(i));
-    return p;
-}
-
 engine::Vec3 G33_Basket::GetPoint2() {
     if (m_Points2list.empty()) m_Points2list = m_Point2;
     if (m_Points2list.empty()) return m_Point0 ? m_Point0->Position() : transform().Position();
-    engine::Transform* p = TakeRandomPoint(m_Points2list, world().random());
+    engine::Transform* p = TakeLanding();
     return p ? p->Position() : transform().Position();
 }
 

@@ -24,24 +24,19 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "houses/common/landing_target.h"
 #include "input/g_following_item.h"
 #include "pieces/g12_lapa.h"
 
 namespace engine {
 class GameObject;
-class Random;
 class Sprite;
 }  // namespace engine
 class SectionBuild;
 
-class G33_Basket : public G_Following_Item {
-    ENGINE_CLASS(G33_Basket, G_Following_Item)
+class G33_Basket : public G_Landing_Target {
+    ENGINE_CLASS(G33_Basket, G_Landing_Target)
 public:
-    engine::Transform* m_Point0 = nullptr;
-    std::vector<engine::Transform*> m_Point2;
-    std::vector<engine::Transform*> m_Points2list;
-    std::vector<engine::Transform*> m_Childs;
-
     void Init_AtStart() override;
     void ItemCarriedOn() override;
     // A landing point no earlier call has given since the last entry. With
@@ -66,10 +61,6 @@ struct BasketSetup {
 };
 
 G33_Basket& BuildBasket(SectionBuild& b, engine::GameObject& parent, const BasketSetup& s);
-// Takes one of the free landing points out of `free`, drawn at random (one
-// draw, halves to the even index); null, and no draw, when none is left.
-// Baskets and the 5-3 crate give out their places this way.
-engine::Transform* TakeRandomPoint(std::vector<engine::Transform*>& free, engine::Random& random);
 // The paw's entry for a basket: slides in, stays until sent away, slides out.
 G01Item BasketPawEntry(G33_Basket& basket, float slideIn = 0.8f, float slideOut = 0.8f);
 // The default woven basket, pivot at the middle of its bottom.

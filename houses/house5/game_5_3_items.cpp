@@ -7,7 +7,6 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
-#include "houses/common/g33_basket.h"
 #include "input/g_helper.h"
 #include "scene/game_manager.h"
 #include "scene/scene_manager.h"
@@ -17,9 +16,8 @@
 void G53_Box::Init_AtStart() {
     StopAllRoutines();
     G_Following_Item::Init_AtStart();
-    m_Childs.clear();
+    ClearLandings();
     transform().SetPosition(m_Spawn_Point);
-    m_Points2list = m_Point2;
 }
 
 void G53_Box::On_Screen() {
@@ -30,7 +28,7 @@ void G53_Box::On_Screen() {
 
 engine::Vec3 G53_Box::GetPoint2() {
     if (m_Points2list.empty()) return m_Point0 ? m_Point0->Position() : transform().Position();
-    engine::Transform* slot = TakeRandomPoint(m_Points2list, world().random());
+    engine::Transform* slot = TakeLanding();
     return slot ? slot->Position() : transform().Position();
 }
 

@@ -7,18 +7,14 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "houses/common/landing_target.h"
 #include "input/g_following_item.h"
 
 class G_Helper;
 
-class G53_Box : public G_Following_Item {
-    ENGINE_CLASS(G53_Box, G_Following_Item)
+class G53_Box : public G_Landing_Target {
+    ENGINE_CLASS(G53_Box, G_Landing_Target)
 public:
-    engine::Transform* m_Point0 = nullptr;
-    std::vector<engine::Transform*> m_Point2;
-    std::vector<engine::Transform*> m_Points2list;
-    std::vector<engine::Transform*> m_Childs;
-
     void Init_AtStart() override;
     void On_Screen() override;
     // A free slot, drawn at random, which stops being free. With none left
