@@ -8,12 +8,7 @@
 namespace apiary_art {
 namespace {
 
-using engine::Art;
-using engine::Canvas;
-using engine::Color;
-using engine::Paint;
-using engine::Rect;
-using engine::Vec2;
+using namespace art_kit::drawing;
 
 using engine::mathf::kPi;
 

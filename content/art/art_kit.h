@@ -11,6 +11,16 @@
 
 namespace art_kit {
 
+// The drawing names every art file uses, taken in with `using namespace art_kit::drawing;`.
+namespace drawing {
+using engine::Art;
+using engine::Canvas;
+using engine::Color;
+using engine::Paint;
+using engine::Rect;
+using engine::Vec2;
+}  // namespace drawing
+
 // Degrees to radians as the character art has always turned by.
 inline constexpr float kDeg = 0.0174533f;
 

@@ -4,16 +4,12 @@
 #include <cmath>
 #include <string>
 #include <vector>
+#include "content/art/art_kit.h"
 
 namespace barn_wall_art {
 namespace {
 
-using engine::Art;
-using engine::Canvas;
-using engine::Color;
-using engine::Paint;
-using engine::Rect;
-using engine::Vec2;
+using namespace art_kit::drawing;
 
 constexpr float kBrickW = 0.7f, kBrickH = 0.35f, kMortar = 0.05f;
 const Color kMortarColor = Color::Hex(0xD8CFC2);

@@ -3,16 +3,12 @@
 #include <cmath>
 #include <string>
 #include <vector>
+#include "content/art/art_kit.h"
 
 namespace carpentry_art {
 namespace {
 
-using engine::Art;
-using engine::Canvas;
-using engine::Color;
-using engine::Paint;
-using engine::Rect;
-using engine::Vec2;
+using namespace art_kit::drawing;
 
 const Color kSteel = Color::Hex(0xC9D3DA);
 const Color kSteelDark = Color::Hex(0x6E7B85);

@@ -3,16 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include "content/art/art_kit.h"
 
 namespace farm_art {
 namespace {
 
-using engine::Art;
-using engine::Canvas;
-using engine::Color;
-using engine::Paint;
-using engine::Rect;
-using engine::Vec2;
+using namespace art_kit::drawing;
 
 const Color kWood = Color::Hex(0xB9824E);
 const Color kWoodDark = Color::Hex(0x7A5230);

@@ -10,12 +10,7 @@
 namespace landscape {
 namespace {
 
-using engine::Art;
-using engine::Canvas;
-using engine::Color;
-using engine::Paint;
-using engine::Rect;
-using engine::Vec2;
+using namespace art_kit::drawing;
 
 std::string Key(const char* kind, Vec2 size, unsigned a = 0, unsigned b = 0, int v = 0) {
     char buf[96];

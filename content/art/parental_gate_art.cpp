@@ -4,16 +4,12 @@
 #include <string>
 
 #include "engine/render/art.h"
+#include "content/art/art_kit.h"
 
 namespace gate_art {
 namespace {
 
-using engine::Art;
-using engine::Canvas;
-using engine::Color;
-using engine::Paint;
-using engine::Rect;
-using engine::Vec2;
+using namespace art_kit::drawing;
 
 // Which of the bars a, b, c, d, e, f, g (top, top right, bottom right, bottom,
 // bottom left, top left, middle) each digit lights.

@@ -10,12 +10,7 @@
 namespace straw_art {
 namespace {
 
-using engine::Art;
-using engine::Canvas;
-using engine::Color;
-using engine::Paint;
-using engine::Rect;
-using engine::Vec2;
+using namespace art_kit::drawing;
 
 const Color kStraw = Color::Hex(0xF2C94C);
 const Color kStrawLight = Color::Hex(0xFBE7A1);

@@ -7,12 +7,7 @@
 namespace woodshop_art {
 namespace {
 
-using engine::Art;
-using engine::Canvas;
-using engine::Color;
-using engine::Paint;
-using engine::Rect;
-using engine::Vec2;
+using namespace art_kit::drawing;
 
 using engine::mathf::kPi;
 
