@@ -6,7 +6,6 @@
 #include "content/art/cow.h"
 #include "content/art/farm.h"
 #include "content/art/landscape.h"
-#include "effects/move_point_to_point.h"
 #include "effects/time_scale.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/particle_emitter.h"
@@ -84,19 +83,10 @@ engine::GameObject& BuildSection_Game_5_1(SectionBuild& b) {
 
     // The cow, her nose at her object's position, walking from point 1 to point 2.
     const float groundY = -3.3f;
-    GameObject& p1 = b.Object(root, "m_Cow_Point1", {b.HalfWidth() + 0.7f, groundY, 0});
-    GameObject& p2 = b.Object(root, "m_Cow_Point2", {-1.7f, groundY, 0});
-    G51_Cow& cow = BuildCow(b, root, p1.transform().Position(), kCow, kCowShadow);
-    auto& mover = cow.gameObject().AddComponent<MovePointToPoint>();
-    mover.m_Point1 = &p1.transform();
-    mover.m_Point2 = &p2.transform();
-    mover.f_move_time = 3.5f;
-    mover.m_script_at_end = &cow;
-    cow.m_Mover = &mover;
-    cow.a_Move_sound = BankClip("steps");
+    G51_Cow& cow =
+        BuildWalkingCow(b, root, {b.HalfWidth() + 0.7f, groundY, 0}, {-1.7f, groundY, 0}, 3.5f, kCow, kCowShadow);
     cow.a_Cow_Eat_Seno_sound = BankClip("munch");
     cow.a_Cow_Doika_sound = BankClip("milk");
-    cow.a_Muu_sound = BankClip("moo");
     m.m_Cow = &cow;
     m.m_all_GameObj.push_back(&cow);
 

@@ -6,7 +6,6 @@
 
 #include "content/art/building_site.h"
 #include "content/art/farm.h"
-#include "effects/move_point_to_point.h"
 #include "effects/sin_color_blinker.h"
 #include "effects/time_scale.h"
 #include "engine/physics/collider_2d.h"
@@ -102,19 +101,10 @@ engine::GameObject& BuildSection_Game_5_3(SectionBuild& b) {
 
     // The cow waits in front of the fence and at the end walks in at her door.
     const float cowY = -2.75f;
-    GameObject& p1 = b.Object(root, "m_Cow_Point1", {0.3f, cowY, 0});
-    GameObject& p2 = b.Object(root, "m_Cow_Point2", {barnX - 0.2f, cowY + 0.35f, 0});
-    G51_Cow& cow = BuildCow(b, root, p1.transform().Position(), kCow, kCowShadow);
+    G51_Cow& cow =
+        BuildWalkingCow(b, root, {0.3f, cowY, 0}, {barnX - 0.2f, cowY + 0.35f, 0}, 3.2f, kCow, kCowShadow);
     cow.transform().SetLocalScale({0.82f, 0.82f, 1});
     cow.b_StartPossOffScreen = false;
-    auto& mover = cow.gameObject().AddComponent<MovePointToPoint>();
-    mover.m_Point1 = &p1.transform();
-    mover.m_Point2 = &p2.transform();
-    mover.f_move_time = 3.2f;
-    mover.m_script_at_end = &cow;
-    cow.m_Mover = &mover;
-    cow.a_Move_sound = BankClip("steps");
-    cow.a_Muu_sound = BankClip("moo");
     m.m_Cow = &cow;
 
     const int itemLayer = engine::Layers::NameToLayer("Item");

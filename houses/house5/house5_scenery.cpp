@@ -5,6 +5,7 @@
 #include "content/art/cow.h"
 #include "content/art/farm.h"
 #include "content/art/landscape.h"
+#include "effects/move_point_to_point.h"
 #include "effects/time_scale.h"
 #include "engine/anim/animator.h"
 #include "engine/render/sprite_renderer.h"
@@ -77,6 +78,22 @@ G51_Cow& BuildCow(SectionBuild& b, GameObject& parent, engine::Vec3 pos, int ord
     cow.m_Think_Bubble = &think;
     DrawArt(b.Object(thinkObj, "m_Bubble"), cow_art::BarnBubble(), order + 40);
     thinkObj.SetActive(false);
+    return cow;
+}
+
+G51_Cow& BuildWalkingCow(SectionBuild& b, GameObject& root, engine::Vec3 from, engine::Vec3 to, float seconds,
+                         int order, int shadowOrder) {
+    GameObject& p1 = b.Object(root, "m_Cow_Point1", from);
+    GameObject& p2 = b.Object(root, "m_Cow_Point2", to);
+    G51_Cow& cow = BuildCow(b, root, p1.transform().Position(), order, shadowOrder);
+    auto& mover = cow.gameObject().AddComponent<MovePointToPoint>();
+    mover.m_Point1 = &p1.transform();
+    mover.m_Point2 = &p2.transform();
+    mover.f_move_time = seconds;
+    mover.m_script_at_end = &cow;
+    cow.m_Mover = &mover;
+    cow.a_Move_sound = BankClip("steps");
+    cow.a_Muu_sound = BankClip("moo");
     return cow;
 }
 
