@@ -1,16 +1,13 @@
 #include "app/bots/game_1_3_bot.h"
 
-#include <algorithm>
-
 #include "app/bots/bot_kit.h"
 #include "app/bots/bot_registry.h"
+#include "app/bots/panel_bot_kit.h"
 #include "app/driver.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/physics/layers.h"
 #include "houses/common/house_item.h"
 #include "houses/house1/game_1_3_manager.h"
-#include "input/g_helper.h"
 #include "input/touch_item_control.h"
 #include "pieces/g13_panel_right_side.h"
 #include "scene/game_level_end_salut.h"
@@ -18,11 +15,6 @@
 
 namespace app {
 namespace {
-
-bool PanelShown(const G13_Panel_RightSide& p) {
-    return p.gameObject().ActiveInHierarchy() && !p.Moving() && !p.Sliding() &&
-           p.transform().Position().x == p.movePoints.x;
-}
 
 // The choice made at each finishing step: a colour, a window style, a door.
 constexpr int kChoice[3] = {1, 2, 0};
@@ -60,27 +52,12 @@ BotStatus Game_1_3_Bot::Step(Driver& d) {
     if (first && first->b_Button) {
         const int step = m->b_Color;
         if (choiceStep_ >= step || step > 2) return BotStatus::Running;
-        // Next is pressed with a short press animation: until the step's own list is on the panel, wait.
         const std::vector<G_Following_Item*>* lists[3] = {&m->m_Items_Colors, &m->m_Items_Windows,
                                                           &m->m_Items_Doors};
-        if (std::find(lists[step]->begin(), lists[step]->end(), first) == lists[step]->end())
-            return BotStatus::Running;
-        const size_t pick = static_cast<size_t>(kChoice[step]) % panel.m_Items.size();
-        if (TapWorld(d, panel.m_Items[pick]->transform().Position())) choiceStep_ = step;
+        TapPanelChoice(d, panel, *lists[step], kChoice[step], step, choiceStep_);
         return BotStatus::Running;
     }
-
-    const int itemLayer = engine::Layers::NameToLayer("Item");
-    for (G_Following_Item* item : panel.m_Items) {
-        if (!item || !ItemTakeable(*item) || item->gameObject().layer != itemLayer) continue;
-        if (item->m_Help_Obj.empty() || !item->m_Help_Obj[0]) continue;
-        if (!DragItemOnto(d, *item, item->m_Help_Obj[0]->transform().Position())) {
-            failure = "no camera to place the finger";
-            return BotStatus::Failed;
-        }
-        return BotStatus::Running;
-    }
-    return BotStatus::Running;
+    return DragFirstPanelPart(d, panel, failure);
 }
 
 void RegisterBot_Game_1_3() {

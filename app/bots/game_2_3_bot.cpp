@@ -1,10 +1,10 @@
 #include "app/bots/game_2_3_bot.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "app/bots/bot_kit.h"
 #include "app/bots/bot_registry.h"
+#include "app/bots/panel_bot_kit.h"
 #include "app/driver.h"
 #include "effects/move_point_to_point.h"
 #include "engine/core/game_object.h"
@@ -21,11 +21,6 @@
 
 namespace app {
 namespace {
-
-bool PanelShown(const G13_Panel_RightSide& p) {
-    return p.gameObject().ActiveInHierarchy() && !p.Moving() && !p.Sliding() &&
-           p.transform().Position().x == p.movePoints.x;
-}
 
 constexpr int kChoice[2] = {2, 1};  // the window style and the door style picked
 
@@ -97,10 +92,7 @@ BotStatus Game_2_3_Bot::Step(Driver& d) {
         const int step = m->b_Windows;
         if (choiceStep_ >= step || step > 1) return BotStatus::Running;
         const std::vector<G_Following_Item*>* lists[2] = {&m->m_Items_Windows, &m->m_Items_Doors};
-        if (std::find(lists[step]->begin(), lists[step]->end(), first) == lists[step]->end())
-            return BotStatus::Running;
-        const size_t pick = static_cast<size_t>(kChoice[step]) % panel.m_Items.size();
-        if (TapWorld(d, panel.m_Items[pick]->transform().Position())) choiceStep_ = step;
+        TapPanelChoice(d, panel, *lists[step], kChoice[step], step, choiceStep_);
         return BotStatus::Running;
     }
     const int itemLayer = engine::Layers::NameToLayer("Item");

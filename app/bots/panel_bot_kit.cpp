@@ -1,5 +1,7 @@
 #include "app/bots/panel_bot_kit.h"
 
+#include <algorithm>
+
 #include "app/bots/bot_kit.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/layers.h"
@@ -25,6 +27,13 @@ BotStatus DragFirstPanelPart(Driver& d, const G13_Panel_RightSide& panel, std::s
         return BotStatus::Failed;
     }
     return BotStatus::Running;
+}
+
+void TapPanelChoice(Driver& d, const G13_Panel_RightSide& panel, const std::vector<G_Following_Item*>& list,
+                    int pick, int step, int& tapped) {
+    if (panel.m_Items.empty() || std::find(list.begin(), list.end(), panel.m_Items.front()) == list.end()) return;
+    const size_t i = static_cast<size_t>(pick) % panel.m_Items.size();
+    if (TapWorld(d, panel.m_Items[i]->transform().Position())) tapped = step;
 }
 
 }  // namespace app
