@@ -48,7 +48,7 @@ ItemSetup PartSetup(ETarget kind) {
 }  // namespace
 
 AssemblySiteBuilder::AssemblySiteBuilder(SectionBuild& b, GameObject& root, Game_Manager& receiver)
-    : b_(b), receiver_(receiver) {
+    : b_(b), root_(root), receiver_(receiver) {
     parts_ = &b.Object(root, "parts", {0, 0, -0.5f});
     targets_ = &b.Object(root, "targets", {0, 0, -0.2f});
 }
@@ -105,4 +105,18 @@ G13_HouseItem& AssemblySiteBuilder::Choice(const std::string& name, const engine
     button.m_receiveAtEnd = false;  // the choice shows at once; the press animation plays on
     button.a_Sound = choiceSound;
     return item;
+}
+
+std::vector<engine::Transform*> AssemblySiteBuilder::WalkPoints(Vec3 entry, Vec3 wait, Vec3 door) {
+    GameObject& points = b_.Object(root_, "m_points");
+    return {&b_.Object(points, "m_points_0", entry).transform(), &b_.Object(points, "m_points_1", wait).transform(),
+            &b_.Object(points, "m_points_2", door).transform()};
+}
+
+TimeScale& AssemblySiteBuilder::ThoughtBubble(GameObject& animal, const engine::Sprite& picture, Vec3 at, int order) {
+    GameObject& o = b_.Art(animal, "m_Think_Bubble", picture, at, order);
+    auto& think = SectionBuild::Pop(o, SectionBuild::PopCurve(1.12f), 0.5f);
+    think.m_curve2 = engine::AnimationCurve({{0, 1, 0, 0}, {0.3f, 1.1f, 0, 0}, {1, 0, 0, 0}});
+    o.SetActive(false);
+    return think;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "input/scr_target_marker.h"
@@ -15,8 +16,10 @@ namespace engine {
 class AudioClip;
 class GameObject;
 class Sprite;
+class Transform;
 }  // namespace engine
 class G13_HouseItem;
+class TimeScale;
 class Game_Manager;
 class SectionBuild;
 
@@ -48,9 +51,16 @@ public:
     // A finishing choice: touching it calls `function` on the receiver with `prm`.
     G13_HouseItem& Choice(const std::string& name, const engine::Sprite& icon, const char* function,
                           CButton_Prm prm);
+    // The house's animal walks in from `entry` to `wait` beside the site and at the end to
+    // its `door`: the three points (m_points) under the screen's root.
+    std::vector<engine::Transform*> WalkPoints(engine::Vec3 entry, engine::Vec3 wait, engine::Vec3 door);
+    // The animal's thought bubble under `animal`: it pops up, and as the thought ends it
+    // swells a little and shrinks away; hidden until then.
+    TimeScale& ThoughtBubble(engine::GameObject& animal, const engine::Sprite& picture, engine::Vec3 at, int order);
 
 private:
     SectionBuild& b_;
+    engine::GameObject& root_;
     Game_Manager& receiver_;
     engine::GameObject* parts_;
     engine::GameObject* targets_;

@@ -208,18 +208,15 @@ void Choices(Site& w, Vec3 windowPos, Vec3 doorPos) {
 
 // The monkey: in from the left to a place beside the site, and at the end through its door.
 void Monkey(Site& w, Vec3 doorPos) {
-    engine::GameObject& points = w.b.Object(w.root, "m_points");
     const float feet = -3.35f;
-    auto& p0 = w.b.Object(points, "m_points_0", {-w.b.HalfWidth() - 1.6f, feet, -1}).transform();
-    engine::GameObject& wait = w.b.Object(points, "m_points_1", {-6.6f, feet, -1});
+    const std::vector<engine::Transform*> points = w.site.WalkPoints(
+        {-w.b.HalfWidth() - 1.6f, feet, -1}, {-6.6f, feet, -1}, {doorPos.x, kY0 - 0.05f, -1});
     // On a narrower screen the monkey waits nearer the middle, not cut by the left edge.
-    wait.AddComponent<xCorrection>();
-    auto& p1 = wait.transform();
-    auto& p2 = w.b.Object(points, "m_points_2", {doorPos.x, kY0 - 0.05f, -1}).transform();
-    engine::GameObject& monkeyObj = w.b.Object(w.root, "m_Monkey", p0.Position());
+    points[1]->gameObject().AddComponent<xCorrection>();
+    engine::GameObject& monkeyObj = w.b.Object(w.root, "m_Monkey", points[0]->Position());
     auto& monkey = monkeyObj.AddComponent<G13_Monkey>();
     w.m.m_Monkey = &monkey;
-    monkey.m_points = {&p0, &p1, &p2};
+    monkey.m_points = points;
     monkey.f_EntryOutside = 1.6f;
     monkey.a_Move_Sound = SectionBuild::Sound("steps");
     monkey.m_Mover = &SectionBuild::Mover(monkeyObj, 1.6f, &monkey);
@@ -230,12 +227,7 @@ void Monkey(Site& w, Vec3 doorPos) {
     anim.SetController(art::MonkeyController());
     anim.motionTarget = "m_Monkey_Body";
     monkey.m_Animator = &anim;
-    engine::GameObject& thinkObj =
-        w.b.Art(monkeyObj, "m_Think_Bubble", art::ThoughtBubble(), {0.45f, 2.2f, -0.5f}, kBubble);
-    auto& think = SectionBuild::Pop(thinkObj, SectionBuild::PopCurve(1.12f), 0.5f);
-    think.m_curve2 = engine::AnimationCurve({{0, 1, 0, 0}, {0.3f, 1.1f, 0, 0}, {1, 0, 0, 0}});
-    thinkObj.SetActive(false);
-    monkey.m_Think_Bubble = &think;
+    monkey.m_Think_Bubble = &w.site.ThoughtBubble(monkeyObj, art::ThoughtBubble(), {0.45f, 2.2f, -0.5f}, kBubble);
     monkeyObj.SetActive(false);
 }
 

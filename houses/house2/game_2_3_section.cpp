@@ -223,16 +223,14 @@ void Snowman(Site& w) {
 
 // The penguin: in from the left to wait beside the igloo, home through its door at the end.
 void Penguin(Site& w) {
-    GameObject& points = w.b.Object(w.root, "m_points");
-    auto& p0 = w.b.Object(points, "m_points_0", {-w.b.HalfWidth() - 1.2f, kGround, -1}).transform();
-    // Beside the igloo, clear of it and of the left edge on every screen shape.
-    auto& p1 = w.b.Object(points, "m_points_1", {-5.6f, kGround, -1}).transform();
-    auto& p2 = w.b.Object(points, "m_points_2", {kIx, kGround + 0.05f, -1}).transform();
-    GameObject& pengObj = w.b.Object(w.root, "m_Pinguin", p0.Position());
+    // It waits beside the igloo, clear of it and of the left edge on every screen shape.
+    const std::vector<engine::Transform*> points = w.site.WalkPoints(
+        {-w.b.HalfWidth() - 1.2f, kGround, -1}, {-5.6f, kGround, -1}, {kIx, kGround + 0.05f, -1});
+    GameObject& pengObj = w.b.Object(w.root, "m_Pinguin", points[0]->Position());
     auto& peng = pengObj.AddComponent<G23_Pinguin>();
     w.m.m_Pinguin = &peng;
     w.m.m_all_GameObj.push_back(&peng);
-    peng.m_points = {&p0, &p1, &p2};
+    peng.m_points = points;
     peng.f_EntryOutside = 1.2f;
     peng.a_Move_Pinguin = SectionBuild::Sound("waddle");
     peng.a_GoHome_Pinguin = SectionBuild::Sound("waddle");
@@ -242,11 +240,7 @@ void Penguin(Site& w) {
     anim.SetController(penguin_art::WalkController());
     anim.motionTarget = "body";
     peng.m_Animator = &anim;
-    GameObject& thinkObj = w.b.Art(pengObj, "m_Think_Bubble", igloo_art::SnowmanBubble(), {0.55f, 1.9f, -0.5f}, kBubble);
-    auto& think = SectionBuild::Pop(thinkObj, SectionBuild::PopCurve(1.12f), 0.5f);
-    think.m_curve2 = engine::AnimationCurve({{0, 1, 0, 0}, {0.3f, 1.1f, 0, 0}, {1, 0, 0, 0}});
-    thinkObj.SetActive(false);
-    peng.m_Think_Bubble = &think;
+    peng.m_Think_Bubble = &w.site.ThoughtBubble(pengObj, igloo_art::SnowmanBubble(), {0.55f, 1.9f, -0.5f}, kBubble);
     pengObj.SetActive(false);
 }
 
