@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "content/art/paw.h"
 #include "effects/effect_clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -13,6 +14,7 @@
 #include "input/g_following_item.h"
 #include "scene/game_manager.h"
 #include "scene/game_trace.h"
+#include "scene/section_build.h"
 #include "scene/scene_manager.h"
 
 namespace {
@@ -243,4 +245,21 @@ engine::Routine G12_Lapa::IDelayedGetHand() {
     if (coroutine_Wait) StopRoutine(coroutine_Wait);
     coroutine_Wait = {};
     GetHandOff();
+}
+
+G12_Lapa& BuildPaw(SectionBuild& b, engine::GameObject& root, engine::Color fur, engine::Color palm, int order,
+                   float y, float reach) {
+    engine::GameObject& pawObj = b.Object(root, "m_Lapa", {b.HalfWidth() + 4, y, -3});
+    auto& paw = pawObj.AddComponent<G12_Lapa>();
+    paw.m_render = &DrawArt(b.Object(pawObj, "picture"), paw_art::Paw(7.5f, fur, palm), order);
+    engine::GameObject& hand = b.Object(pawObj, "m_Hand_Collider");
+    hand.tag = "GameController";
+    auto& handCol = hand.AddComponent<engine::CircleCollider2D>();
+    handCol.isTrigger = true;
+    handCol.radius = 0.6f;
+    paw.m_Hand_Collider = &handCol;
+    paw.moveXoffset = 2.6f;  // hidden: the hand and what it holds are past the edge
+    paw.b_CustomXto = true;
+    paw.moveXto = b.HalfWidth() - reach;
+    return paw;
 }

@@ -15,9 +15,11 @@
 #include "sound/sound_manager.h"
 
 namespace engine {
+class GameObject;
 class SpriteRenderer;
 class Collider2D;
 }  // namespace engine
+class SectionBuild;
 class G_Following_Item;
 
 // One entry of the paw's list.
@@ -85,3 +87,10 @@ private:
     float CurrentZ() const;
     void ShowRender(bool on);
 };
+
+// The paw of a screen, "m_Lapa" under `root`: a paw of the given fur and palm drawn at
+// `order`, reaching in from the right at height `y` until its palm is `reach` from the right
+// edge, with the open hand's collider (tag "GameController") that items meet when the paw
+// collects them.
+G12_Lapa& BuildPaw(SectionBuild& b, engine::GameObject& root, engine::Color fur, engine::Color palm, int order,
+                   float y, float reach);

@@ -3,9 +3,7 @@
 #include <string>
 
 #include "content/art/garden.h"
-#include "content/art/paw.h"
 #include "engine/anim/particle_emitter.h"
-#include "engine/physics/collider_2d.h"
 #include "engine/render/art.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/render/sprite_renderer.h"
@@ -51,20 +49,8 @@ GardenScenery BuildGardenScenery(SectionBuild& b, engine::GameObject& root, bool
 }
 
 G12_Lapa& BuildGardenPaw(SectionBuild& b, engine::GameObject& root, float y, float stopFromEdge) {
-    engine::GameObject& pawObj = b.Object(root, "m_Lapa", {b.HalfWidth() + 4, y, -3});
-    auto& paw = pawObj.AddComponent<G12_Lapa>();
     const engine::Color fur = engine::Color::Hex(0x9C6B3E), palm = engine::Color::Hex(0xE8C39A);
-    paw.m_render = &DrawArt(b.Object(pawObj, "picture"), paw_art::Paw(7.5f, fur, palm), kPaw);
-    engine::GameObject& hand = b.Object(pawObj, "m_Hand_Collider");
-    hand.tag = "GameController";
-    auto& handCol = hand.AddComponent<engine::CircleCollider2D>();
-    handCol.isTrigger = true;
-    handCol.radius = 0.6f;
-    paw.m_Hand_Collider = &handCol;
-    paw.moveXoffset = 2.6f;  // hidden: the hand and what it holds are past the edge
-    paw.b_CustomXto = true;
-    paw.moveXto = b.HalfWidth() - stopFromEdge;
-    return paw;
+    return BuildPaw(b, root, fur, palm, kPaw, y, stopFromEdge);
 }
 
 G01Item GardenPawEntry(G_Following_Item& item, const char* name) {

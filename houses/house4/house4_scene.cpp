@@ -3,10 +3,8 @@
 #include <string>
 
 #include "content/art/landscape.h"
-#include "content/art/paw.h"
 #include "content/art/straw.h"
 #include "houses/common/g33_basket.h"
-#include "engine/physics/collider_2d.h"
 #include "pieces/g12_lapa.h"
 #include "scene/section_build.h"
 
@@ -41,22 +39,8 @@ void BuildSteppe(SectionBuild& b, GameObject& root) {
 }
 
 G12_Lapa& BuildHouse4Paw(SectionBuild& b, GameObject& root, float y, float reach) {
-    GameObject& pawObj = b.Object(root, "m_Lapa", {b.HalfWidth() + 4, y, -3});
-    auto& paw = pawObj.AddComponent<G12_Lapa>();
     // A sandy fur, like the steppe's own animals.
-    auto& pic = DrawArt(b.Object(pawObj, "picture"),
-                        paw_art::Paw(7.5f, Color::Hex(0xB7834A), Color::Hex(0xF1D2A8)), house4_order::kPaw);
-    paw.m_render = &pic;
-    GameObject& hand = b.Object(pawObj, "m_Hand_Collider");
-    hand.tag = "GameController";
-    auto& handCol = hand.AddComponent<engine::CircleCollider2D>();
-    handCol.isTrigger = true;
-    handCol.radius = 0.6f;
-    paw.m_Hand_Collider = &handCol;
-    paw.moveXoffset = 2.6f;  // hidden: the hand and what it holds are past the edge
-    paw.b_CustomXto = true;
-    paw.moveXto = b.HalfWidth() - reach;
-    return paw;
+    return BuildPaw(b, root, Color::Hex(0xB7834A), Color::Hex(0xF1D2A8), house4_order::kPaw, y, reach);
 }
 
 House4Basket BuildHouse4Basket(SectionBuild& b, GameObject& root, float x, float groundY, BasketSetup s) {
