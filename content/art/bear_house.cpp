@@ -9,11 +9,7 @@
 namespace bear_house_art {
 namespace {
 
-using engine::Canvas;
-using engine::Color;
-using engine::Paint;
-using engine::Rect;
-using engine::Vec2;
+using namespace art_kit::drawing;
 using engine::mathf::kPi;
 using art_kit::Noise;
 
