@@ -345,18 +345,31 @@ TEST_F(Game522Test, BackAtEachStageLeavesNothingBehindAndTheScreenIsFreshOnReent
     ASSERT_TRUE(AtCount(M::kFenceStart, 80));
 }
 
-TEST_F(Game522Test, BackWhileTheCowMoosOverThePaintLeavesTheNextButtonOff) {
+TEST_F(Game522Test, BackOnceTheFenceIsPaintedLeavesTheNextButtonOff) {
     EnterScreen();
-    // The child goes back during the cow's moo, before the Next button would come.
-    ASSERT_TRUE(PlayUntil([&] { return m->IsRoutineRunning("IBrushComplite"); }, 150));
-    ASSERT_TRUE(PressBack(1));
-    ASSERT_TRUE(driver.WaitSection("m_Choose_Section", 5));
-    ASSERT_TRUE(driver.WaitControl(5));
-    Frames(120);
-    EXPECT_FALSE(UI_Manager::insta->but_Next->OnScreen()) << "the house choice shows 5-2-2's Next";
-    ASSERT_TRUE(SwitchTo("m_Game_5_2_2"));
-    Frames(120);
-    EXPECT_FALSE(UI_Manager::insta->but_Next->OnScreen()) << "a fresh fence could be skipped";
+    struct Moment {
+        const char* name;
+        std::function<bool()> reached;
+    };
+    // The child goes back before the Next button would come: while the brush
+    // still flies home (it reports at rest, after the Back), or during the moo.
+    const Moment moments[] = {
+        {"brush flying home", [&] { return m->m_JobCounter == M::kAllDone && !m->IsRoutineRunning("IBrushComplite"); }},
+        {"the moo", [&] { return m->IsRoutineRunning("IBrushComplite"); }},
+    };
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.name);
+        bot = app::MakeBot("m_Game_5_2_2", {});
+        ASSERT_TRUE(PlayUntil(moment.reached, 150));
+        ASSERT_TRUE(PressBack(1));
+        ASSERT_TRUE(driver.WaitSection("m_Choose_Section", 5));
+        ASSERT_TRUE(driver.WaitControl(5));
+        Frames(120);
+        EXPECT_FALSE(UI_Manager::insta->but_Next->OnScreen()) << "the house choice shows 5-2-2's Next";
+        ASSERT_TRUE(SwitchTo("m_Game_5_2_2"));
+        Frames(120);
+        EXPECT_FALSE(UI_Manager::insta->but_Next->OnScreen()) << "a fresh fence could be skipped";
+    }
 }
 
 // Pictures of every phase for a person to look at: LH_SHOTS=dir writes them

@@ -178,6 +178,8 @@ void Game_5_2_2_manager::ItemFree() {
 }
 
 void Game_5_2_2_manager::ItemOnResp() {
+    // A tool that comes home after Back starts no stage: the brush's return would bring Next.
+    if (!m_Playing) return;
     // After the last board the saw leaves once it is back. Its way back may
     // outlast the boards' flight into the panel, which sets 11 meanwhile.
     if ((m_JobCounter == 10 || m_JobCounter == 11) && m_Saw && m_Saw->b_OnScreen) {
