@@ -21,6 +21,7 @@
 #include "engine/render/text_label.h"
 #include "houses/house2/game_2_2_items.h"
 #include "houses/house2/game_2_2_manager.h"
+#include "houses/house2/ice_scenery.h"
 #include "input/c_finger_prms.h"
 #include "input/g_helper.h"
 #include "pieces/g12_lapa.h"
@@ -36,10 +37,6 @@ using engine::GameObject;
 using engine::Vec3;
 
 enum Order : int {
-    kSky = -100,
-    kSun = -98,
-    kFarIce = -96,
-    kSnow = -92,
     kCamp = -88,
     kHole = 0,
     kOutline = 1,
@@ -75,10 +72,7 @@ engine::GameObject& BuildSection_Game_2_2(SectionBuild& b) {
 
     // The camp on the snow.
     const float horizon = 1.7f;
-    DrawArt(b.Object(root, "sky", {0, 0, 20}), ice_art::Sky({hw * 2, hh * 2}), kSky);
-    DrawArt(b.Object(root, "sun", {hw * 0.3f, 3.4f, 19}), ice_art::PaleSun(), kSun);
-    DrawArt(b.Object(root, "far_ice", {0, horizon - 0.1f, 18}), ice_art::FarIce({hw * 2, 1.5f}), kFarIce);
-    DrawArt(b.Object(root, "snow", {0, horizon, 17}), ice_art::SnowField({hw * 2, horizon + hh + 0.2f}), kSnow);
+    IceScenery(b, root, horizon, {hw * 0.3f, 3.4f, 19});
     DrawArt(b.Object(root, "tent", {-4.6f, horizon - 0.6f, 16}), ice_art::Tent(), kCamp);
 
     // The penguin watches and hops at each job done.

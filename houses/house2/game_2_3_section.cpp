@@ -21,6 +21,7 @@
 #include "houses/house2/game_2_3_manager.h"
 #include "houses/house2/game_2_3_pinguin.h"
 #include "houses/house2/game_2_3_snowball.h"
+#include "houses/house2/ice_scenery.h"
 #include "scene/scene_manager.h"
 #include "scene/section_build.h"
 #include "scene/section_builders.h"
@@ -32,10 +33,6 @@ using engine::Vec2;
 using engine::Vec3;
 
 enum Order : int {
-    kSky = -100,
-    kSun = -98,
-    kFarIce = -96,
-    kSnow = -92,
     kGhost = 1,
     kBlock = 4,
     kRope = 8,
@@ -60,15 +57,6 @@ struct Site {
     AssemblySiteBuilder& site;
     GameObject* groups[2];  // the empty places of the igloo and of the snowman
 };
-
-void Scenery(SectionBuild& b, GameObject& root) {
-    const float hw = b.HalfWidth() * 1.25f, hh = b.HalfHeight();
-    const float horizon = 1.4f;
-    b.Art(root, "sky", ice_art::Sky({hw * 2, hh * 2}), {0, 0, 20}, kSky);
-    b.Art(root, "sun", ice_art::PaleSun(), {-hw * 0.35f, 3.5f, 19}, kSun);
-    b.Art(root, "far_ice", ice_art::FarIce({hw * 2, 1.5f}), {0, horizon - 0.1f, 18}, kFarIce);
-    b.Art(root, "snow", ice_art::SnowField({hw * 2, horizon + hh + 0.2f}), {0, horizon, 17}, kSnow);
-}
 
 // Ten blocks in four rows under a round dome, then three ropes along the seams.
 void Igloo(Site& w) {
@@ -255,7 +243,7 @@ engine::GameObject& BuildSection_Game_2_3(SectionBuild& b) {
     // Long enough for the balloons to cross the screen and be popped before the house choice.
     m.time_finish = 3.5f;
     m.v_NextOffset = {1.5f, -2.75f, 0};
-    Scenery(b, root);
+    IceScenery(b, root, 1.4f, {-b.HalfWidth() * 1.25f * 0.35f, 3.5f, 19});
     AssemblySiteBuilder site(b, root, m);
     site.choiceSound = SectionBuild::Sound("pop");
     GameObject& igloo = b.Object(root, "m_Outlines_0", {0, 0, 0.4f});
