@@ -17,7 +17,7 @@
 #include "engine/physics/layers.h"
 #include "engine/render/sorting_layer.h"
 #include "houses/common/assembly_site.h"
-#include "houses/house1/game_1_3_house_item.h"
+#include "houses/common/house_item.h"
 #include "houses/house2/game_2_3_manager.h"
 #include "houses/house2/game_2_3_pinguin.h"
 #include "houses/house2/game_2_3_snowball.h"
