@@ -316,6 +316,26 @@ TEST_F(Game61Test, LiftingTheFingerOnTheRingStopsTheCrank) {
 
 // The hint of the step comes back to a child who waits: the comb to drag,
 // and once one is in the drum, a hand circling the ring clockwise.
+// The returning hint of the bees holds the smoker on a bee: slid there and
+// lifted at once it smokes for too few frames to drive the bee off.
+TEST_F(Game61Test, TheSmokersReturningHintKeepsTheFingerDown) {
+    Enter();
+    IdleGesture g;
+    ASSERT_TRUE(Until([&] { return m->StepHint(g); }, 10));
+    EXPECT_EQ(g.kind, IdleGesture::Kind::HoldSlide);
+    EXPECT_EQ(g.a, m->m_Smoker->transform().Position());
+    // To where a bee hovers at its hive, not where a bee flying in happens to be.
+    bool atABee = false;
+    for (G61_Hive* h : m->m_Bee_Spawner->m_Hives) atABee |= h->m_Bee_point && g.b == h->m_Bee_point->Position();
+    EXPECT_TRUE(atABee);
+    // A stroke over the sky answers the screen's own hand; then the child waits.
+    driver.Drag(ScreenOf(engine::Vec3{-3, 4.2f, 0}), ScreenOf(engine::Vec3{-1, 4.2f, 0}), 0.25);
+    const int hands = static_cast<int>(trace.OfKind("idle_help").size());
+    Seconds(Idle_Help::kIdleSeconds + Idle_Help::kAfterRelease + 0.5);
+    ASSERT_GT(static_cast<int>(trace.OfKind("idle_help").size()), hands);
+    EXPECT_EQ(trace.OfKind("idle_help").back().Str("gesture"), "hold_slide");
+}
+
 TEST_F(Game61Test, HintOfTheStepComesBackAfterIdling) {
     Enter();
     ASSERT_TRUE(PlayToCombs());

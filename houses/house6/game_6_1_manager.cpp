@@ -270,7 +270,11 @@ bool Game_6_1_manager::StepHint(IdleGesture& out) {
         if (!m_Smoker || !m_Smoker->b_mayTaken || m_Smoker->m_enabled || !m_Bee_Spawner) return false;
         for (G61_Bee* bee : m_Bee_Spawner->m_Bees)
             if (bee && bee->gameObject().ActiveSelf() && bee->b_ToHive) {
-                out = IdleGesture::Drag(m_Smoker->transform().Position(), bee->transform().Position());
+                // The smoke needs a moment on the bee: the hand keeps the smoker there, it does not lift.
+                // It goes where the bee hovers, which a bee still flying in reaches while the hand shows.
+                const engine::Transform* hover = bee->m_TargetHive ? bee->m_TargetHive->m_Bee_point : nullptr;
+                out = IdleGesture::HoldSlide(m_Smoker->transform().Position(),
+                                             hover ? hover->Position() : bee->transform().Position());
                 return true;
             }
         return false;
