@@ -10,23 +10,7 @@
 #include "sound/sound_manager.h"
 
 void G13_Monkey::Init_AtStart() {
-    if (m_points.size() < 3) return;
-    if (Scene_Manager* sm = Scene_Manager::insta; sm && sm->m_AnchorLeft && m_points[0]) {
-        const engine::Vec3 p = m_points[0]->Position();
-        m_points[0]->SetPosition({sm->m_AnchorLeft->Position().x - f_EntryOutside, p.y, p.z});
-    }
-    if (m_Mover) {
-        m_Mover->Stop();
-        m_Mover->m_Point1 = m_points[0];
-        m_Mover->m_Point2 = m_points[1];
-    }
-    if (m_points[0]) transform().SetPosition(m_points[0]->Position());
-    if (m_Think_Bubble) {
-        m_Think_Bubble->Stop_Immediately();
-        m_Think_Bubble->transform().SetLocalScale({0, 0, 0});
-        m_Think_Bubble->gameObject().SetActive(false);
-    }
-    i_state = 0;
+    ResetWalk();
 }
 
 void G13_Monkey::Spawn() {
@@ -48,19 +32,11 @@ void G13_Monkey::Complite() {
         if (m_Animator) m_Animator->SetTrigger("_idle_Happy");
         return;
     }
-    if (Scene_Manager::insta && Scene_Manager::insta->m_current_manager)
-        Scene_Manager::insta->m_current_manager->FinishGame();
-    if (m_Animator) m_Animator->StopPlayback();
-    gameObject().SetActive(false);
+    EnterHouse();
 }
 
 void G13_Monkey::Touched() {
     if (m_Animator) m_Animator->SetTrigger("_happy2");
-}
-
-void G13_Monkey::Thinking(bool _value) {
-    if (SoundManager::insta) SoundManager::insta->PlaySound(ESound::s_Think_Cloud, this);
-    if (m_Think_Bubble) m_Think_Bubble->StartScale(_value);
 }
 
 void G13_Monkey::GoHome() {

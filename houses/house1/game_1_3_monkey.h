@@ -3,28 +3,16 @@
 // and at the end runs home through its new door.
 #pragma once
 
-#include <vector>
-
-#include "scene/game_obj_base.h"
+#include "houses/common/house_animal.h"
 
 namespace engine {
-class Animator;
 class AudioClip;
 }  // namespace engine
-class MovePointToPoint;
-class TimeScale;
 
-class G13_Monkey : public GameObj_Base {
-    ENGINE_CLASS(G13_Monkey, GameObj_Base)
+class G13_Monkey : public House_Animal {
+    ENGINE_CLASS(G13_Monkey, House_Animal)
 public:
-    engine::Animator* m_Animator = nullptr;
-    MovePointToPoint* m_Mover = nullptr;
-    std::vector<engine::Transform*> m_points;  // entry, waiting place, the house door
-    int i_state = 0;                           // 0 arriving or waiting, 1 going home
-    TimeScale* m_Think_Bubble = nullptr;
     const engine::AudioClip* a_Move_Sound = nullptr;
-    // How far beyond the left edge it starts, so it runs in from off screen.
-    float f_EntryOutside = 0.25f;
 
     void Init_AtStart() override;
     void Spawn() override;
@@ -32,6 +20,5 @@ public:
     void Complite() override;
     using GameObj_Base::Complite;
     void Touched() override;
-    void Thinking(bool _value);
     void GoHome();
 };

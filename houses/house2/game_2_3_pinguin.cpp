@@ -15,24 +15,7 @@ void G23_Pinguin::RegisterMethods(engine::MethodBuilder<G23_Pinguin>& m) {
 
 void G23_Pinguin::Init_AtStart() {
     StopAllRoutines();
-    if (m_points.size() < 3 || !m_points[0]) return;
-    if (Scene_Manager* sm = Scene_Manager::insta; sm && sm->m_AnchorLeft) {
-        const engine::Vec3 p = m_points[0]->Position();
-        m_points[0]->SetPosition({sm->m_AnchorLeft->Position().x - f_EntryOutside, p.y, p.z});
-    }
-    if (m_Mover) {
-        m_Mover->Stop();
-        m_Mover->m_Point1 = m_points[0];
-        m_Mover->m_Point2 = m_points[1];
-    }
-    transform().SetPosition(m_points[0]->Position());
-    if (m_Think_Bubble) {
-        m_Think_Bubble->Stop_Immediately();
-        m_Think_Bubble->transform().SetLocalScale({0, 0, 0});
-        m_Think_Bubble->gameObject().SetActive(false);
-    }
-    i_state = 0;
-    gameObject().SetActive(false);
+    if (ResetWalk()) gameObject().SetActive(false);
 }
 
 void G23_Pinguin::Spawn() {
@@ -51,10 +34,7 @@ void G23_Pinguin::Complite() {
         StartRoutine("IToSad");
         return;
     }
-    if (Scene_Manager::insta && Scene_Manager::insta->m_current_manager)
-        Scene_Manager::insta->m_current_manager->FinishGame();
-    if (m_Animator) m_Animator->StopPlayback();
-    gameObject().SetActive(false);
+    EnterHouse();
 }
 
 engine::Routine G23_Pinguin::IToSad() {
@@ -63,13 +43,6 @@ engine::Routine G23_Pinguin::IToSad() {
     Thinking(true);
     co_await engine::WaitSeconds(1.5);
     Thinking(false);
-}
-
-void G23_Pinguin::Thinking(bool _value) {
-    if (SoundManager::insta) SoundManager::insta->PlaySound(ESound::s_Think_Cloud, this);
-    if (!m_Think_Bubble) return;
-    if (_value) m_Think_Bubble->gameObject().SetActive(true);
-    m_Think_Bubble->StartScale(_value);
 }
 
 void G23_Pinguin::GoHome() {

@@ -3,30 +3,18 @@
 // the door, which ends the house.
 #pragma once
 
-#include <vector>
-
 #include "engine/core/routine.h"
-#include "scene/game_obj_base.h"
+#include "houses/common/house_animal.h"
 
 namespace engine {
-class Animator;
 class AudioClip;
 }  // namespace engine
-class MovePointToPoint;
-class TimeScale;
 
-class G23_Pinguin : public GameObj_Base {
-    ENGINE_CLASS(G23_Pinguin, GameObj_Base)
+class G23_Pinguin : public House_Animal {
+    ENGINE_CLASS(G23_Pinguin, House_Animal)
 public:
-    engine::Animator* m_Animator = nullptr;
-    MovePointToPoint* m_Mover = nullptr;
-    std::vector<engine::Transform*> m_points;  // 0 entry, 1 waiting place, 2 the igloo's door
-    int i_state = 0;                           // 0 arriving, 1 going home
-    TimeScale* m_Think_Bubble = nullptr;
     const engine::AudioClip* a_Move_Pinguin = nullptr;
     const engine::AudioClip* a_GoHome_Pinguin = nullptr;
-    // How far beyond the left edge the walk in starts, so the penguin comes from off screen.
-    float f_EntryOutside = 0.25f;
 
     static void RegisterMethods(engine::MethodBuilder<G23_Pinguin>& m);
 
@@ -35,7 +23,6 @@ public:
     void Spawn() override;
     using GameObj_Base::Complite;
     void Complite() override;
-    void Thinking(bool _value);
     void GoHome();
 
     engine::Routine IToSad();
