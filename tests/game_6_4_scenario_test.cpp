@@ -27,6 +27,9 @@
 #include "input/touch_item_control.h"
 #include "pieces/g31_rabbit.h"
 #include "scene/idle_help.h"
+#include "input/c_finger_figure.h"
+#include "input/c_finger_slide.h"
+#include "input/fingers_manager.h"
 #include "sound/sound_manager.h"
 
 namespace {
@@ -339,6 +342,25 @@ TEST_F(Game64Test, IdleHelpShowsTheStagesGestureAgain) {
     }
     // The hose's hint holds the finger down: a figure, not a drag that lets go.
     EXPECT_GT(Hints("Figure"), 0);
+}
+
+// The hand that greets the hose slides it onto the first flower and stays there:
+// a child who copies it (pressed where it presses, kept down where it stays)
+// waters that flower; a drag that lets go there would send the hose back dry.
+TEST_F(Game64Test, CopyingTheHosesFirstHandWatersTheFirstFlower) {
+    Enter();
+    ASSERT_NO_FATAL_FAILURE(SowAll());
+    ASSERT_NO_FATAL_FAILURE(CoverAll());
+    ASSERT_TRUE(Resting(Hose()));
+    const C_FingerFigure& hand = *Fingers_Manager::insta->m_Finger_Figure;
+    ASSERT_TRUE(Until([&] { return hand.gameObject().ActiveSelf(); }, 4)) << "the hose's hand keeps the finger down";
+    EXPECT_FALSE(Fingers_Manager::insta->m_Finger_Slide->gameObject().ActiveSelf());
+    ASSERT_GE(hand.m_points.size(), 2u);
+    const Vec3 from = hand.m_points.front()->Position(), to = hand.m_points[1]->Position();
+    driver.Down(ScreenOf(from));
+    for (int i = 1; i <= 36; ++i) driver.Move(ScreenOf(from + (to - from) * (static_cast<float>(i) / 36)));
+    EXPECT_TRUE(Until([&] { return m->m_Flowers[0]->InBloom(); }, 4));
+    driver.Up();
 }
 
 // Pictures of every phase for a person to look at: LH_SHOTS=dir (and LH_SHOTS_SIZE=WxH).

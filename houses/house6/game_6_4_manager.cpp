@@ -133,6 +133,7 @@ void Game_6_4_manager::ShowHelp() {
     if (!StepDrag(from, to, help)) return;
     if (m_Help_From) m_Help_From->SetPosition(from);
     if (m_Help_To) m_Help_To->SetPosition(to);
+    if (m_Help_Stay) m_Help_Stay->SetPosition(to + engine::Vec3{0.02f, 0, 0});
     StartHelpFinger(help);
 }
 

@@ -47,6 +47,8 @@ public:
     // Where the help hands start and end; placed when each hint starts.
     engine::Transform* m_Help_From = nullptr;
     engine::Transform* m_Help_To = nullptr;
+    // Just beside m_Help_To: the hose's hand stays there, kept down, before it lifts.
+    engine::Transform* m_Help_Stay = nullptr;
 
     // Job counts at which the sowing, the covering and the watering end.
     static constexpr int kSown = 9;

@@ -279,10 +279,14 @@ engine::GameObject& BuildSection_Game_6_4(SectionBuild& b) {
     Watering(b, root, bed, m);
     Bear(b, root, m);
     // Help hands, each from the tool to the first place still to do: the packet, the hose, the spade.
+    // The hose is held over its flower, so its hand slides there and stays down a moment before it lifts.
     for (int i = 0; i < 3; ++i)
-        b.HelpFinger(m, root, EFinger::Slide, {{0, 0, -5}, {0, 0, -5}}, {0.4f, 1.1f, 0.6f});
+        b.HelpFinger(m, root, i == 1 ? EFinger::Figure : EFinger::Slide, {{0, 0, -5}, {0, 0, -5}, {0, 0, -5}},
+                     {0.4f, 1.1f, 0.6f});
     m.m_Help_From = m.m_Help_Fingers[0]._points[0];
     m.m_Help_To = m.m_Help_Fingers[0]._points[1];
+    m.m_Help_Stay = m.m_Help_Fingers[0]._points[2];
     for (CFingerPrms& f : m.m_Help_Fingers) f._points = {m.m_Help_From, m.m_Help_To};
+    m.m_Help_Fingers[1]._points.push_back(m.m_Help_Stay);
     return root;
 }
