@@ -410,3 +410,31 @@ TEST_F(Game13Test, AfterTheDoorTheMonkeyMovesInBalloonsPopOnTapAndTheGameReturns
 }
 
 }  // namespace
+
+namespace {
+
+// Back while the monkey runs to its door: behind the fader it must not reach
+// the door and finish the house on the way out (sparkles and the celebration
+// over the house choice); the next visit starts afresh.
+TEST_F(Game13Test, BackWhileTheMonkeyRunsHomeFinishesNothing) {
+    Enter();
+    ASSERT_NO_FATAL_FAILURE(BuildToTheChoices());
+    for (const auto* list : {&m->m_Items_Colors, &m->m_Items_Windows, &m->m_Items_Doors}) {
+        ASSERT_TRUE(Shows(*list));
+        Choose(*list->front());
+        ASSERT_NO_FATAL_FAILURE(PressNext());
+    }
+    ASSERT_TRUE(Until([&] { return m->m_Monkey->i_state == 1; }, 3));
+    Seconds(0.3);
+    ASSERT_TRUE(PressBack(1));
+    ASSERT_TRUE(driver.WaitSection("m_Choose_Section", 5));
+    ASSERT_TRUE(driver.WaitControl(5));
+    Seconds(3);
+    EXPECT_EQ(Count("finish"), 0);
+    EXPECT_EQ(Count("salut"), 0);
+    ASSERT_TRUE(SwitchTo("m_Game_1_3"));
+    EXPECT_EQ(m->m_JobCounter, 0);
+    EXPECT_EQ(m->m_Monkey->i_state, 0);
+}
+
+}  // namespace

@@ -258,3 +258,25 @@ TEST(House2Autoplay, FromTheMainMenuBackToTheHouseChoice) {
 }
 
 }  // namespace
+
+namespace {
+
+// Back while the penguin walks to its igloo: behind the fader it must not
+// reach the door and finish the house on the way out (sparkles and the
+// celebration over the house choice).
+TEST_F(Game23Test, BackWhileThePenguinWalksHomeFinishesNothing) {
+    Enter();
+    G23_Pinguin& penguin = *m->m_Pinguin;
+    RunBot("m_Game_2_3", 200, [&] { return penguin.i_state == 1 && penguin.m_Mover->IsRoutineRunning("I_Move"); });
+    if (driver.world().pointer().held) driver.Up();
+    ASSERT_EQ(penguin.i_state, 1);
+    Seconds(1);
+    ASSERT_TRUE(PressBack(1));
+    ASSERT_TRUE(driver.WaitSection("m_Choose_Section", 5));
+    ASSERT_TRUE(driver.WaitControl(5));
+    Seconds(3);
+    EXPECT_EQ(Count("finish"), 0);
+    EXPECT_EQ(Count("salut"), 0);
+}
+
+}  // namespace

@@ -41,3 +41,8 @@ void House_Animal::Thinking(bool _value) {
     if (SoundManager::insta) SoundManager::insta->PlaySound(ESound::s_Think_Cloud, this);
     if (m_Think_Bubble) m_Think_Bubble->StartScale(_value);
 }
+
+void House_Animal::Halt() {
+    StopAllRoutines();
+    if (m_Mover) m_Mover->Stop();
+}

@@ -26,6 +26,9 @@ public:
     float f_EntryOutside = 0.25f;
 
     void Thinking(bool _value);
+    // Stands still where it is: the child went back, and a walk that reached the
+    // door behind the fader would finish the house on the way out.
+    void Halt();
 
 protected:
     // Back at the entry beyond the left edge, the way to the waiting place ready,

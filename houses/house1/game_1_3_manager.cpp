@@ -217,6 +217,11 @@ void Game_1_3_manager::FinishGame() {
     CelebrateHouse();
 }
 
+void Game_1_3_manager::BackButton() {
+    if (m_Monkey) m_Monkey->Halt();
+    House_Assembly_manager::BackButton();
+}
+
 void Game_1_3_manager::DisableManager() {
     if (m_Monkey && m_Monkey->gameObject().ActiveInHierarchy() && m_Monkey->m_Animator)
         m_Monkey->m_Animator->StopPlayback();

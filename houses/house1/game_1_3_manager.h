@@ -50,6 +50,7 @@ public:
     void JobComplite() override;
     void NextButton() override;
     void FinishGame() override;
+    void BackButton() override;
     void DisableManager() override;
     // A part on the panel: its drag to its outline; a choice: a tap on one; then Next.
     bool StepHint(IdleGesture& out) override;

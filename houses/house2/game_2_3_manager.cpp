@@ -230,6 +230,12 @@ void Game_2_3_manager::FinishGame() {
     CelebrateHouse();
 }
 
+void Game_2_3_manager::BackButton() {
+    StopRoutines({"IWin"});  // it would send the penguin home a moment later
+    if (m_Pinguin) m_Pinguin->Halt();
+    House_Assembly_manager::BackButton();
+}
+
 void Game_2_3_manager::DisableManager() {
     // A snowball already on the panel rides with it: the panel is shared, so it comes home first.
     for (G_Following_Item* ball : m_Items_SnowBalls)

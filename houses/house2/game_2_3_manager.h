@@ -48,6 +48,7 @@ public:
     void Taken() override;
     void Complite(std::string _string, bool _value) override;
     void FinishGame() override;
+    void BackButton() override;
     void DisableManager() override;
     bool StepHint(IdleGesture& out) override;
 
