@@ -8,7 +8,9 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/render/sorting_layer.h"
 #include "scene/game_manager.h"
+#include "scene/section_build.h"
 
 void G_CuttingTool::Init() {
     G_Following_Item::Init();
@@ -73,4 +75,24 @@ engine::Routine G_CuttingTool::IFollowToHand(engine::Vec3 _targetPos) {
     transform().SetPosition(to);
     toHand_ = false;
     if (Game_Manager* gm = Manager()) gm->Taken();
+}
+
+engine::ParticleEmitter& BuildCutDust(SectionBuild& b, engine::GameObject& tool, const CutDustSetup& s) {
+    auto& dust = b.Object(tool, "m_Dust_PS", {0, 0, -0.2f}).AddComponent<engine::ParticleEmitter>();
+    dust.playOnEnable = false;
+    dust.looping = true;
+    dust.rateOverTime = s.rate;
+    dust.lifetime = {s.lifetime.x, s.lifetime.y};
+    dust.startSpeed = {s.speed.x, s.speed.y};
+    dust.angle = 90;
+    dust.spread = s.spread;
+    dust.startRotation = {0, 360};
+    dust.gravity = {0, s.gravity};
+    dust.rotationSpeed = {s.spin.x, s.spin.y};
+    dust.colorOverLife = engine::ColorGradient::FadeOut();
+    dust.space = engine::SimulationSpace::World;
+    dust.sortingLayer = engine::SortingLayer::Default;
+    dust.order = s.order;
+    if (s.bit) dust.sprite = s.bit;
+    return dust;
 }

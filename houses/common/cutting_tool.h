@@ -10,8 +10,11 @@
 #include "houses/common/paw_tool.h"
 
 namespace engine {
+class GameObject;
 class ParticleEmitter;
-}
+class Sprite;
+}  // namespace engine
+class SectionBuild;
 
 class G_CuttingTool : public G_PawTool {
     ENGINE_CLASS(G_CuttingTool, G_PawTool)
@@ -50,3 +53,17 @@ protected:
     // The blade open and still, the dust stopped.
     void StopCutting();
 };
+
+// The dust or chips a cutting tool throws up while it cuts (its m_Dust_PS): a
+// looping spray upwards that falls back and fades.
+struct CutDustSetup {
+    float rate = 28;                   // bits a second
+    engine::Vec2 lifetime{0.35f, 0.6f};  // seconds
+    engine::Vec2 speed{1.0f, 2.2f};      // world units a second
+    float spread = 70;                 // degrees round straight up
+    engine::Vec2 spin{-200, 200};        // degrees a second
+    float gravity = -6;
+    int order = 0;
+    const engine::Sprite* bit = nullptr;  // the emitter's own dot when empty
+};
+engine::ParticleEmitter& BuildCutDust(SectionBuild& b, engine::GameObject& tool, const CutDustSetup& s);

@@ -234,23 +234,18 @@ engine::GameObject& BuildSection_Game_4_2(SectionBuild& b) {
     scissors.f_follow_ToResp_speed = 0.12f;
     scissors.a_Take = ESound::s_Item_Taken;
     scissors.a_Work_Sound = BankClip("snips_loop");
-    auto& dust = b.Object(so, "m_Dust_PS", {0, 0, -0.2f}).AddComponent<engine::ParticleEmitter>();
-    dust.playOnEnable = false;
-    dust.looping = true;
-    dust.rateOverTime = 30;
-    dust.lifetime = {0.4f, 0.7f};
-    dust.startSpeed = {0.8f, 2.0f};
-    dust.angle = 90;
-    dust.spread = 80;
-    dust.startRotation = {0, 360};
-    dust.gravity = {0, -5};
-    dust.rotationSpeed = {-240, 240};
-    dust.colorOverLife = engine::ColorGradient::FadeOut();
-    dust.space = engine::SimulationSpace::World;
-    dust.order = house4_order::kTool + 2;
-    dust.sprite = &engine::Art::RoundRect("straw:chaff", {0.22f, 0.05f}, 0.025f,
-                                          engine::Paint::Solid(Color::Hex(0xF2C94C)));
-    scissors.m_Dust_PS = &dust;
+    // Chaff flying off the bale as they snip.
+    CutDustSetup chaff;
+    chaff.rate = 30;
+    chaff.lifetime = {0.4f, 0.7f};
+    chaff.speed = {0.8f, 2.0f};
+    chaff.spread = 80;
+    chaff.spin = {-240, 240};
+    chaff.gravity = -5;
+    chaff.order = house4_order::kTool + 2;
+    chaff.bit = &engine::Art::RoundRect("straw:chaff", {0.22f, 0.05f}, 0.025f,
+                                        engine::Paint::Solid(Color::Hex(0xF2C94C)));
+    scissors.m_Dust_PS = &BuildCutDust(b, so, chaff);
     G01Item entry;
     entry._name = "scissors";
     entry._item = &scissors;
