@@ -17,6 +17,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
+#include "houses/house6/bear_scenery.h"
 #include "houses/house6/game_6_1_bees.h"
 #include "houses/house6/game_6_1_honey.h"
 #include "houses/house6/game_6_1_manager.h"
@@ -33,14 +34,10 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec3;
 
+using namespace bear_scenery;
+
 // Sorting orders of the apiary, back to front.
 enum Order : int {
-    kSky = -100,
-    kSun = -96,
-    kClouds = -94,
-    kHills = -90,
-    kForest = -86,
-    kGround = -80,
     kFence = -76,
     kFlowersBack = -72,
     kOpening = 2,

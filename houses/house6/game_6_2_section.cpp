@@ -13,6 +13,7 @@
 #include "engine/physics/layers.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "houses/house6/bear_scenery.h"
 #include "houses/house6/game_6_2_bugs.h"
 #include "houses/house6/game_6_2_manager.h"
 #include "houses/house6/game_6_2_plane.h"
@@ -27,13 +28,9 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec3;
 
+using namespace bear_scenery;
+
 enum Order : int {
-    kSky = -100,
-    kSun = -96,
-    kClouds = -94,
-    kHills = -90,
-    kForest = -86,
-    kGround = -80,
     kWoodpile = -70,
     kTrestle = 4,
     kLog = 6,

@@ -25,6 +25,7 @@
 #include "houses/common/g52_saw.h"
 #include "houses/house1/game_1_3_house_item.h"
 #include "houses/house6/bear_cabin.h"
+#include "houses/house6/bear_scenery.h"
 #include "houses/house6/game_6_3_manager.h"
 #include "houses/house6/house6_hints.h"
 #include "input/g_helper.h"
@@ -39,12 +40,10 @@ using engine::Vec2;
 using engine::Vec3;
 namespace art = bear_house_art;
 
+using namespace bear_scenery;
+
 // Sorting orders on the site, back to front.
 enum Order : int {
-    kSky = -100,
-    kFarForest = -95,
-    kPines = -90,
-    kMeadow = -85,
     kHive = -80,
     kGhost = 1,
     kFooting = bear_cabin::kFootingOrder,

@@ -19,6 +19,7 @@
 #include "houses/common/g31_earth_hole.h"
 #include "houses/common/game_3_1_seeds_manager.h"
 #include "houses/house6/bear_cabin.h"
+#include "houses/house6/bear_scenery.h"
 #include "houses/house6/game_6_4_garden.h"
 #include "houses/house6/game_6_4_manager.h"
 #include "houses/house6/game_6_4_seed_package.h"
@@ -36,12 +37,10 @@ using engine::Vec2;
 using engine::Vec3;
 namespace art = bear_garden_art;
 
+using namespace bear_scenery;
+
 // Sorting orders, back to front; each row of the bed draws over the one behind it.
 enum Order : int {
-    kSky = -100,
-    kFarForest = -95,
-    kPines = -90,
-    kMeadow = -85,
     kFence = -80,
     kBed = 12,
     kHole = 14,  // the hole, the seeds at +2, its lip at +4
