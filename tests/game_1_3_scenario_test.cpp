@@ -4,6 +4,8 @@
 // to the house choice; and a fresh screen after Back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -435,6 +437,25 @@ TEST_F(Game13Test, BackWhileTheMonkeyRunsHomeFinishesNothing) {
     ASSERT_TRUE(SwitchTo("m_Game_1_3"));
     EXPECT_EQ(m->m_JobCounter, 0);
     EXPECT_EQ(m->m_Monkey->i_state, 0);
+}
+
+// Back right after the frame's last stick: the screen stands still as it
+// fades out, and the panel does not come back in with the wall pieces.
+TEST_F(Game13Test, BackRightAfterAPhaseBringsThePanelNotBackIn) {
+    Enter();
+    ASSERT_NO_FATAL_FAILURE(PlacePanel());
+    ASSERT_EQ(m->m_JobCounter, 8);
+    m->BackButton();  // what the back button's press ends in
+    // The panel may finish going out (its way out ends in a little bounce back,
+    // well short of coming in); it does not come in again.
+    float out = Panel().transform().Position().x;
+    bool comesIn = false;
+    while (driver.CurrentSection() == "m_Game_1_3") {
+        Frames(1);
+        out = std::max(out, Panel().transform().Position().x);
+        comesIn = comesIn || (Panel().gameObject().ActiveInHierarchy() && Panel().transform().Position().x < out - 0.5f);
+    }
+    EXPECT_FALSE(comesIn) << "the panel came in again while the screen went back";
 }
 
 }  // namespace

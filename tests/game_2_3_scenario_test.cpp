@@ -5,6 +5,8 @@
 // the penguin going home and the celebration; Back during the door step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <sstream>
 
@@ -277,6 +279,27 @@ TEST_F(Game23Test, BackWhileThePenguinWalksHomeFinishesNothing) {
     Seconds(3);
     EXPECT_EQ(Count("finish"), 0);
     EXPECT_EQ(Count("salut"), 0);
+}
+
+// Back right after the last snowball: the screen stands still as it fades
+// out, and the panel does not come back in with the snowman's parts.
+TEST_F(Game23Test, BackRightAfterTheSnowballsBringsThePanelNotBackIn) {
+    Enter();
+    RunBot("m_Game_2_3", 200, [&] { return m->m_JobCounter == Game_2_3_manager::kBallsDone; });
+    if (driver.world().pointer().held) driver.Up();
+    ASSERT_EQ(m->m_JobCounter, Game_2_3_manager::kBallsDone);
+    m->BackButton();  // what the back button's press ends in
+    // The panel may finish going out (its way out ends in a little bounce back,
+    // well short of coming in); it does not come in again.
+    const engine::Transform& panel = m->m_Panel->transform();
+    float out = panel.Position().x;
+    bool comesIn = false;
+    while (driver.CurrentSection() == "m_Game_2_3") {
+        Frames(1);
+        out = std::max(out, panel.Position().x);
+        comesIn = comesIn || (m->m_Panel->gameObject().ActiveInHierarchy() && panel.Position().x < out - 0.5f);
+    }
+    EXPECT_FALSE(comesIn) << "the panel came in again while the screen went back";
 }
 
 }  // namespace

@@ -218,6 +218,9 @@ void Game_1_3_manager::FinishGame() {
 }
 
 void Game_1_3_manager::BackButton() {
+    // The screen stands still as it fades out: no next list slides in, no walk home begins.
+    StopRoutines({"IDealyedSticksComplited", "IDealyedPuzzlesComplited", "IDealyedLeafsComplited",
+                  "INextGameDelayed"});
     if (m_Monkey) m_Monkey->Halt();
     House_Assembly_manager::BackButton();
 }

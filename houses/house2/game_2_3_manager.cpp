@@ -231,7 +231,9 @@ void Game_2_3_manager::FinishGame() {
 }
 
 void Game_2_3_manager::BackButton() {
-    StopRoutines({"IWin"});  // it would send the penguin home a moment later
+    // The screen stands still as it fades out: no next list slides in, no ball rolls in,
+    // the penguin is not sent home.
+    StopRoutines({"IDealyedIceBrixComplited", "IDealyedSnowBallsComplited", "INextGameDelayed", "IWin"});
     if (m_Pinguin) m_Pinguin->Halt();
     House_Assembly_manager::BackButton();
 }
