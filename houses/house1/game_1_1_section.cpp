@@ -107,7 +107,8 @@ void Basket(SectionBuild& b, engine::GameObject& body, g_11_Monkey& monkey) {
     basketBox.isTrigger = true;
     basketBox.size = {1.15f, 0.3f};
     basketBox.offset = {0, -0.05f};
-    b.Art(basketObj, "picture", engine::Art::Emoji("🧺", 1.15f), {0, -0.2f, 0}, kBasket);
+    // Within the glyph's bitmap on a 1080-row screen, also as the monkey stretches to catch.
+    b.Art(basketObj, "picture", engine::Art::Emoji("🧺", 1.1f), {0, -0.2f, 0}, kBasket);
     basket.m_Monkey = &monkey;
     basket.m_Point_0 = &b.Object(basketObj, "m_Point_0", {0, 0.35f, -0.1f}).transform();
     basket.m_Point_In = &b.Object(basketObj, "m_Point_In", {0, -0.15f, -0.1f}).transform();
@@ -115,13 +116,14 @@ void Basket(SectionBuild& b, engine::GameObject& body, g_11_Monkey& monkey) {
 }
 
 // The thought bubble over the monkey's head, opening towards the middle of the screen.
+// The house in it keeps within its glyph's bitmap on a 1080-row screen, also at the pop.
 void ThoughtBubble(SectionBuild& b, engine::GameObject& monkeyObj, g_11_Monkey& monkey) {
     engine::GameObject& thinkObj = b.Object(monkeyObj, "m_Think_Bubble", {0.1f, 2.35f, -0.5f});
     monkey.m_Think_Bubble = &SectionBuild::Pop(thinkObj, SectionBuild::PopCurve(1.12f), 0.5f);
     engine::GameObject& bubble = b.Art(thinkObj, "m_Bubble", beach_art::ThoughtBubble(), {}, kBubble);
     monkey.m_Bubble = &bubble.transform();
     monkey.m_House =
-        &b.Art(bubble, "m_House", engine::Art::Emoji("🏠", 1.3f), {-1.66f, 2.1f, -0.1f}, kBubble + 1)
+        &b.Art(bubble, "m_House", engine::Art::Emoji("🏠", 1.05f), {-1.66f, 2.1f, -0.1f}, kBubble + 1)
              .transform();
 }
 
