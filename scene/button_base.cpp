@@ -49,6 +49,13 @@ void ButtonBase::ButtonPressed() {
     StartRoutine(IScaleAnimation(m_curvePress, m_timePressed, true), "IScaleAnimation");
 }
 
+void ButtonBase::CancelPress() {
+    if (!pressing_ || !m_receiveAtEnd) return;
+    StopRoutine("IScaleAnimation");
+    pressing_ = false;
+    transform().SetLocalScale(v_defaultScale);
+}
+
 void ButtonBase::SetColliderEnabled(bool on) {
     if (m_col)
         m_col->SetEnabled(on);

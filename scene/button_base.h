@@ -53,6 +53,10 @@ public:
     virtual void ButtonEnable(bool value);
     virtual void ButtonActivated();
     virtual void ButtonPressed();
+    // Drops a press whose call has not been made yet: its button has been sent
+    // away (the back button as the house is finished), so the call would act on
+    // a screen that no longer offers it. The collider stays as it is.
+    void CancelPress();
 
     // A quick dip and overshoot of the rest scale.
     static engine::AnimationCurve DefaultPressCurve();

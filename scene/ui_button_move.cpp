@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/physics/box_collider_3d.h"
+#include "scene/button_base.h"
 #include "scene/scene_manager.h"
 
 void UI_Button_Move::RegisterMethods(engine::MethodBuilder<UI_Button_Move>& m) {
@@ -71,6 +72,8 @@ void UI_Button_Move::GetOn() {
 
 void UI_Button_Move::GetAway() {
     if (!gameObject().ActiveInHierarchy() || !OnScreen()) return;
+    // A tap just before leaving would otherwise still call, and turn the box back on, mid-slide.
+    if (m_Button) m_Button->CancelPress();
     StopRoutine("IGetOn");
     StartRoutine(IGetAway(), "IGetAway");
 }
