@@ -112,6 +112,14 @@ protected:
         ASSERT_TRUE(PanelArrived());
     }
     void Choose(const G_Following_Item& item) { driver.Tap(ScreenOf(item.transform().Position())); }
+    // The cabin built, a window chosen and Next pressed: the doors are on the panel.
+    void BuildToTheDoors(size_t window) {
+        ASSERT_NO_FATAL_FAILURE(BuildToTheWindows());
+        Choose(*m->m_Items_Windows[window]);
+        ASSERT_TRUE(PressNext());
+        ASSERT_TRUE(Until([&] { return Panel().m_Items == m->m_Items_Doors; }, 4));
+        ASSERT_TRUE(PanelArrived());
+    }
 };
 
 // A second visit matters: everything the first one placed, cut and chose must be undone at entry.
@@ -293,11 +301,7 @@ TEST_F(Game63Test, TheBotFinishesAfterTheChildChoseAWindow) {
 
 TEST_F(Game63Test, TheFirstNextOffersTheDoorsAndTheSecondLeavesForTheGardenAfterItsPauses) {
     Enter();
-    ASSERT_NO_FATAL_FAILURE(BuildToTheWindows());
-    Choose(*m->m_Items_Windows[0]);
-    ASSERT_TRUE(PressNext());
-    ASSERT_TRUE(Until([&] { return Panel().m_Items == m->m_Items_Doors; }, 4));
-    ASSERT_TRUE(PanelArrived());
+    ASSERT_NO_FATAL_FAILURE(BuildToTheDoors(0));
     EXPECT_EQ(sm->SectionName(sm->m_current_manager ? &sm->m_current_manager->gameObject() : nullptr),
               "m_Game_6_3");
     Choose(*m->m_Items_Doors[2]);
@@ -336,11 +340,7 @@ TEST_F(Game63Test, BackAtEachStageLeavesAFreshScreenForTheNextVisit) {
          }},
         {"doors",
          [&] {
-             ASSERT_NO_FATAL_FAILURE(BuildToTheWindows());
-             Choose(*m->m_Items_Windows[2]);
-             ASSERT_TRUE(PressNext());
-             ASSERT_TRUE(Until([&] { return Panel().m_Items == m->m_Items_Doors; }, 4));
-             ASSERT_TRUE(PanelArrived());
+             ASSERT_NO_FATAL_FAILURE(BuildToTheDoors(2));
              Choose(*m->m_Items_Doors[1]);
              Seconds(0.3);
          }},
@@ -434,6 +434,36 @@ TEST_F(Game63Test, PicturesOfEveryPhase) {
     ASSERT_NO_FATAL_FAILURE(RunBot(40, [&] { return m->b_Windows >= 2; }));
     Seconds(1.5);
     Shot("5_door_next");
+}
+
+}  // namespace
+
+namespace {
+
+// Back tapped as the second Next sends the child on to the garden: the screen
+// leaves once, for one place, and comes back fresh.
+TEST_F(Game63Test, BackTappedWithTheLastNextLeavesOnceAndComesBackFresh) {
+    Enter();
+    for (const double after : {0.2, 0.9}) {
+        SCOPED_TRACE(after);
+        ASSERT_NO_FATAL_FAILURE(BuildToTheDoors(0));
+        Choose(*m->m_Items_Doors[0]);
+        ASSERT_TRUE(PressNext());
+        Seconds(after);
+        const size_t switches = trace.OfKind("switch").size();
+        driver.Tap("@m_Back_Button");
+        Seconds(5);
+        const auto all = trace.OfKind("switch");
+        ASSERT_EQ(all.size(), switches + 1) << "left " << all.size() - switches << " times";
+        const std::string to = all.back().Str("to");
+        EXPECT_EQ(driver.CurrentSection(), to);
+        ASSERT_TRUE(driver.WaitControl(5));
+        ASSERT_TRUE(SwitchTo("m_Game_6_3"));
+        ASSERT_TRUE(PanelArrived());
+        EXPECT_EQ(m->m_JobCounter, 0);
+        EXPECT_EQ(m->b_Windows, 0);
+        EXPECT_EQ(ShownCount(m->m_Windows) + ShownCount(m->m_Doors), 0);
+    }
 }
 
 }  // namespace

@@ -250,6 +250,13 @@ void Game_6_3_manager::NextButton() {
     StartRoutine("INextGameDelayed");
 }
 
+void Game_6_3_manager::BackButton() {
+    // The screen stands still as it fades out: no saw or panel comes on, and a
+    // Next pressed just before does not switch to the garden after the house choice.
+    StopRoutines({"IDealyedHousePartsComplited", "IDealyedSawComplited", "INextGameDelayed"});
+    House_Assembly_manager::BackButton();
+}
+
 engine::Routine Game_6_3_manager::INextGameDelayed() {
     if (m_Panel) m_Panel->StartMove(false);
     co_await engine::WaitSeconds(0.25);

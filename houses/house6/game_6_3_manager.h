@@ -48,6 +48,7 @@ public:
 
     void Init_AtStart() override;
     void NextButton() override;
+    void BackButton() override;
     void ItemTaken() override;
     void ItemFree() override;
     void Event1_On_Screen() override;
