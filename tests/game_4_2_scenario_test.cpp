@@ -27,7 +27,9 @@
 #include "input/g_helper.h"
 #include "input/touch_item_control.h"
 #include "pieces/g12_lapa.h"
+#include "effects/move_point_to_point.h"
 #include "pieces/g13_panel_right_side.h"
+#include "pieces/g31_rabbit.h"
 #include "scene/game_scene.h"
 #include "base/game_trace.h"
 #include "scene/scene_manager.h"
@@ -134,7 +136,8 @@ protected:
         driver.Drag(Screen(item.transform().Position()), Screen(target - item.m_ItemOffset), 0.4);
         ASSERT_TRUE(Until([&] { return !m->m_Panel->Sliding() && !item.IsRoutineRunning("I_Item_Move_To_Target_Position"); }, 3));
     }
-    void BalesAndHouse() {
+    // The three bales cut and the house's three parts placed: the jerboa is about to come.
+    void BalesAndParts() {
         for (int k = 0; k < 3; ++k) {
             ASSERT_NO_FATAL_FAILURE(MakeFirm());
             ASSERT_NO_FATAL_FAILURE(CutCurrent());
@@ -145,6 +148,9 @@ protected:
             ASSERT_NO_FATAL_FAILURE(Place(*m->m_Panel->m_Items.front()));
         }
         ASSERT_EQ(m->m_JobCounter, Game_4_2_manager::kHouseDone);
+    }
+    void BalesAndHouse() {
+        ASSERT_NO_FATAL_FAILURE(BalesAndParts());
         ASSERT_TRUE(Until([&] { return m->m_Panel->m_Items == m->m_Items_Windows; }, 4));
         ASSERT_TRUE(PanelResting());
     }
@@ -403,5 +409,54 @@ TEST_P(Game42Shapes, TheBotBuildsTheHouseWithEveryTargetOnTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Game42Shapes,
                          ::testing::Values(Vec2{1280, 720}, Vec2{1024, 768}, Vec2{2400, 1080}));
+
+}  // namespace
+
+namespace {
+
+// Back as the jerboa comes to look at its finished house, and Back tapped
+// just after the last Next: the screen leaves once, and the next visit finds
+// the jerboa and the house as at the first.
+TEST_F(Game42Test, BackAsTheJerboaComesOrWithTheLastNextLeavesOnceAndComesBackFresh) {
+    Enter();
+    const engine::GameObject& jerboa = m->m_Jerboa->gameObject();
+    const bool jerboaShown = jerboa.ActiveSelf();
+    const Vec3 jerboaAt = jerboa.transform().Position();
+    for (const bool lastNext : {false, true}) {
+        SCOPED_TRACE(lastNext ? "last next" : "jerboa comes");
+        if (!lastNext) {
+            ASSERT_NO_FATAL_FAILURE(BalesAndParts());
+            // Back as the jerboa hops in.
+            ASSERT_TRUE(Until([&] { return m->m_Jerboa->m_Mover->IsMoving(); }, 3));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(BalesAndHouse());
+            driver.Tap(Screen(m->m_Items_Windows[0]->transform().Position()));
+            ASSERT_TRUE(Until([&] { return Next().OnScreen(); }, 3));
+            driver.Tap("@m_Next_Button");
+            ASSERT_TRUE(Until([&] { return m->m_Panel->m_Items == m->m_Items_Doors; }, 3));
+            ASSERT_TRUE(PanelResting());
+            driver.Tap(Screen(m->m_Items_Doors[0]->transform().Position()));
+            ASSERT_TRUE(Until([&] { return Next().OnScreen(); }, 3));
+            driver.Tap("@m_Next_Button");
+            Seconds(0.2);
+        }
+        const size_t switches = trace.OfKind("switch").size();
+        driver.Tap("@m_Back_Button");
+        Seconds(5);
+        ASSERT_EQ(trace.OfKind("switch").size(), switches + 1);
+        EXPECT_EQ(driver.CurrentSection(), trace.OfKind("switch").back().Str("to"));
+        ASSERT_TRUE(driver.WaitControl(10));
+        sm->SwitchScene(sm->m_current_manager ? &sm->m_current_manager->gameObject() : sm->m_Choose_Section,
+                        sm->m_Game_4_2);
+        ASSERT_TRUE(driver.WaitSection("m_Game_4_2", 5));
+        ASSERT_TRUE(driver.WaitControl(10));
+        EXPECT_EQ(m->m_JobCounter, 0);
+        EXPECT_EQ(m->b_Windows, 0);
+        EXPECT_EQ(Activeof(m->m_Windows) + Activeof(m->m_Doors), 0);
+        EXPECT_EQ(jerboa.ActiveSelf(), jerboaShown);
+        EXPECT_FALSE(m->m_Jerboa->m_Mover->IsMoving());
+        EXPECT_LT((jerboa.transform().Position() - jerboaAt).Magnitude(), 1e-3f);
+    }
+}
 
 }  // namespace
