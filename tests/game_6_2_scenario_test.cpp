@@ -304,3 +304,34 @@ TEST_F(Game62Test, BackAtEachStageThenAFreshScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each screen shape: the flowers of the meadow stay clear of the plane
+// resting at the right, so none peeks out from under it.
+class Game62Shapes : public Game62Test, public ::testing::WithParamInterface<engine::Vec2> {};
+
+TEST_P(Game62Shapes, NoFlowerLiesUnderTheRestingPlane) {
+    const engine::Vec2 size = GetParam();
+    ScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    Enter();
+    ASSERT_TRUE(BotUntil([this] { return m->m_JobCounter == 1 && ItemReady() && !plane->b_followed; }, 30));
+    Seconds(0.5);
+    MiniGameTest::Shot("6_2", std::to_string(static_cast<int>(size.x)) + "x" +
+                                  std::to_string(static_cast<int>(size.y)) + "_plane_resting");
+    const engine::Rect rest = plane->m_Sprite->WorldBounds();
+    for (int i = 0; i < 6; ++i) {
+        const engine::GameObject* flower = driver.Find("@flower_" + std::to_string(i));
+        ASSERT_NE(flower, nullptr);
+        const engine::Rect f = flower->GetComponent<engine::SpriteRenderer>()->WorldBounds();
+        const bool apart = f.x + f.width <= rest.x || rest.x + rest.width <= f.x ||
+                           f.y + f.height <= rest.y || rest.y + rest.height <= f.y;
+        EXPECT_TRUE(apart) << flower->name << " under the plane";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Game62Shapes,
+                         ::testing::Values(engine::Vec2{1024, 768}, engine::Vec2{1280, 720},
+                                           engine::Vec2{2400, 1080}));
+
+}  // namespace

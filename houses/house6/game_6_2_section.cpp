@@ -1,6 +1,7 @@
 // The bear's timber yard of screen 6-2: a clearing in the forest, a big log
 // on two trestles, the bark close-up that pops up with its beetle holes, and
 // the plane resting at the right.
+#include <algorithm>
 #include <string>
 
 #include "content/art/apiary.h"
@@ -49,6 +50,8 @@ constexpr engine::Vec2 kLogSize{10.4f, 2.8f};
 constexpr float kStrokeLeft = -4.6f;
 constexpr float kStrokeRight = 3.6f;
 constexpr float kStripHeight = 0.74f;
+// How far in from the right edge the plane rests between strokes.
+constexpr float kPlaneRestIn = 1.6f;
 
 }  // namespace
 
@@ -82,7 +85,8 @@ engine::GameObject& BuildSection_Game_6_2(SectionBuild& b) {
         DrawArt(b.Object(root, "woodpile_" + std::to_string(i), {x, y, 15}), woodshop_art::LogEnd(), kWoodpile);
     }
 
-    const float flowers[6] = {-8.2f, -6.4f, -2.0f, 1.2f, 6.1f, 8.6f};
+    // The right-hand flower keeps left of the resting plane on every screen.
+    const float flowers[6] = {-8.2f, -6.4f, -2.0f, 1.2f, std::min(6.1f, b.HalfWidth() - kPlaneRestIn - 2.1f), -4.3f};
     for (int i = 0; i < 6; ++i)
         DrawArt(b.Object(root, "flower_" + std::to_string(i), {flowers[i], -4.6f + 0.15f * (i % 2), 14}),
                 apiary_art::Flower(i), kWoodpile + 1);
@@ -122,7 +126,7 @@ engine::GameObject& BuildSection_Game_6_2(SectionBuild& b) {
     planeBox.size = {2.4f, 1.5f};
     planeBox.offset = {0, 0.55f};
     auto& plane = planeObj.AddComponent<G62_Rubanok>();
-    plane.m_Offset = {1.8f, -1.6f, 0};
+    plane.m_Offset = {1.8f, -kPlaneRestIn, 0};
     plane.e_NeedTarget = ETarget::t1;
     plane.m_ItemOffset = {0, 0.25f, 0};
     plane.a_Work_Sound = BankClip("plane");
