@@ -19,6 +19,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/layers.h"
+#include "engine/render/sprite_renderer.h"
 #include "houses/common/g52_saw.h"
 #include "houses/house1/game_1_3_house_item.h"
 #include "houses/house6/game_6_3_manager.h"
@@ -465,5 +466,32 @@ TEST_F(Game63Test, BackTappedWithTheLastNextLeavesOnceAndComesBackFresh) {
         EXPECT_EQ(ShownCount(m->m_Windows) + ShownCount(m->m_Doors), 0);
     }
 }
+
+}  // namespace
+
+namespace {
+
+// Each screen shape: the sun of the sky (at 82 % across and 84 % up its
+// picture, its glow 1.2 wide each way) shines left of the side panel, and the
+// sky still reaches both edges of the screen.
+class Game63Shapes : public Game63Test, public ::testing::WithParamInterface<Vec2> {};
+
+TEST_P(Game63Shapes, TheSunShinesLeftOfThePanel) {
+    const Vec2 size = GetParam();
+    ScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    Enter();
+    const engine::Rect sky = driver.Find("@sky")->GetComponent<engine::SpriteRenderer>()->WorldBounds();
+    const Vec3 sun{sky.x + 0.82f * sky.width, sky.y + 0.84f * sky.height, 0};
+    const engine::Rect tray =
+        driver.Find("@m_Panel_Tray")->GetComponent<engine::SpriteRenderer>()->WorldBounds();
+    EXPECT_LT(sun.x + 1.2f, tray.x);
+    EXPECT_LE(ScreenOf({sky.x, 0, 0}).x, 0);
+    EXPECT_GE(ScreenOf({sky.x + sky.width, 0, 0}).x, size.x);
+    EXPECT_GT(ScreenOf(sun).y, 0);
+    EXPECT_LT(ScreenOf(sun).y, size.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Game63Shapes,
+                         ::testing::Values(Vec2{1024, 768}, Vec2{1280, 720}, Vec2{2400, 1080}));
 
 }  // namespace

@@ -74,8 +74,12 @@ engine::GameObject& BuildSection_Game_6_3(SectionBuild& b) {
     m.v_NextOffset = {1.5f, -2.75f, 0};
     const float hw = b.HalfWidth() * 1.25f;
 
-    // The clearing.
-    DrawArt(b.Object(root, "sky", {0, 0, 20}), art::ForestSky({hw * 2, 10}), kSky);
+    // The clearing. The sky's sun lies 0.32 of its width right of its middle:
+    // the sky is laid so that the sun, glow and all, stays left of the side
+    // panel (the right 2 units) on every screen shape.
+    const float skyWidth = b.HalfWidth() * 3.4f;
+    const float sunX = b.HalfWidth() - 3.3f;
+    DrawArt(b.Object(root, "sky", {sunX - 0.32f * skyWidth, 0, 20}), art::ForestSky({skyWidth, 10}), kSky);
     DrawArt(b.Object(root, "far_forest", {0, -1.6f, 19}), art::FarForest({hw * 2, 3.6f}), kFarForest);
     DrawArt(b.Object(root, "pines", {0, -3.0f, 18.5f}), art::PineRow({hw * 2, 4.6f}), kPines);
     DrawArt(b.Object(root, "meadow", {0, -3.0f, 18}), art::Meadow({hw * 2, 2.1f}), kMeadow);
