@@ -20,6 +20,8 @@
 #include "input/c_finger.h"
 #include "input/c_finger_slide.h"
 #include "input/fingers_manager.h"
+#include "engine/core/transform.h"
+#include "scene/button_base.h"
 #include "scene/idle_help.h"
 #include "input/input_class.h"
 #include "input/touch_item_control.h"
@@ -308,10 +310,11 @@ TEST_F(Game62Test, BackAtEachStageThenAFreshScreen) {
 namespace {
 
 // Each screen shape: the flowers of the meadow stay clear of the plane
-// resting at the right, so none peeks out from under it.
+// resting at the right, so none peeks out from under it, and the sun clear of
+// the back button.
 class Game62Shapes : public Game62Test, public ::testing::WithParamInterface<engine::Vec2> {};
 
-TEST_P(Game62Shapes, NoFlowerLiesUnderTheRestingPlane) {
+TEST_P(Game62Shapes, NoFlowerLiesUnderTheRestingPlaneNorTheSunBehindTheBackButton) {
     const engine::Vec2 size = GetParam();
     ScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));
     Enter();
@@ -319,15 +322,21 @@ TEST_P(Game62Shapes, NoFlowerLiesUnderTheRestingPlane) {
     Seconds(0.5);
     MiniGameTest::Shot("6_2", std::to_string(static_cast<int>(size.x)) + "x" +
                                   std::to_string(static_cast<int>(size.y)) + "_plane_resting");
+    auto bounds = [&](const std::string& ref) {
+        const engine::GameObject* o = driver.Find(ref);
+        EXPECT_NE(o, nullptr) << ref;
+        return o ? o->GetComponent<engine::SpriteRenderer>()->WorldBounds() : engine::Rect{};
+    };
+    auto apart = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+    };
     const engine::Rect rest = plane->m_Sprite->WorldBounds();
-    for (int i = 0; i < 6; ++i) {
-        const engine::GameObject* flower = driver.Find("@flower_" + std::to_string(i));
-        ASSERT_NE(flower, nullptr);
-        const engine::Rect f = flower->GetComponent<engine::SpriteRenderer>()->WorldBounds();
-        const bool apart = f.x + f.width <= rest.x || rest.x + rest.width <= f.x ||
-                           f.y + f.height <= rest.y || rest.y + rest.height <= f.y;
-        EXPECT_TRUE(apart) << flower->name << " under the plane";
-    }
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(apart(bounds("@flower_" + std::to_string(i)), rest)) << "flower " << i << " under the plane";
+    // Nor does the sun hide behind the back button.
+    const engine::Rect back = sm->m_Back_Button->transform().Find("face")->gameObject()
+                                  .GetComponent<engine::SpriteRenderer>()->WorldBounds();
+    EXPECT_TRUE(apart(bounds("@sun"), back));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Game62Shapes,

@@ -68,7 +68,8 @@ engine::GameObject& BuildSection_Game_6_2(SectionBuild& b) {
     // The clearing: sky, hills and forest, the ground and a woodpile.
     DrawArt(b.Object(root, "sky", {0, 0, 20}),
             landscape::Sky({hw * 2.2f, hh * 2.2f}, Color::Hex(0x7CC8F0), Color::Hex(0xDDF2FF)), kSky);
-    DrawArt(b.Object(root, "sun", {-6.3f, 3.7f, 19}), landscape::Sun(1.6f), kSun);
+    // Clear of the back button in the top-left corner, on a narrow screen too.
+    DrawArt(b.Object(root, "sun", {std::max(-6.3f, -b.HalfWidth() + 2.9f), 3.7f, 19}), landscape::Sun(1.6f), kSun);
     DrawArt(b.Object(root, "cloud_0", {3.5f, 3.9f, 19}), landscape::Cloud(2.4f, 2), kClouds);
     DrawArt(b.Object(root, "hill", {0, 0.4f, 18}),
             landscape::Hill({hw * 2.4f, 2.4f}, Color::Hex(0x93CC62), Color::Hex(0x6AA843)), kHills);
