@@ -188,6 +188,8 @@ void Scene_Manager::SwitchScene(engine::GameObject* _old, engine::GameObject* _n
     GameTrace::Emit("switch", {{"from", SectionName(_old)}, {"to", SectionName(_new)}});
     // The covered half of the switch gives the new screen's art time to be made.
     if (_new) world().services().PrepareAssets(*_new);
+    if (const SectionRow* next = RowOf(_new); next && m_sound_manager && next->music != lastTrack)
+        m_sound_manager->PrepareTrack(next->music);
     if (m_fader) m_fader->AddCBFunc(this, "SwitchMiddle");
     StartFade(1);
 

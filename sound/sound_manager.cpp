@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/audio/sound_bank.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
 #include "base/game_trace.h"
@@ -137,6 +138,10 @@ void SoundManager::StartTrack(EMusic _music, EMusic _lastMusic) {
     }
     m_group = _music;
     StartRoutine(IAudioFade(true), "IAudioFade");
+}
+
+void SoundManager::PrepareTrack(EMusic _music) {
+    if (_music != EMusic::none) SoundBank::PrepareMusic(ToString(_music));
 }
 
 engine::Routine SoundManager::IAudioFade(bool _rize) {

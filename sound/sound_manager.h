@@ -71,6 +71,8 @@ public:
     void StopSoundLoop_2();
     void StopSoundLoop_3();
     void StartTrack(EMusic _music, EMusic _lastMusic);
+    // Has the group's music made ahead (a switch's covered half is time enough).
+    void PrepareTrack(EMusic _music);
     engine::Routine IAudioFade(bool _rize);
     void SoundFading(bool _value);
     engine::Routine ISoundsFade();

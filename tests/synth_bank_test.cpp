@@ -42,7 +42,7 @@ std::vector<Clip> AllClips() {
     for (const auto& g : SoundBank::MusicGroups())
         for (int v = 0; v < SoundBank::VariantCount(g); ++v)
             out.push_back(
-                {g + "_" + std::to_string(v), true, true, synth::kMusicLevelDb, SoundBank::Music(g, v)});
+                {g + "_" + std::to_string(v), true, true, synth::kMusicLevelDb, SoundBank::Music(g, v)->Resolve()});
     return out;
 }
 
@@ -230,12 +230,12 @@ TEST(SynthBankTest, RenderingIsTheSameOnAnyNumberOfThreads) {
         for (size_t f = 0; f < bank->FrameCount(); f += 97)
             ASSERT_EQ(bank->Sample(f, 0), e.clip->Sample(f, 0));
     }
-    auto a = SoundBank::Music("game3", 1);
+    auto a = SoundBank::Music("game3", 1)->Resolve();
     const auto& b = one.music[5][1];
     ASSERT_EQ(a->FrameCount(), b->FrameCount());
     for (size_t f = 0; f < a->FrameCount(); f += 101) ASSERT_EQ(a->Sample(f, 1), b->Sample(f, 1));
     // Variants of a group are different tunes.
-    auto v0 = SoundBank::Music("game3", 0);
+    auto v0 = SoundBank::Music("game3", 0)->Resolve();
     size_t same = 0;
     const size_t n = std::min(v0->FrameCount(), a->FrameCount());
     for (size_t f = 0; f < n; f += 101) same += v0->Sample(f, 0) == a->Sample(f, 0);
@@ -278,4 +278,44 @@ TEST(SynthBankTest, ABusyMomentMixesWithoutClipping) {
     EXPECT_GT(synth::Rms(cap.samples.data(), cap.samples.size()), 0.05f);  // and it is not silent
     if (const char* dump = std::getenv("LH_SOUND_DUMP_DIR"))
         engine::WriteWav(std::string(dump) + "/busy_moment.wav", cap.samples.data(), cap.Frames(), 2);
+}
+
+// Music costs memory only while it is wanted: the game holds the last two
+// groups asked for, a group let go is made again, the same, when it comes
+// back, and a source playing a loop keeps it however many groups come after.
+TEST(SynthBankTest, MusicIsHeldOnlyWhileWanted) {
+    struct Restore {
+        ~Restore() { SoundBank::KeepMusicGroups(0); }
+    } restore;
+    SoundBank::KeepMusicGroups(2);
+    engine::AudioClipPtr before = SoundBank::Music("game1", 0)->Resolve();
+    ASSERT_TRUE(before);
+    const size_t loop = before->MemoryBytes();
+    std::vector<float> first;
+    for (size_t f = 0; f < before->FrameCount(); f += 4099) first.push_back(before->Sample(f, 0));
+
+    engine::World world;
+    auto& source = world.CreateObject("music").AddComponent<engine::AudioSource>();
+    source.SetClip(SoundBank::Music("choose", 1));
+    ASSERT_TRUE(source.Clip() && !source.Clip()->IsOnDemand());
+    const engine::AudioClip* playing = source.Clip().get();
+
+    const std::weak_ptr<const engine::AudioClip> old = before;
+    before.reset();
+    for (const char* g : {"game1", "game2", "game3", "game4", "game5"}) SoundBank::PrepareMusic(g);
+    SoundBank::WaitForMusic();
+    // game4 and game5 (two loops each), and the loop the source plays.
+    size_t held = playing->MemoryBytes();
+    for (const char* g : {"game4", "game5"})
+        for (int v = 0; v < SoundBank::VariantCount(g); ++v) held += SoundBank::Music(g, v)->Resolve()->MemoryBytes();
+    EXPECT_EQ(SoundBank::MusicBytesMade(), held);
+    EXPECT_LT(held, 6 * loop);
+    EXPECT_TRUE(old.expired());
+    EXPECT_EQ(source.Clip().get(), playing);
+
+    const auto again = SoundBank::Music("game1", 0)->Resolve();
+    ASSERT_TRUE(again);
+    size_t k = 0;
+    for (size_t f = 0; f < again->FrameCount(); f += 4099, ++k) ASSERT_EQ(again->Sample(f, 0), first[k]);
+    EXPECT_EQ(k, first.size());
 }

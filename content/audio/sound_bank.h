@@ -15,9 +15,14 @@
 //   bees and honey: bee, bees, honey, smoke (loops)
 // Music(group, variant) answers the nine music groups by name ("none" has no
 // music); every other group has VariantCount() seamless 8-bar loops of its
-// own character, about 6 dB under the effects.
+// own character, about 6 dB under the effects. A loop is megabytes, so music
+// is made on demand: Music() answers a stand-in (AudioClip::OnDemand) that a
+// source makes when given it; PrepareMusic() makes a group ahead, on a worker,
+// and the bank holds the last KeepMusicGroups() groups asked for (the first
+// screen's group is made with the effects).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +38,17 @@ public:
     // the work overlaps the rest of start-up (window, fonts, the logo screen);
     // the first call that needs a clip waits for it.
     static void PreloadAsync();
+
+    // Starts making `group`'s loops on a worker (the covered half of a switch
+    // is time enough) and holds them; the oldest group past the limit is let
+    // go once nothing plays it.
+    static void PrepareMusic(std::string_view group);
+    // Groups held made (0: every group once made). Two: the screen's and the last.
+    static void KeepMusicGroups(int groups);
+    // Waits for the loops PrepareMusic started (also done at exit).
+    static void WaitForMusic();
+    // Bytes of music made and still held by someone.
+    static size_t MusicBytesMade();
 
     static engine::AudioClipPtr Effect(std::string_view name);
     static engine::AudioClipPtr Music(std::string_view group, int variant);

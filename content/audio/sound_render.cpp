@@ -35,7 +35,14 @@ void RemoveDcInterleaved(Buffer& b, int channels) {
 }
 }  // namespace
 
-SoundSet RenderAll(int threads) {
+engine::AudioClipPtr MakeSongClip(const SongDef& s, MusicContext& notes) {
+    Buffer b = s.make(notes);
+    RemoveDcInterleaved(b, 2);
+    const float gain = BalanceGain(b, 2, kMusicLevelDb);
+    return engine::AudioClip::FromFloatAsInt16(s.group + "_" + std::to_string(s.variant), 2, b, gain);
+}
+
+SoundSet RenderAll(int threads, const std::function<bool(const SongDef&)>& songWanted) {
     const auto& fx = EffectDefs();
     const auto& songs = SongDefs();
     const auto& groups = MusicGroups();
@@ -52,7 +59,10 @@ SoundSet RenderAll(int threads) {
     // they are made: a few at a time, each turned into its int16 clip as it
     // ends, while the other threads make the short effects.
     constexpr int kSongsAtOnce = 4;
-    const size_t total = songs.size() + fx.size();
+    std::vector<size_t> wanted;
+    for (size_t i = 0; i < songs.size(); ++i)
+        if (!songWanted || songWanted(songs[i])) wanted.push_back(i);
+    const size_t total = wanted.size() + fx.size();
     std::atomic<size_t> nextSong{0}, nextEffect{0};
     std::atomic<int> songMakers{0};
     auto notes = MakeMusicContext();
@@ -60,32 +70,27 @@ SoundSet RenderAll(int threads) {
     // else an effect; with neither left it ends, and the song makers finish
     // the rest of the songs.
     auto take = [&](size_t& i) {
-        if (songMakers.fetch_add(1) < kSongsAtOnce && (i = nextSong.fetch_add(1)) < songs.size()) return true;
+        if (songMakers.fetch_add(1) < kSongsAtOnce && (i = nextSong.fetch_add(1)) < wanted.size()) return true;
         songMakers.fetch_sub(1);
         if ((i = nextEffect.fetch_add(1)) < fx.size()) {
-            i += songs.size();
+            i += wanted.size();
             return true;
         }
         return false;
     };
     auto work = [&] {
         for (size_t i; take(i);) {
-            if (i < songs.size()) {
-                const SongDef& s = songs[i];
-                Buffer b = s.make(*notes);
-                RemoveDcInterleaved(b, 2);
-                const float gain = BalanceGain(b, 2, kMusicLevelDb);
+            if (i < wanted.size()) {
+                const SongDef& s = songs[wanted[i]];
                 const size_t g =
                     static_cast<size_t>(std::find(groups.begin(), groups.end(), s.group) - groups.begin());
-                set.music[g][static_cast<size_t>(s.variant)] = engine::AudioClip::FromFloatAsInt16(
-                    s.group + "_" + std::to_string(s.variant), 2, b, gain);
-                Buffer().swap(b);
+                set.music[g][static_cast<size_t>(s.variant)] = MakeSongClip(s, *notes);
                 songMakers.fetch_sub(1);
             } else {
-                const EffectDef& e = fx[i - songs.size()];
+                const EffectDef& e = fx[i - wanted.size()];
                 const Buffer b = e.make();
                 const float gain = BalanceGain(b, 1, kEffectLevelDb + e.levelDb);
-                set.effects[i - songs.size()] = {e.name, e.loop, e.levelDb,
+                set.effects[i - wanted.size()] = {e.name, e.loop, e.levelDb,
                                                  engine::AudioClip::FromFloatAsInt16(e.name, 1, b, gain)};
             }
         }

@@ -55,9 +55,12 @@ struct SoundSet {
     std::vector<Effect> effects;                           // EffectDefs order
     std::vector<std::vector<engine::AudioClipPtr>> music;  // by MusicGroups index, then variant
 };
-// Renders and balances everything (stored as int16), on up to `threads` threads (0: the machine's cores, at
-// most 16).
-SoundSet RenderAll(int threads = 0);
+// Renders and balances every effect and the songs `songWanted` picks (all when
+// it is empty; the others are left null), stored as int16, on up to `threads`
+// threads (0: the machine's cores, at most 16).
+SoundSet RenderAll(int threads = 0, const std::function<bool(const SongDef&)>& songWanted = {});
+// One song, balanced and stored as int16, the same whichever render it is part of.
+engine::AudioClipPtr MakeSongClip(const SongDef& song, MusicContext& notes);
 
 // The gain that brings a clip to its loudness target, keeping the peak under the ceiling.
 float BalanceGain(const Buffer& b, int channels, double targetDb);

@@ -72,6 +72,21 @@ std::shared_ptr<AudioClip> AudioClip::FromFloatAsInt16(std::string name, int cha
     return FromInt16(std::move(name), channels, std::move(s));
 }
 
+std::shared_ptr<AudioClip> AudioClip::OnDemand(std::string name, int channels,
+                                               std::function<std::shared_ptr<const AudioClip>()> make) {
+    auto c = std::make_shared<AudioClip>(Key{}, std::move(name), ClampChannels(channels), std::vector<float>{},
+                                         std::vector<int16_t>{});
+    c->make_ = std::move(make);
+    return c;
+}
+
+std::shared_ptr<const AudioClip> AudioClip::Resolve() const {
+    if (!make_) return shared_from_this();
+    std::shared_ptr<const AudioClip> made = make_();
+    // A maker answering another stand-in would send the mixer a clip without samples.
+    return made && !made->IsOnDemand() ? made : nullptr;
+}
+
 float AudioClip::Sample(size_t frame, int channel) const {
     if (frame >= frames_) return 0.0f;
     const size_t i = frame * static_cast<size_t>(channels_) + (channels_ == 2 && channel == 1 ? 1 : 0);

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,17 @@ public:
     // Stores float samples (times gain) as int16: half the memory, for long music loops.
     static std::shared_ptr<AudioClip> FromFloatAsInt16(std::string name, int channels,
                                                        const std::vector<float>& samples, float gain = 1.0f);
+
+    // A stand-in for a clip made only while it is wanted: a long music loop
+    // costs its megabytes only while it plays or is about to. It holds no
+    // samples (no frames); Resolve() answers the clip that does, through
+    // `make`, which may be called from any thread. Sources resolve it when
+    // they are given it, so the mixer only ever sees made clips.
+    static std::shared_ptr<AudioClip> OnDemand(std::string name, int channels,
+                                               std::function<std::shared_ptr<const AudioClip>()> make);
+    bool IsOnDemand() const { return static_cast<bool>(make_); }
+    // This clip; for a stand-in, the made clip (nullptr if it cannot be made).
+    std::shared_ptr<const AudioClip> Resolve() const;
 
     const std::string& Name() const { return name_; }
     int Channels() const { return channels_; }
@@ -54,6 +66,7 @@ private:
     size_t frames_;
     std::vector<float> f32_;
     std::vector<int16_t> i16_;
+    std::function<std::shared_ptr<const AudioClip>()> make_;
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

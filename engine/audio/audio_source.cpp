@@ -42,6 +42,7 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::SetClip(AudioClipPtr clip) {
+    if (clip && clip->IsOnDemand()) clip = clip->Resolve();
     if (clip == clip_) return;
     if (playing_) CutMain();
     playing_ = false;
@@ -91,8 +92,10 @@ void AudioSource::UnPause() {
 }
 
 void AudioSource::PlayOneShot(AudioClipPtr clip, float volumeScale) {
-    if (!IsActiveAndEnabled() || !clip || clip->FrameCount() == 0) return;
+    if (!IsActiveAndEnabled() || !clip) return;
     if (std::isnan(volumeScale) || volumeScale <= 0.0f) return;
+    if (clip->IsOnDemand()) clip = clip->Resolve();
+    if (!clip || clip->FrameCount() == 0) return;
     oneShots_.push_back(OneShot{std::move(clip), 0, volumeScale});
 }
 

@@ -14,6 +14,7 @@
 //   A one-shot runs to its end unless the source is stopped, paused or
 //   disabled.
 // - SetClip() with a different clip stops the main clip (not the one-shots).
+//   A clip made on demand is made then (Clip() answers the made one).
 // - Disabling the component or deactivating its object stops the source
 //   (as Stop). Enabling it again plays the clip if playOnEnable is set.
 //   Play and PlayOneShot on a source that is not active and enabled do
