@@ -5,6 +5,10 @@
 // SDL_VIDEODRIVER=offscreen.
 #include <benchmark/benchmark.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -43,7 +47,7 @@ bool HouseBuilt(int house) {
     return true;
 }
 
-// Plays every house that has a bot on each of its screens, twice.
+// Plays the first houses that have a bot on each of their screens, twice.
 // Counters: resident memory after each round, the longest frame and the
 // frames over 50 ms, the art held on the CPU and in textures at the end.
 void BM_WindowWalk(benchmark::State& state) {
@@ -78,7 +82,7 @@ void BM_WindowWalk(benchmark::State& state) {
         std::ostringstream log;
         int built = 0;
         for (int round = 1; round <= 2; ++round) {
-            for (int house = 1; house <= 6; ++house) {
+            for (int house = 1; house <= state.range(0); ++house) {
                 if (!HouseBuilt(house)) continue;
                 app::AutoplayOptions ao;
                 ao.house = house;
@@ -101,9 +105,17 @@ void BM_WindowWalk(benchmark::State& state) {
         state.counters["art_cpu_MB"] = engine::Art::HeldBytes() / 1048576.0;
         state.counters["textures_MB"] =
             window.Renderer() ? window.Renderer()->TextureBytes() / 1048576.0 : 0.0;
+        state.counters["music_MB"] = SoundBank::MusicBytesMade() / 1048576.0;
+#if defined(__GLIBC__)
+        // What the heap holds for the program, and what it keeps freed.
+        const struct mallinfo2 mi = mallinfo2();
+        state.counters["heap_used_MB"] = static_cast<double>(mi.uordblks + mi.hblkhd) / 1048576.0;
+        state.counters["heap_free_MB"] = static_cast<double>(mi.fordblks) / 1048576.0;
+#endif
     }
 }
-BENCHMARK(BM_WindowWalk)->Iterations(1)->Unit(benchmark::kSecond);
+// The argument: houses walked (1: the monkey's alone, a quick look; 6: all).
+BENCHMARK(BM_WindowWalk)->Arg(1)->Arg(6)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

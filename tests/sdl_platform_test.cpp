@@ -368,3 +368,23 @@ TEST(SdlPlatformDisplay, DriversThatShowNothingCountOnlyWhenAskedFor) {
             << (c.chosen ? c.chosen : "null") << " / " << (c.asked ? c.asked : "null");
 }
 }  // namespace
+
+namespace {
+// Without a GPU the window draws through SDL's software renderer (GL would be
+// a software rasteriser costing some 70 MB); the user's own choice wins.
+TEST(SdlPlatformDisplay, NoGpuDrawsInSoftwareUnlessTheUserChose) {
+    struct Case {
+        const char* asked;
+        bool gpu;
+        const char* driver;
+    };
+    const Case cases[] = {
+        {nullptr, false, "software"}, {"", false, "software"}, {nullptr, true, nullptr},
+        {"opengl", false, nullptr},   {"software", true, nullptr},
+    };
+    for (const Case& c : cases) {
+        const char* d = engine::RenderDriverFor(c.asked, c.gpu);
+        EXPECT_STREQ(d ? d : "(sdl)", c.driver ? c.driver : "(sdl)") << (c.asked ? c.asked : "null") << c.gpu;
+    }
+}
+}  // namespace

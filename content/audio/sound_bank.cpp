@@ -1,9 +1,5 @@
 #include "content/audio/sound_bank.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include <algorithm>
 #include <cstdlib>
 #include <condition_variable>
@@ -15,6 +11,7 @@
 #include <thread>
 
 #include "content/audio/sound_synth.h"
+#include "engine/core/heap.h"
 
 namespace {
 
@@ -175,10 +172,8 @@ void MakeGroup(const std::string& group) {
         if (it != p.end()) it->second.swap(clips);
     }
     clips.clear();
-#if defined(__GLIBC__)
-    // The song's float mixes were freed on this thread's heap; give them back.
-    malloc_trim(0);
-#endif
+    // The song's float mixes were freed on this thread's heap.
+    engine::ReturnFreedMemory();
 }
 
 const synth::SoundSet::Effect* FindEffect(std::string_view name) {

@@ -1,11 +1,10 @@
-#include <malloc.h>
-
 #include <algorithm>
 #include <atomic>
 #include <system_error>
 #include <thread>
 
 #include "content/audio/sound_synth.h"
+#include "engine/core/heap.h"
 
 namespace synth {
 
@@ -106,7 +105,7 @@ SoundSet RenderAll(int threads, const std::function<bool(const SongDef&)>& songW
     work();
     for (auto& t : pool) t.join();
     // The threads' heaps keep the freed mixes; give them back to the system.
-    malloc_trim(0);
+    engine::ReturnFreedMemory();
     return set;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/platform/sdl/sdl_platform.h"
 
+#include <dirent.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -7,6 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -157,6 +159,25 @@ bool DisplayDriverUsable(const char* chosen, const char* asked) {
     return asked && c == asked;
 }
 
+const char* RenderDriverFor(const char* asked, bool gpu) {
+    if (asked && *asked) return nullptr;  // SDL reads the user's own choice
+    return gpu ? nullptr : "software";
+}
+
+bool MachineHasGpu() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    DIR* dri = opendir("/dev/dri");
+    if (!dri) return false;
+    bool found = false;
+    while (const dirent* e = readdir(dri))
+        if (std::strncmp(e->d_name, "card", 4) == 0 || std::strncmp(e->d_name, "renderD", 7) == 0) found = true;
+    closedir(dri);
+    return found;
+#else
+    return true;  // other systems reach their GPU otherwise; leave the choice to SDL
+#endif
+}
+
 SdlPlatform* SdlPlatform::Active() {
     return g_active;
 }
@@ -237,6 +258,11 @@ bool SdlPlatform::OpenWindow() {
             Log::Error(std::string("no window: ") + SDL_GetError());
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
             return false;
+        }
+        if (const char* driver = RenderDriverFor(SDL_getenv("SDL_RENDER_DRIVER"), MachineHasGpu())) {
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
+            // Else SDL asks GL whether it would present the window faster, loading it all the same.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         }
         Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
         if (options_.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;

@@ -74,6 +74,14 @@ private:
 // show nothing count only when the caller asked for them by name.
 bool DisplayDriverUsable(const char* chosen, const char* asked);
 
+// The SDL render driver to ask for, or nullptr for SDL's own choice. Without a
+// GPU, GL is a software rasteriser (a JIT compiler and a thread per core, some
+// 70 MB) drawing what SDL's own software renderer draws in a fraction of that;
+// a driver the user asked for (SDL_RENDER_DRIVER) always wins.
+const char* RenderDriverFor(const char* asked, bool gpu);
+// Whether this machine shows a GPU to programs (desktop Linux: a DRM device).
+bool MachineHasGpu();
+
 class SdlPlatform : public AppServices, public FramePresenter {
 public:
     explicit SdlPlatform(SdlWindowOptions options = {});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/heap.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/art_prefetch.h"
@@ -239,6 +240,11 @@ void SdlRenderer::Render(World& world, int w, int h) {
     if (releaseAfterFrame_) {
         releaseAfterFrame_ = false;
         textures_.DropUndrawn(frame_);
+        ReturnFreedMemory();
+        // The entered screen's pictures are freed as they become textures, by the fade-in's end.
+        trimAtFrame_ = frame_ + 60;
+    } else if (frame_ == trimAtFrame_) {
+        ReturnFreedMemory();
     }
     if (frame_ % 60 == 0) Evict();
 }

@@ -68,6 +68,7 @@ private:
     TextureCache<SDL_Texture*> textures_{SDL_DestroyTexture};
     bool releaseAfterFrame_ = false;
     uint64_t frame_ = 0;
+    uint64_t trimAtFrame_ = 0;  // when the entered screen's pictures have all gone to textures
     SDL_Texture* layerTex_ = nullptr;
     SDL_Texture* maskTex_ = nullptr;
     void ApplyMaskOnCpu(bool inside, int w, int h, SDL_Texture* prev);
