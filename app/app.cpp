@@ -186,8 +186,9 @@ int RunHeadless(const Options& o, std::istream& in, std::ostream& out, std::ostr
     }
     if (shown) {
         const auto& st = shown->PresentStats();
-        out << "show: " << st.frames << " frames, longest " << static_cast<int>(st.longestMs + 0.5) << " ms, "
-            << st.over50ms << " over 50 ms\n";
+        out << "show: " << st.frames << " frames, longest " << static_cast<int>(st.longestMs + 0.5) << " ms ("
+            << static_cast<int>(st.drawMs + 0.5) << " drawing, at " << static_cast<int>(st.longestAt * 10) / 10.0
+            << " s), " << st.over50ms << " over 50 ms\n";
         platform.services().presenter = nullptr;
     }
     if (wavOut && !wavOut->Close()) {

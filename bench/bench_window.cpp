@@ -100,6 +100,8 @@ void BM_WindowWalk(benchmark::State& state) {
         state.counters["houses_built"] = built;
         state.counters["frames"] = st.frames;
         state.counters["longest_frame_ms"] = st.longestMs;
+        state.counters["longest_draw_ms"] = st.drawMs;
+        state.counters["longest_at_s"] = st.longestAt;
         state.counters["frames_over_50ms"] = st.over50ms;
         state.counters["peak_rss_MB"] = StatusKiB("VmHWM") / 1024;
         state.counters["art_cpu_MB"] = engine::Art::HeldBytes() / 1048576.0;

@@ -33,7 +33,7 @@ struct Bank {
     const synth::SoundSet* set = nullptr;  // music entries are on-demand stand-ins
     std::vector<SongSlot> songs{synth::SongDefs().size()};
     std::mutex pinMutex;
-    int groupsKept = 2;
+    int groupsKept = 1;
     // Groups asked for, newest first, with their songs held made.
     std::deque<std::pair<std::string, std::vector<engine::AudioClipPtr>>> pinned;
     std::mutex workMutex;
@@ -55,15 +55,23 @@ const std::shared_future<const synth::SoundSet*>& Future() {
         auto render = [] {
             const auto& defs = synth::SongDefs();
             // The first screen's songs now; every other song when its screen comes.
-            synth::SoundSet made =
-                synth::RenderAll(0, [](const synth::SongDef& s) { return s.group == kFirstGroup; });
+            synth::SoundSet made;
+            try {
+                made = synth::RenderAll(0, [](const synth::SongDef& s) { return s.group == kFirstGroup; });
+            } catch (const std::bad_alloc&) {
+                made = {};  // no sound rather than no game: every effect answers nothing
+            }
             auto* set = new synth::SoundSet(std::move(made));
             std::vector<engine::AudioClipPtr> first;
             const auto& groups = synth::MusicGroups();
             for (size_t i = 0; i < defs.size(); ++i) {
                 const auto g = static_cast<size_t>(std::find(groups.begin(), groups.end(), defs[i].group) -
                                                    groups.begin());
-                engine::AudioClipPtr& entry = set->music[g][static_cast<size_t>(defs[i].variant)];
+                if (set->music.size() <= g) set->music.resize(groups.size());
+                auto& variants = set->music[g];
+                if (variants.size() <= static_cast<size_t>(defs[i].variant))
+                    variants.resize(static_cast<size_t>(defs[i].variant) + 1);
+                engine::AudioClipPtr& entry = variants[static_cast<size_t>(defs[i].variant)];
                 if (entry) {
                     B().songs[i].made = entry;
                     first.push_back(entry);

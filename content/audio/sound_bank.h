@@ -19,7 +19,7 @@
 // is made on demand: Music() answers a stand-in (AudioClip::OnDemand) that a
 // source makes when given it; PrepareMusic() makes a group ahead, on a worker,
 // and the bank holds the last KeepMusicGroups() groups asked for (the first
-// screen's group is made with the effects).
+// screen's group is made with the effects) and whatever a source plays.
 #pragma once
 
 #include <cstddef>
@@ -43,7 +43,7 @@ public:
     // is time enough) and holds them; the oldest group past the limit is let
     // go once nothing plays it.
     static void PrepareMusic(std::string_view group);
-    // Groups held made (0: every group once made). Two: the screen's and the last.
+    // Groups held made besides what plays (0: every group once made); one by default.
     static void KeepMusicGroups(int groups);
     // Waits for the loops PrepareMusic started (also done at exit).
     static void WaitForMusic();

@@ -1296,7 +1296,7 @@ Buffer ShavingFall() {
 // ---------------------------------------------------------------- tables
 
 const std::vector<EffectDef>& EffectDefs() {
-    static const std::vector<EffectDef> defs = {
+    static const std::vector<EffectDef>& defs = *new std::vector<EffectDef>{
         // The sound table's clips.
         {"finger_help", false, 0, FingerHelp},
         {"side_button_on", false, -2, [] { return SideButton(true); }},
@@ -1402,16 +1402,16 @@ const std::vector<EffectDef>& EffectDefs() {
 }
 
 const std::vector<std::string>& SoundNames() {
-    static const std::vector<std::string> names = [] {
+    static const std::vector<std::string>& names = *new std::vector<std::string>([] {
         std::vector<std::string> n;
         for (int i = 0; i < kESoundCount; ++i) n.emplace_back(ToString(static_cast<ESound>(i)));
         return n;
-    }();
+    }());
     return names;
 }
 
 const std::vector<std::string>& SoundClipFor() {
-    static const std::vector<std::string> clips = {"",
+    static const std::vector<std::string>& clips = *new std::vector<std::string>{"",
                                                    "finger_help",
                                                    "side_button_on",
                                                    "side_button_off",

@@ -86,7 +86,7 @@ int NearestIndex(const std::vector<int>& notes, int midi) {
 // Rhythms of one bar in eighths: (start, length).
 using Rhythm = std::vector<std::pair<int, int>>;
 const std::vector<Rhythm>& Rhythms() {
-    static const std::vector<Rhythm> r = {
+    static const std::vector<Rhythm>& r = *new std::vector<Rhythm>{
         {{0, 2}, {2, 2}, {4, 2}, {6, 2}},
         {{0, 1}, {1, 1}, {2, 2}, {4, 1}, {5, 1}, {6, 2}},
         {{0, 3}, {3, 1}, {4, 2}, {6, 2}},
@@ -550,7 +550,7 @@ Buffer RenderSong(const Style& s, MusicContext& ctx) {
 const std::vector<Style>& Styles() {
     using I = Inst;
     // Progressions end on V so each loop leans back into its first bar.
-    static const std::vector<Style> styles = {
+    static const std::vector<Style>& styles = *new std::vector<Style>{
         {"mainMenu", 0, 108, 60, {0, 4, 5, 3, 0, 4, 3, 4}, I::Marimba, I::Pluck, false, 1, 0, true, 101},
         {"mainMenu", 1, 108, 60, {0, 3, 0, 4, 5, 3, 1, 4}, I::Marimba, I::Pluck, false, 1, 0, true, 102},
         {"choose", 0, 96, 57, {0, 5, 3, 4, 0, 5, 3, 4}, I::Bell, I::Marimba, true, 0, 0, false, 201},
@@ -574,18 +574,20 @@ const std::vector<Style>& Styles() {
 }  // namespace
 
 const std::vector<std::string>& MusicGroups() {
-    static const std::vector<std::string> g = {"none",  "mainMenu", "choose", "game1", "game2",
+    static const std::vector<std::string>& g = *new std::vector<std::string>{"none",  "mainMenu", "choose", "game1", "game2",
                                                "game3", "game4",    "game5",  "game6"};
     return g;
 }
 
+// The tables here are never destroyed: a song may still be made on a worker
+// while the process exits.
 const std::vector<SongDef>& SongDefs() {
-    static const std::vector<SongDef> defs = [] {
+    static const std::vector<SongDef>& defs = *new std::vector<SongDef>([] {
         std::vector<SongDef> v;
         for (const Style& s : Styles())
             v.push_back({s.group, s.variant, [&s](MusicContext& ctx) { return RenderSong(s, ctx); }});
         return v;
-    }();
+    }());
     return defs;
 }
 

@@ -206,6 +206,7 @@ void SdlPlatform::Present(World& world) {
         if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_DEVICE_RESET) HandleEvent(e);
     }
     RefreshSize();
+    const Uint64 drawStart = SDL_GetPerformanceCounter();
     if (band_.w == outW_ && band_.h == outH_)
         renderer_->Render(world, outW_, outH_);
     else
@@ -216,7 +217,11 @@ void SdlPlatform::Present(World& world) {
     if (lastPresent_) {
         const double ms = (now - lastPresent_) * 1000.0 / freq;
         ++presentStats_.frames;
-        presentStats_.longestMs = std::max(presentStats_.longestMs, ms);
+        if (ms > presentStats_.longestMs) {
+            presentStats_.longestMs = ms;
+            presentStats_.longestAt = world.time().time;
+            presentStats_.drawMs = (now - drawStart) * 1000.0 / freq;
+        }
         if (ms > 50) ++presentStats_.over50ms;
     }
     if (!vsyncActive_ && options_.maxFps > 0) {

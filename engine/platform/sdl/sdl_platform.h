@@ -135,6 +135,8 @@ public:
         int frames = 0;
         double longestMs = 0;
         int over50ms = 0;
+        double longestAt = 0;  // the world's clock at the longest, to find it in a trace
+        double drawMs = 0;     // of the longest: drawing and presenting (the rest is the game's step)
     };
     const FrameStats& PresentStats() const { return presentStats_; }
     void Quit() override { quit_ = true; }
