@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/sdl_renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/heap.h"
@@ -13,6 +14,33 @@ namespace engine {
 namespace {
 Uint8 Byte(float v) {
     return static_cast<Uint8>(std::lround(mathf::Clamp01(v) * 255.0f));
+}
+
+// 255/a in 16.16 fixed point: straight colour without a division per channel
+// (a full-screen layer is a million pixels, on the main thread).
+const std::array<uint32_t, 256>& InverseAlpha() {
+    static const std::array<uint32_t, 256> t = [] {
+        std::array<uint32_t, 256> v{};
+        for (uint32_t a = 1; a < 256; ++a) v[a] = (255u * 65536u + a / 2) / a;
+        return v;
+    }();
+    return t;
+}
+
+// Premultiplied colour to straight, in place; `coverage` (0..255 per pixel,
+// or null) scales the alpha on the way.
+void Unpremultiply(uint8_t* p, size_t bytes, const uint8_t* coverage = nullptr, bool complement = false) {
+    const auto& inv = InverseAlpha();
+    for (size_t i = 0; i + 3 < bytes; i += 4) {
+        const uint32_t a = p[i + 3];
+        const uint32_t k = inv[a];
+        for (int c = 0; c < 3; ++c) p[i + c] = static_cast<uint8_t>(std::min<uint32_t>((p[i + c] * k + 32768u) >> 16, 255u));
+        if (coverage) {
+            const uint32_t m = complement ? 255u - coverage[i + 3] : coverage[i + 3];
+            const uint32_t x = a * m + 128u;
+            p[i + 3] = static_cast<uint8_t>((x + (x >> 8)) >> 8);  // a * m / 255, rounded
+        }
+    }
 }
 }  // namespace
 
@@ -70,12 +98,7 @@ SDL_Texture* SdlRenderer::TextureFor(const Sprite& s, float ppu, const Entry** e
         SDL_SetTextureBlendMode(t, blendPremul_);
     } else {
         std::vector<uint8_t> straight(img.rgba);
-        for (size_t i = 0; i < straight.size(); i += 4) {
-            unsigned a = straight[i + 3];
-            for (int c = 0; c < 3; ++c)
-                straight[i + c] =
-                    a ? static_cast<uint8_t>(std::min(255u, (straight[i + c] * 255u + a / 2) / a)) : 0;
-        }
+        Unpremultiply(straight.data(), straight.size());
         SDL_UpdateTexture(t, nullptr, straight.data(), img.width * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     }
@@ -137,14 +160,8 @@ void SdlRenderer::ApplyMaskOnCpu(bool inside, int w, int h, SDL_Texture* prev) {
     SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, cpuLayer_.data(), w * 4);
     SDL_SetRenderTarget(renderer_, prev);
     if (cpuMask_.size() != n) return;
-    for (size_t i = 0; i < n; i += 4) {
-        unsigned m = inside ? cpuMask_[i + 3] : 255u - cpuMask_[i + 3];
-        unsigned a = cpuLayer_[i + 3];
-        // The layer holds premultiplied colour; the texture wants it straight.
-        for (int c = 0; c < 3; ++c)
-            cpuLayer_[i + c] = static_cast<uint8_t>(a ? std::min(cpuLayer_[i + c] * 255u / a, 255u) : 0u);
-        cpuLayer_[i + 3] = static_cast<uint8_t>(a * m / 255u);
-    }
+    // The layer holds premultiplied colour; the texture wants it straight.
+    Unpremultiply(cpuLayer_.data(), n, cpuMask_.data(), !inside);
     if (cpuTex_ && (cpuW_ != w || cpuH_ != h)) {
         SDL_DestroyTexture(cpuTex_);
         cpuTex_ = nullptr;
