@@ -152,15 +152,17 @@ SDL_Texture* SdlRenderer::Scratch(SDL_Texture*& tex, int w, int h) {
     return tex;
 }
 
-void SdlRenderer::ApplyMaskOnCpu(bool inside, int w, int h, SDL_Texture* prev) {
+void SdlRenderer::ApplyMaskOnCpu(bool inside, const SDL_Rect& r, int w, int h, SDL_Texture* prev) {
     // Without custom blend modes (software renderers) the layer is masked by
-    // hand: read back, multiplied by the mask's coverage, drawn again.
-    size_t n = static_cast<size_t>(w) * h * 4;
+    // hand, over the run's own area only: read back with the mask's coverage,
+    // made straight, drawn again.
+    const size_t n = static_cast<size_t>(r.w) * r.h * 4;
     cpuLayer_.resize(n);
-    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, cpuLayer_.data(), w * 4);
+    cpuMask_.resize(n);
+    SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, cpuLayer_.data(), r.w * 4);
+    SDL_SetRenderTarget(renderer_, maskTex_);
+    SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, cpuMask_.data(), r.w * 4);
     SDL_SetRenderTarget(renderer_, prev);
-    if (cpuMask_.size() != n) return;
-    // The layer holds premultiplied colour; the texture wants it straight.
     Unpremultiply(cpuLayer_.data(), n, cpuMask_.data(), !inside);
     if (cpuTex_ && (cpuW_ != w || cpuH_ != h)) {
         SDL_DestroyTexture(cpuTex_);
@@ -172,8 +174,8 @@ void SdlRenderer::ApplyMaskOnCpu(bool inside, int w, int h, SDL_Texture* prev) {
         if (cpuTex_) SDL_SetTextureBlendMode(cpuTex_, SDL_BLENDMODE_BLEND);
     }
     if (!cpuTex_) return;
-    SDL_UpdateTexture(cpuTex_, nullptr, cpuLayer_.data(), w * 4);
-    SDL_RenderCopy(renderer_, cpuTex_, nullptr, nullptr);
+    SDL_UpdateTexture(cpuTex_, &r, cpuLayer_.data(), r.w * 4);
+    SDL_RenderCopy(renderer_, cpuTex_, &r, &r);
 }
 
 void SdlRenderer::PrepareMask(const std::vector<DrawItem>& items, int group, const Camera& cam, int w,
@@ -189,11 +191,27 @@ void SdlRenderer::PrepareMask(const std::vector<DrawItem>& items, int group, con
         shape.color = Color::White();
         Draw(shape, cam, w, h);
     }
-    if (!premultiplied_) {
-        cpuMask_.resize(static_cast<size_t>(w) * h * 4);
-        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, cpuMask_.data(), w * 4);
-    }
     maskGroupReady_ = group;
+}
+
+bool SdlRenderer::RunArea(const std::vector<DrawItem>& items, size_t from, size_t to, const Camera& cam, int w,
+                          int h, SDL_Rect& area) const {
+    float x0 = static_cast<float>(w), y0 = static_cast<float>(h), x1 = 0, y1 = 0;
+    for (size_t k = from; k < to; ++k) {
+        if (items[k].isMask || !items[k].sprite) continue;
+        const ScreenQuad q = ToScreen(items[k], cam, w, h);
+        // Turned about its pivot: the circle through the farthest corner holds it.
+        const float px = q.x + q.cx, py = q.y + q.cy;
+        const float dx = std::max(q.cx, q.w - q.cx), dy = std::max(q.cy, q.h - q.cy);
+        const float rad = std::sqrt(dx * dx + dy * dy) + 6;  // and the picture's clear border
+        x0 = std::min(x0, px - rad), y0 = std::min(y0, py - rad);
+        x1 = std::max(x1, px + rad), y1 = std::max(y1, py + rad);
+    }
+    const int ax = std::max(0, static_cast<int>(std::floor(x0))), ay = std::max(0, static_cast<int>(std::floor(y0)));
+    const int bx = std::min(w, static_cast<int>(std::ceil(x1))), by = std::min(h, static_cast<int>(std::ceil(y1)));
+    if (bx <= ax || by <= ay) return false;
+    area = {ax, ay, bx - ax, by - ay};
+    return true;
 }
 
 void SdlRenderer::Render(World& world, int w, int h) {
@@ -236,11 +254,20 @@ void SdlRenderer::Render(World& world, int w, int h) {
             i = end;
             continue;
         }
+        // On the CPU path only the run's own area is cleared, read back and drawn again.
+        SDL_Rect area{0, 0, w, h};
+        if (!premultiplied_ && !RunArea(items, i, end, *cam, w, h, area)) {
+            i = end;  // nothing of the run on the screen
+            continue;
+        }
         PrepareMask(items, it.maskGroup, *cam, w, h);
         SDL_SetRenderTarget(renderer_, layerTex_);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-        SDL_RenderClear(renderer_);
+        if (premultiplied_)
+            SDL_RenderClear(renderer_);
+        else
+            SDL_RenderFillRect(renderer_, &area);
         for (size_t k = i; k < end; ++k)
             if (!items[k].isMask) Draw(items[k], *cam, w, h);
         if (premultiplied_) {
@@ -250,7 +277,7 @@ void SdlRenderer::Render(World& world, int w, int h) {
             SDL_SetRenderTarget(renderer_, prev);
             SDL_RenderCopy(renderer_, layerTex_, nullptr, nullptr);
         } else {
-            ApplyMaskOnCpu(it.maskMode == MaskMode::VisibleInside, w, h, prev);
+            ApplyMaskOnCpu(it.maskMode == MaskMode::VisibleInside, area, w, h, prev);
         }
         i = end;
     }

@@ -71,7 +71,10 @@ private:
     uint64_t trimAtFrame_ = 0;  // when the entered screen's pictures have all gone to textures
     SDL_Texture* layerTex_ = nullptr;
     SDL_Texture* maskTex_ = nullptr;
-    void ApplyMaskOnCpu(bool inside, int w, int h, SDL_Texture* prev);
+    void ApplyMaskOnCpu(bool inside, const SDL_Rect& area, int w, int h, SDL_Texture* prev);
+    // The screen area a run of masked items can touch; false when none of it is on screen.
+    bool RunArea(const std::vector<DrawItem>& items, size_t from, size_t to, const Camera& cam, int w, int h,
+                 SDL_Rect& area) const;
     std::vector<uint8_t> cpuLayer_, cpuMask_;
     SDL_Texture* cpuTex_ = nullptr;
     int cpuW_ = 0, cpuH_ = 0;
