@@ -5,6 +5,7 @@
 
 #include "engine/platform/sdl/sdl_renderer.h"
 #include "engine/render/art.h"
+#include "engine/render/art_prefetch.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
@@ -73,6 +74,33 @@ TEST_F(SoftwareRenderTest, AlphaAndMasksMatchTheGpuPath) {
     ASSERT_TRUE(r.RenderToImage(world, W, H, img));
     ExpectColor(At(img, {-1, 0}), green);
     ExpectColor(At(img, {-5, 0}), red);
+}
+
+// A screen's art made behind the fader goes up a share a frame, not all in
+// the first frame that draws it; a picture read back still shows everything.
+TEST_F(SoftwareRenderTest, PrefetchedArtGoesUpAShareAFrame) {
+    SdlRenderer r(sdl);
+    r.uploadBytesPerFrame = 1;  // one picture a frame
+    GameObject& screen = Make("screen");
+    for (int i = 0; i < 6; ++i) {
+        SpriteRenderer& sq = Square(("sq" + std::to_string(i)).c_str(), Color::White(), 1.0f + 0.25f * i,
+                                    {-6.0f + 2.4f * i, 0, 0});
+        sq.transform().SetParent(&screen.transform());
+    }
+    ArtPrefetch::Instance().Section(screen, 9);
+    ArtPrefetch::Instance().Wait();
+    r.Render(world, W, H);
+    EXPECT_EQ(r.TextureCount(), 1u);
+    for (int f = 0; f < 10; ++f) r.Render(world, W, H);
+    EXPECT_EQ(r.TextureCount(), 6u);
+
+    SdlRenderer all(sdl);
+    all.uploadBytesPerFrame = 1;
+    ArtPrefetch::Instance().Section(screen, 9);
+    ArtPrefetch::Instance().Wait();
+    Image img;
+    ASSERT_TRUE(all.RenderToImage(world, W, H, img));
+    EXPECT_EQ(all.TextureCount(), 6u);
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
 #include "engine/render/art_prefetch.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/core/heap.h"
 #include "engine/render/art.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -58,8 +57,21 @@ void ArtPrefetch::Add(const Sprite& sprite, float ppu, bool shared) {
     wake_.notify_one();
 }
 
+void ArtPrefetch::TakeMade(std::vector<std::pair<const Sprite*, float>>& out) {
+    ArtPrefetch* p = g_instance.load();
+    if (!p) return;
+    std::lock_guard<std::mutex> lock(p->m_);
+    out.insert(out.end(), p->made_.begin(), p->made_.end());
+    p->made_.clear();
+}
+
 void ArtPrefetch::Section(const GameObject& root, float screenPpu, bool shared) {
     ++generation_;
+    {
+        // What the last screen's prefetch made and nobody took is drawn (and uploaded) when needed.
+        std::lock_guard<std::mutex> lock(m_);
+        made_.clear();
+    }
     auto& obj = const_cast<GameObject&>(root);
     for (SpriteRenderer* r : obj.GetComponentsInChildren<SpriteRenderer>(true)) {
         if (!r->sprite) continue;
@@ -89,11 +101,12 @@ void ArtPrefetch::Work() {
         // Already made at that density: nothing to do beyond the lookup.
         if (sprite->Scalable()) sprite->PixelsAt(ppu);
         lock.lock();
+        made_.emplace_back(sprite, ppu);  // ready to go up, drawn art or a fixed picture
         --busy_;
         if (queue_.empty() && busy_ == 0) {
             // Drawing leaves large freed buffers in the workers' heaps; hand them back.
             lock.unlock();
-            malloc_trim(0);
+            ReturnFreedMemory();
             lock.lock();
             if (queue_.empty() && busy_ == 0) idle_.notify_all();
         }

@@ -41,6 +41,9 @@ public:
     // Queues one sprite at a density (marked with the current generation).
     void Add(const Sprite& sprite, float ppu, bool shared = false);
     int Generation() const { return generation_; }
+    // Hands over the pictures made since the last call (this generation's),
+    // so a renderer can upload them a few a frame before they are drawn.
+    static void TakeMade(std::vector<std::pair<const Sprite*, float>>& out);
     // Blocks until every queued picture is made (tests, shutdown).
     void Wait();
     size_t Pending();
@@ -51,6 +54,7 @@ private:
     std::mutex m_;
     std::condition_variable wake_, idle_;
     std::deque<std::pair<const Sprite*, float>> queue_;
+    std::vector<std::pair<const Sprite*, float>> made_;
     size_t busy_ = 0;
     bool stop_ = false;
     int generation_ = 0;

@@ -93,6 +93,7 @@ public:
         for (auto& [id, e] : entries_) Destroy(e);
         entries_.clear();
     }
+    bool Has(const Sprite& s) const { return entries_.count(s.Id()) != 0; }
     size_t Count() const { return entries_.size(); }
     size_t Bytes() const { return bytes_; }
 

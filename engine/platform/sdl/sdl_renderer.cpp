@@ -29,12 +29,15 @@ const std::array<uint32_t, 256>& InverseAlpha() {
 
 // Premultiplied colour to straight, in place; `coverage` (0..255 per pixel,
 // or null) scales the alpha on the way.
-void Unpremultiply(uint8_t* p, size_t bytes, const uint8_t* coverage = nullptr, bool complement = false) {
+// `swapRB` turns RGBA byte order into BGRA (ARGB8888 in memory).
+void Unpremultiply(uint8_t* p, size_t bytes, const uint8_t* coverage = nullptr, bool complement = false,
+                   bool swapRB = false) {
     const auto& inv = InverseAlpha();
     for (size_t i = 0; i + 3 < bytes; i += 4) {
         const uint32_t a = p[i + 3];
         const uint32_t k = inv[a];
         for (int c = 0; c < 3; ++c) p[i + c] = static_cast<uint8_t>(std::min<uint32_t>((p[i + c] * k + 32768u) >> 16, 255u));
+        if (swapRB) std::swap(p[i], p[i + 2]);
         if (coverage) {
             const uint32_t m = complement ? 255u - coverage[i + 3] : coverage[i + 3];
             const uint32_t x = a * m + 128u;
@@ -85,10 +88,17 @@ SDL_Texture* SdlRenderer::TextureFor(const Sprite& s, float ppu, const Entry** e
     }
     // Still being made behind the fader: this covered frame goes without it.
     if (s.Scalable() && !s.HasPixelsAt(ppu) && ArtPrefetch::Making(s)) return nullptr;
+    // Made behind the fader (waiting its turn, or just made), and this frame's
+    // uploads are spent: the screen it belongs to is still covered.
+    if (!uploadAll_ && uploadedThisFrame_ >= uploadBytesPerFrame &&
+        (waitingUpload_.count(s.Id()) || ArtPrefetch::Making(s)))
+        return nullptr;
     std::shared_ptr<const Image> pic = s.PixelsAt(ppu);
     const Image& img = *pic;
-    SDL_Texture* t =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
+    // Straight-alpha textures go to SDL's own blitters, whose fast blend wants the
+    // screen's channel order.
+    SDL_Texture* t = SDL_CreateTexture(renderer_, premultiplied_ ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STATIC, img.width, img.height);
     if (!t) {
         Log::Warning(std::string("texture for \"") + s.Name() + "\" not made: " + SDL_GetError());
         return nullptr;
@@ -98,13 +108,15 @@ SDL_Texture* SdlRenderer::TextureFor(const Sprite& s, float ppu, const Entry** e
         SDL_SetTextureBlendMode(t, blendPremul_);
     } else {
         std::vector<uint8_t> straight(img.rgba);
-        Unpremultiply(straight.data(), straight.size());
+        Unpremultiply(straight.data(), straight.size(), nullptr, false, true);
         SDL_UpdateTexture(t, nullptr, straight.data(), img.width * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     }
     // Sprites are scaled on screen all the time; nearest sampling would make them jagged.
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     const size_t bytes = img.rgba.size();
+    uploadedThisFrame_ += bytes;
+    waitingUpload_.erase(s.Id());
     Entry e{t, frame_, want, bytes, {img.width, img.height, img.pad}, s.shared};
     // The texture holds the picture now; the CPU copy is made again if ever needed.
     pic.reset();
@@ -214,8 +226,29 @@ bool SdlRenderer::RunArea(const std::vector<DrawItem>& items, size_t from, size_
     return true;
 }
 
+void SdlRenderer::UploadMade() {
+    std::vector<std::pair<const Sprite*, float>> made;
+    ArtPrefetch::TakeMade(made);
+    for (const auto& m : made)
+        if (waitingUpload_.insert(m.first->Id()).second) toUpload_.push_back(m);
+    while (!toUpload_.empty() && uploadedThisFrame_ < uploadBytesPerFrame) {
+        const auto [sprite, ppu] = toUpload_.front();
+        toUpload_.pop_front();
+        // Drawn already (and uploaded at the density it is drawn at), or its picture let go.
+        if (!waitingUpload_.count(sprite->Id()) || textures_.Has(*sprite) || !sprite->HasPixelsAt(ppu)) {
+            waitingUpload_.erase(sprite->Id());
+            continue;
+        }
+        const Entry* entry = nullptr;
+        TextureFor(*sprite, ppu, &entry);
+        waitingUpload_.erase(sprite->Id());
+    }
+}
+
 void SdlRenderer::Render(World& world, int w, int h) {
     ++frame_;
+    uploadedThisFrame_ = 0;
+    UploadMade();
     maskGroupReady_ = -1;
     Camera* cam = Camera::MainOf(world);
     // Drawn art is never made below what this screen shows at scale 1.
@@ -333,7 +366,9 @@ bool SdlRenderer::RenderToImage(World& world, int w, int h, Image& out) {
     if (!target) return false;
     SDL_Texture* prev = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, target);
+    uploadAll_ = true;  // a picture read back shows everything there is
     Render(world, w, h);
+    uploadAll_ = false;
     out = Image(w, h);
     bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) == 0;
     SDL_SetRenderTarget(renderer_, prev);
@@ -342,6 +377,8 @@ bool SdlRenderer::RenderToImage(World& world, int w, int h, Image& out) {
 
 void SdlRenderer::DropTextures() {
     textures_.Clear();
+    toUpload_.clear();
+    waitingUpload_.clear();
     for (SDL_Texture** t : {&layerTex_, &maskTex_, &imageTarget_, &cpuTex_, &bandTex_}) {
         if (*t) SDL_DestroyTexture(*t);
         *t = nullptr;

@@ -9,7 +9,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <deque>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/core/letterbox.h"
@@ -50,6 +53,9 @@ public:
     uint64_t textureLifetimeFrames = 600;
     // Textures beyond this many bytes are dropped, longest unused first.
     size_t textureBudgetBytes = 96u << 20;
+    // Bytes of prefetched pictures uploaded a frame: a screen's art goes up over
+    // a few frames of the switch instead of all in the first one that draws it.
+    size_t uploadBytesPerFrame = 3u << 19;
 
 private:
     using Entry = TextureCache<SDL_Texture*>::Entry;
@@ -66,6 +72,12 @@ private:
     bool targets_ = false;
     SDL_BlendMode blendPremul_{}, maskInside_{}, maskOutside_{};
     TextureCache<SDL_Texture*> textures_{SDL_DestroyTexture};
+    // Uploads this frame's share of the pictures the prefetch made.
+    void UploadMade();
+    std::deque<std::pair<const Sprite*, float>> toUpload_;
+    std::unordered_set<uint64_t> waitingUpload_;  // sprite ids in toUpload_
+    size_t uploadedThisFrame_ = 0;
+    bool uploadAll_ = false;  // a picture for reading back: everything, now
     bool releaseAfterFrame_ = false;
     uint64_t frame_ = 0;
     uint64_t trimAtFrame_ = 0;  // when the entered screen's pictures have all gone to textures
