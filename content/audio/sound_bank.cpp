@@ -17,6 +17,13 @@ namespace {
 
 // The group whose music is made with the effects at start-up: the first screen's.
 constexpr std::string_view kFirstGroup = "mainMenu";
+#if defined(__EMSCRIPTEN__)
+// No threads in the browser: a group made on demand would stall the switch
+// that asks for it, so every song is made at start-up, as the page loads.
+constexpr bool kMusicOnDemand = false;
+#else
+constexpr bool kMusicOnDemand = true;
+#endif
 
 // One song of the bank: made on demand, kept while anyone holds it (a
 // source playing it, or the pins below).
@@ -33,7 +40,7 @@ struct Bank {
     const synth::SoundSet* set = nullptr;  // music entries are on-demand stand-ins
     std::vector<SongSlot> songs{synth::SongDefs().size()};
     std::mutex pinMutex;
-    int groupsKept = 1;
+    int groupsKept = kMusicOnDemand ? 1 : 0;
     // Groups asked for, newest first, with their songs held made.
     std::deque<std::pair<std::string, std::vector<engine::AudioClipPtr>>> pinned;
     std::mutex workMutex;
@@ -57,7 +64,8 @@ const std::shared_future<const synth::SoundSet*>& Future() {
             // The first screen's songs now; every other song when its screen comes.
             synth::SoundSet made;
             try {
-                made = synth::RenderAll(0, [](const synth::SongDef& s) { return s.group == kFirstGroup; });
+                made = synth::RenderAll(
+                    0, [](const synth::SongDef& s) { return !kMusicOnDemand || s.group == kFirstGroup; });
             } catch (const std::bad_alloc&) {
                 made = {};  // no sound rather than no game: every effect answers nothing
             }

@@ -306,7 +306,9 @@ async function compareWithDesktop(browser, port) {
     const desk = path.join(outDir, `desktop-${file}.png`);
     const args = ['--headless', '--seed', '1', '--size', `${c.w}x${c.h}`, '--script', '-'];
     if (c.start) args.push('--start', c.start);
-    execFileSync(desktop, args, { input: `${c.script}\nscreenshot ${desk}\n`, stdio: ['pipe', 'pipe', 'pipe'], env: { ...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy' } });
+    // The browser draws through WebGL: it is held to the desktop's GL pictures
+    // (without a GPU the desktop would pick its software renderer).
+    execFileSync(desktop, args, { input: `${c.script}\nscreenshot ${desk}\n`, stdio: ['pipe', 'pipe', 'pipe'], env: { ...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy', SDL_RENDER_DRIVER: 'opengl' } });
     const context = await browser.newContext({ viewport: { width: c.w, height: c.h }, deviceScaleFactor: 1 });
     const page = await context.newPage();
     const log = [];
