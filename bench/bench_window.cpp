@@ -20,6 +20,7 @@
 #include "app/driver.h"
 #include "app/game_link.h"
 #include "app/cli.h"
+#include "engine/core/heap.h"
 #include "engine/core/world.h"
 #include "engine/platform/headless/headless_platform.h"
 #include "engine/platform/sdl/sdl_platform.h"
@@ -55,6 +56,7 @@ void BM_WindowWalk(benchmark::State& state) {
         state.SkipWithError("needs a display or SDL_VIDEODRIVER=offscreen");
         return;
     }
+    engine::KeepHeapLean();  // as the game's own main does
     for (auto _ : state) {
         engine::World world;
         world.MakeCurrent();

@@ -16,4 +16,13 @@ inline void ReturnFreedMemory() {
 #endif
 }
 
+// Threads share a few heaps: what a worker frees (a picture, a song's mix) is
+// reused by the next job instead of staying resident in a heap of its own.
+// Call first thing, before any thread starts.
+inline void KeepHeapLean() {
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 4);
+#endif
+}
+
 }  // namespace engine
