@@ -246,20 +246,8 @@ constexpr float kPawY = -1.5f;  // the paw reaches in a little below the middle
 
 // The helper paw reaches in from the right.
 G12_Lapa& Paw(SectionBuild& b, GameObject& root, Game_1_2_manager& m) {
-    GameObject& pawObj = b.Object(root, "m_Lapa", {b.HalfWidth() + 4, kPawY, -3});
-    auto& paw = pawObj.AddComponent<G12_Lapa>();
+    G12_Lapa& paw = BuildPaw(b, root, Color::Hex(0x9C6B3E), Color::Hex(0xE8C39A), kPaw, kPawY, 1.7f);
     m.m_Lapa = &paw;
-    const Color fur = Color::Hex(0x9C6B3E), palmSkin = Color::Hex(0xE8C39A);
-    paw.m_render = &b.ArtRenderer(pawObj, "picture", paw_art::Paw(7.5f, fur, palmSkin), {}, kPaw);
-    GameObject& hand = b.Object(pawObj, "m_Hand_Collider");
-    hand.tag = "GameController";
-    auto& handCol = hand.AddComponent<engine::CircleCollider2D>();
-    handCol.isTrigger = true;
-    handCol.radius = 0.6f;
-    paw.m_Hand_Collider = &handCol;
-    paw.moveXoffset = 2.6f;  // hidden: the hand and what it holds are past the edge
-    paw.b_CustomXto = true;
-    paw.moveXto = b.HalfWidth() - 1.7f;
     return paw;
 }
 
