@@ -67,7 +67,7 @@ const std::shared_future<const synth::SoundSet*>& Future() {
                 made = synth::RenderAll(
                     0, [](const synth::SongDef& s) { return !kMusicOnDemand || s.group == kFirstGroup; });
             } catch (const std::bad_alloc&) {
-                made = {};  // no sound rather than no game: every effect answers nothing
+                // No sound rather than no game: `made` stays empty, every effect answers nothing.
             }
             auto* set = new synth::SoundSet(std::move(made));
             std::vector<engine::AudioClipPtr> first;

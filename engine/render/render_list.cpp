@@ -60,10 +60,13 @@ ScreenQuad ToScreen(const DrawItem& item, const Camera& cam, int targetW, int ta
     return q;
 }
 
+float ScreenQuad::Reach() const {
+    return std::hypot(std::max(cx, w - cx), std::max(cy, h - cy));
+}
+
 bool ScreenQuad::Visible(int targetW, int targetH) const {
     if (w <= 0 || h <= 0) return false;
-    // The turning point plus the farthest corner bounds any rotation.
-    float r = std::hypot(std::max(cx, w - cx), std::max(cy, h - cy));
+    const float r = Reach();
     float px = x + cx, py = y + cy;
     return px + r >= 0 && px - r <= targetW && py + r >= 0 && py - r <= targetH;
 }

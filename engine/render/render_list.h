@@ -25,6 +25,9 @@ struct ScreenQuad {
     bool flipX = false, flipY = false;
     // Whether any part may fall on a target of that size.
     bool Visible(int targetW, int targetH) const;
+    // From the turning point to the farthest corner: the circle about the
+    // turning point that holds the quad at any rotation.
+    float Reach() const;
 };
 // The size of the picture that will be drawn and its clear border, which
 // lies outside the sprite's own area and widens the quad.

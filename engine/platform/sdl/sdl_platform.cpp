@@ -178,6 +178,14 @@ bool MachineHasGpu() {
 #endif
 }
 
+void ChooseRenderDriver() {
+    if (const char* driver = RenderDriverFor(SDL_getenv("SDL_RENDER_DRIVER"), MachineHasGpu())) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
+        // Else SDL asks GL whether it would present the window faster, loading it all the same.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+}
+
 SdlPlatform* SdlPlatform::Active() {
     return g_active;
 }
@@ -264,11 +272,7 @@ bool SdlPlatform::OpenWindow() {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
             return false;
         }
-        if (const char* driver = RenderDriverFor(SDL_getenv("SDL_RENDER_DRIVER"), MachineHasGpu())) {
-            SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
-            // Else SDL asks GL whether it would present the window faster, loading it all the same.
-            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        }
+        ChooseRenderDriver();
         Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
         if (options_.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
         sdl_ = SDL_CreateRenderer(window_, -1, rflags);

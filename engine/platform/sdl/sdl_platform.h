@@ -81,6 +81,8 @@ bool DisplayDriverUsable(const char* chosen, const char* asked);
 const char* RenderDriverFor(const char* asked, bool gpu);
 // Whether this machine shows a GPU to programs (desktop Linux: a DRM device).
 bool MachineHasGpu();
+// Asks SDL for the render driver RenderDriverFor picks, before a renderer is made.
+void ChooseRenderDriver();
 
 class SdlPlatform : public AppServices, public FramePresenter {
 public:

@@ -212,10 +212,8 @@ bool SdlRenderer::RunArea(const std::vector<DrawItem>& items, size_t from, size_
     for (size_t k = from; k < to; ++k) {
         if (items[k].isMask || !items[k].sprite) continue;
         const ScreenQuad q = ToScreen(items[k], cam, w, h);
-        // Turned about its pivot: the circle through the farthest corner holds it.
         const float px = q.x + q.cx, py = q.y + q.cy;
-        const float dx = std::max(q.cx, q.w - q.cx), dy = std::max(q.cy, q.h - q.cy);
-        const float rad = std::sqrt(dx * dx + dy * dy) + 6;  // and the picture's clear border
+        const float rad = q.Reach() + 6;  // and the picture's clear border
         x0 = std::min(x0, px - rad), y0 = std::min(y0, py - rad);
         x1 = std::max(x1, px + rad), y1 = std::max(y1, py + rad);
     }

@@ -44,10 +44,7 @@ SdlRenderer* OffscreenRenderer() {
         }
     }
     // Drawn by the renderer a window on this machine would use, so the two pictures match.
-    if (const char* driver = RenderDriverFor(SDL_getenv("SDL_RENDER_DRIVER"), MachineHasGpu())) {
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    }
+    ChooseRenderDriver();
     o->window = SDL_CreateWindow("littlehomes-offscreen", 0, 0, 16, 16, SDL_WINDOW_HIDDEN);
     if (o->window) {
         o->sdl = SDL_CreateRenderer(o->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
