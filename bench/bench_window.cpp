@@ -23,6 +23,7 @@
 #include "engine/core/heap.h"
 #include "engine/core/world.h"
 #include "engine/platform/headless/headless_platform.h"
+#include "engine/platform/sdl/sdl_memory.h"
 #include "engine/platform/sdl/sdl_platform.h"
 #include "engine/platform/sdl/sdl_renderer.h"
 #include "engine/render/art.h"
@@ -97,6 +98,8 @@ void BM_WindowWalk(benchmark::State& state) {
             }
             state.counters["rss_MB_round" + std::to_string(round)] = StatusKiB("VmRSS") / 1024;
         }
+        engine::ReturnFreedMemory();
+        state.counters["rss_MB_trimmed"] = StatusKiB("VmRSS") / 1024;
         platform.services().presenter = nullptr;
         const auto& st = window.PresentStats();
         state.counters["houses_built"] = built;
@@ -105,10 +108,22 @@ void BM_WindowWalk(benchmark::State& state) {
         state.counters["longest_draw_ms"] = st.drawMs;
         state.counters["longest_at_s"] = st.longestAt;
         state.counters["frames_over_50ms"] = st.over50ms;
+        if (std::getenv("LH_BENCH_SLOW")) {
+            std::ofstream out(std::getenv("LH_BENCH_SLOW"));
+            for (const auto& s : st.slow) out << "slow " << s.at << " " << s.ms << " " << s.drawMs << "\n";
+            out << log.str();
+            std::ifstream smaps("/proc/self/smaps");
+            out << smaps.rdbuf();
+        }
         state.counters["peak_rss_MB"] = StatusKiB("VmHWM") / 1024;
         state.counters["art_cpu_MB"] = engine::Art::HeldBytes() / 1048576.0;
         state.counters["textures_MB"] =
             window.Renderer() ? window.Renderer()->TextureBytes() / 1048576.0 : 0.0;
+        const engine::SdlBlockPoolStats pool = engine::SdlBlockPoolNow();
+        state.counters["sdl_pool_live_MB"] = pool.liveBytes / 1048576.0;
+        state.counters["sdl_pool_kept_MB"] = pool.keptBytes / 1048576.0;
+        state.counters["sdl_pool_maps"] = pool.mapped;
+        state.counters["sdl_pool_reused"] = pool.reused;
         state.counters["music_MB"] = SoundBank::MusicBytesMade() / 1048576.0;
 #if defined(__GLIBC__)
         // What the heap holds for the program, and what it keeps freed.

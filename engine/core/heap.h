@@ -22,6 +22,11 @@ inline void ReturnFreedMemory() {
 inline void KeepHeapLean() {
 #if defined(__GLIBC__)
     mallopt(M_ARENA_MAX, 4);
+    // Fixed thresholds: left dynamic, freeing one large picture raises them to
+    // tens of megabytes, and a worker's heap then keeps that much free at its
+    // top, where trimming never reaches.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
 #endif
 }
 

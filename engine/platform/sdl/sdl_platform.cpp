@@ -17,6 +17,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/art_prefetch.h"
 #include "engine/render/letterbox_image.h"
+#include "engine/platform/sdl/sdl_memory.h"
 
 extern char** environ;
 
@@ -230,7 +231,11 @@ void SdlPlatform::Present(World& world) {
             presentStats_.longestAt = world.time().time;
             presentStats_.drawMs = (now - drawStart) * 1000.0 / freq;
         }
-        if (ms > 50) ++presentStats_.over50ms;
+        if (ms > 50) {
+            ++presentStats_.over50ms;
+            if (presentStats_.slow.size() < 64)
+                presentStats_.slow.push_back({world.time().time, ms, (now - drawStart) * 1000.0 / freq});
+        }
     }
     if (!vsyncActive_ && options_.maxFps > 0) {
         // Watched at the game's own pace: a frame of the virtual clock a frame of the display.
@@ -250,6 +255,7 @@ void SdlPlatform::PresentBlank(Color c) {
 
 bool SdlPlatform::OpenWindow() {
     if (!window_) {
+        UseSdlBlockPool();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             Log::Error(std::string("no video device: ") + SDL_GetError());
             return false;

@@ -139,6 +139,10 @@ public:
         int over50ms = 0;
         double longestAt = 0;  // the world's clock at the longest, to find it in a trace
         double drawMs = 0;     // of the longest: drawing and presenting (the rest is the game's step)
+        struct Slow {
+            double at, ms, drawMs;
+        };
+        std::vector<Slow> slow;  // the first frames over 50 ms, to find them in a trace
     };
     const FrameStats& PresentStats() const { return presentStats_; }
     void Quit() override { quit_ = true; }
