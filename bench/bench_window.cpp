@@ -110,7 +110,8 @@ void BM_WindowWalk(benchmark::State& state) {
         state.counters["frames_over_50ms"] = st.over50ms;
         if (std::getenv("LH_BENCH_SLOW")) {
             std::ofstream out(std::getenv("LH_BENCH_SLOW"));
-            for (const auto& s : st.slow) out << "slow " << s.at << " " << s.ms << " " << s.drawMs << "\n";
+            for (const auto& s : st.slow) out << "slow at " << s.at << " s: " << s.ms << " ms, drawing " << s.drawMs << " ms, art " << s.artMs
+                    << " ms, uploaded " << s.uploadKiB << " KiB\n";
             out << log.str();
             std::ifstream smaps("/proc/self/smaps");
             out << smaps.rdbuf();

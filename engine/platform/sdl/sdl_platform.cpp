@@ -234,7 +234,9 @@ void SdlPlatform::Present(World& world) {
         if (ms > 50) {
             ++presentStats_.over50ms;
             if (presentStats_.slow.size() < 64)
-                presentStats_.slow.push_back({world.time().time, ms, (now - drawStart) * 1000.0 / freq});
+                presentStats_.slow.push_back({world.time().time, ms, (now - drawStart) * 1000.0 / freq,
+                                              renderer_->LastFrameArtSeconds() * 1000.0,
+                                              renderer_->LastFrameUploadBytes() / 1024.0});
         }
     }
     if (!vsyncActive_ && options_.maxFps > 0) {

@@ -140,7 +140,7 @@ public:
         double longestAt = 0;  // the world's clock at the longest, to find it in a trace
         double drawMs = 0;     // of the longest: drawing and presenting (the rest is the game's step)
         struct Slow {
-            double at, ms, drawMs;
+            double at, ms, drawMs, artMs, uploadKiB;
         };
         std::vector<Slow> slow;  // the first frames over 50 ms, to find them in a trace
     };

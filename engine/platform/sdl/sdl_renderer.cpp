@@ -16,35 +16,6 @@ Uint8 Byte(float v) {
     return static_cast<Uint8>(std::lround(mathf::Clamp01(v) * 255.0f));
 }
 
-// 255/a in 16.16 fixed point: straight colour without a division per channel
-// (a full-screen layer is a million pixels, on the main thread).
-const std::array<uint32_t, 256>& InverseAlpha() {
-    static const std::array<uint32_t, 256> t = [] {
-        std::array<uint32_t, 256> v{};
-        for (uint32_t a = 1; a < 256; ++a) v[a] = (255u * 65536u + a / 2) / a;
-        return v;
-    }();
-    return t;
-}
-
-// Premultiplied colour to straight, in place; `coverage` (0..255 per pixel,
-// or null) scales the alpha on the way.
-// `swapRB` turns RGBA byte order into BGRA (ARGB8888 in memory).
-void Unpremultiply(uint8_t* p, size_t bytes, const uint8_t* coverage = nullptr, bool complement = false,
-                   bool swapRB = false) {
-    const auto& inv = InverseAlpha();
-    for (size_t i = 0; i + 3 < bytes; i += 4) {
-        const uint32_t a = p[i + 3];
-        const uint32_t k = inv[a];
-        for (int c = 0; c < 3; ++c) p[i + c] = static_cast<uint8_t>(std::min<uint32_t>((p[i + c] * k + 32768u) >> 16, 255u));
-        if (swapRB) std::swap(p[i], p[i + 2]);
-        if (coverage) {
-            const uint32_t m = complement ? 255u - coverage[i + 3] : coverage[i + 3];
-            const uint32_t x = a * m + 128u;
-            p[i + 3] = static_cast<uint8_t>((x + (x >> 8)) >> 8);  // a * m / 255, rounded
-        }
-    }
-}
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -69,6 +40,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
                          SDL_SetTextureBlendMode(probe, maskInside_) == 0;
         SDL_DestroyTexture(probe);
     }
+    // Without premultiplied blending SDL is its own software renderer, or near it.
+    cpu_ = renderer_ && !premultiplied_;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -76,16 +49,13 @@ SdlRenderer::~SdlRenderer() {
     if (layerTex_) SDL_DestroyTexture(layerTex_);
     if (maskTex_) SDL_DestroyTexture(maskTex_);
     if (imageTarget_) SDL_DestroyTexture(imageTarget_);
-    if (cpuTex_) SDL_DestroyTexture(cpuTex_);
     if (bandTex_) SDL_DestroyTexture(bandTex_);
+    if (frameTex_) SDL_DestroyTexture(frameTex_);
 }
 
-SDL_Texture* SdlRenderer::TextureFor(const Sprite& s, float ppu, const Entry** entry) {
+const SdlRenderer::Entry* SdlRenderer::TextureFor(const Sprite& s, float ppu) {
     const float want = s.DensityFor(ppu);
-    if (const Entry* e = textures_.Find(s, want, frame_)) {
-        *entry = e;
-        return e->texture;
-    }
+    if (const Entry* e = textures_.Find(s, want, frameNo_)) return e;
     // Still being made behind the fader: this covered frame goes without it.
     if (s.Scalable() && !s.HasPixelsAt(ppu) && ArtPrefetch::Making(s)) return nullptr;
     // Made behind the fader (waiting its turn, or just made), and this frame's
@@ -93,37 +63,36 @@ SDL_Texture* SdlRenderer::TextureFor(const Sprite& s, float ppu, const Entry** e
     if (!uploadAll_ && uploadedThisFrame_ >= uploadBytesPerFrame &&
         (waitingUpload_.count(s.Id()) || ArtPrefetch::Making(s)))
         return nullptr;
+    const Uint64 artStart = SDL_GetPerformanceCounter();
     std::shared_ptr<const Image> pic = s.PixelsAt(ppu);
     const Image& img = *pic;
-    // Straight-alpha textures go to SDL's own blitters, whose fast blend wants the
-    // screen's channel order.
-    SDL_Texture* t = SDL_CreateTexture(renderer_, premultiplied_ ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_STATIC, img.width, img.height);
-    if (!t) {
-        Log::Warning(std::string("texture for \"") + s.Name() + "\" not made: " + SDL_GetError());
-        return nullptr;
-    }
-    if (premultiplied_) {
-        SDL_UpdateTexture(t, nullptr, img.rgba.data(), img.width * 4);
-        SDL_SetTextureBlendMode(t, blendPremul_);
+    Texture t;
+    if (cpu_) {
+        // In the screen's channel order, as the frame goes to SDL.
+        t.soft = std::make_shared<const SoftPicture>(MakeSoftPicture(img, true));
     } else {
-        std::vector<uint8_t> straight(img.rgba);
-        Unpremultiply(straight.data(), straight.size(), nullptr, false, true);
-        SDL_UpdateTexture(t, nullptr, straight.data(), img.width * 4);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        t.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width,
+                                  img.height);
+        if (!t.sdl) {
+            Log::Warning(std::string("texture for \"") + s.Name() + "\" not made: " + SDL_GetError());
+            return nullptr;
+        }
+        SDL_UpdateTexture(t.sdl, nullptr, img.rgba.data(), img.width * 4);
+        SDL_SetTextureBlendMode(t.sdl, blendPremul_);
+        // Sprites are scaled on screen all the time; nearest sampling would make them jagged.
+        SDL_SetTextureScaleMode(t.sdl, SDL_ScaleModeLinear);
     }
-    // Sprites are scaled on screen all the time; nearest sampling would make them jagged.
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     const size_t bytes = img.rgba.size();
     uploadedThisFrame_ += bytes;
     waitingUpload_.erase(s.Id());
-    Entry e{t, frame_, want, bytes, {img.width, img.height, img.pad}, s.shared};
+    Entry e{t, frameNo_, want, bytes, {img.width, img.height, img.pad}, s.shared};
     // The texture holds the picture now; the CPU copy is made again if ever needed.
     pic.reset();
     s.ReleasePixels();
-    *entry = &textures_.Add(s, e);
-    if (textures_.Bytes() > textureBudgetBytes) Evict();
-    return t;
+    const Entry* added = &textures_.Add(s, e);
+    artTicksThisFrame_ += SDL_GetPerformanceCounter() - artStart;
+    if (textures_.Bytes() > textureBudgetBytes) Evict();  // keeps what this frame drew
+    return added;
 }
 
 void SdlRenderer::Draw(const DrawItem& item, const Camera& cam, int w, int h) {
@@ -133,16 +102,20 @@ void SdlRenderer::Draw(const DrawItem& item, const Camera& cam, int w, int h) {
     ScreenQuad grown = q;
     grown.x -= 4, grown.y -= 4, grown.w += 8, grown.h += 8, grown.cx += 4, grown.cy += 4;
     if (!grown.Visible(w, h)) return;
-    const Entry* entry = nullptr;
-    SDL_Texture* t = TextureFor(*item.sprite, DrawDensity(item, cam, h), &entry);
-    if (!t) return;
+    const Entry* entry = TextureFor(*item.sprite, DrawDensity(item, cam, h));
+    if (!entry) return;
     q = ToScreen(item, cam, w, h, &entry->frame);
     Color c = item.color;
     float a = mathf::Clamp01(c.a);
-    if (premultiplied_)
-        SDL_SetTextureColorMod(t, Byte(c.r * a), Byte(c.g * a), Byte(c.b * a));
-    else
-        SDL_SetTextureColorMod(t, Byte(c.r), Byte(c.g), Byte(c.b));
+    if (cpu_) {
+        if (!cpuTarget_) return;
+        // Blue in the low byte, as the pictures are.
+        const Tint tint{Byte(c.b * a), Byte(c.g * a), Byte(c.r * a), Byte(a)};
+        DrawPicture(*cpuTarget_, cpuClip_, *entry->texture.soft, q, tint);
+        return;
+    }
+    SDL_Texture* t = entry->texture.sdl;
+    SDL_SetTextureColorMod(t, Byte(c.r * a), Byte(c.g * a), Byte(c.b * a));
     SDL_SetTextureAlphaMod(t, Byte(a));
     SDL_FRect dst{q.x, q.y, q.w, q.h};
     SDL_FPoint center{q.cx, q.cy};
@@ -162,32 +135,6 @@ SDL_Texture* SdlRenderer::Scratch(SDL_Texture*& tex, int w, int h) {
         if (tex) SDL_SetTextureBlendMode(tex, blendPremul_);
     }
     return tex;
-}
-
-void SdlRenderer::ApplyMaskOnCpu(bool inside, const SDL_Rect& r, int w, int h, SDL_Texture* prev) {
-    // Without custom blend modes (software renderers) the layer is masked by
-    // hand, over the run's own area only: read back with the mask's coverage,
-    // made straight, drawn again.
-    const size_t n = static_cast<size_t>(r.w) * r.h * 4;
-    cpuLayer_.resize(n);
-    cpuMask_.resize(n);
-    SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, cpuLayer_.data(), r.w * 4);
-    SDL_SetRenderTarget(renderer_, maskTex_);
-    SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, cpuMask_.data(), r.w * 4);
-    SDL_SetRenderTarget(renderer_, prev);
-    Unpremultiply(cpuLayer_.data(), n, cpuMask_.data(), !inside);
-    if (cpuTex_ && (cpuW_ != w || cpuH_ != h)) {
-        SDL_DestroyTexture(cpuTex_);
-        cpuTex_ = nullptr;
-    }
-    if (!cpuTex_) {
-        cpuTex_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, w, h);
-        cpuW_ = w, cpuH_ = h;
-        if (cpuTex_) SDL_SetTextureBlendMode(cpuTex_, SDL_BLENDMODE_BLEND);
-    }
-    if (!cpuTex_) return;
-    SDL_UpdateTexture(cpuTex_, &r, cpuLayer_.data(), r.w * 4);
-    SDL_RenderCopy(renderer_, cpuTex_, &r, &r);
 }
 
 void SdlRenderer::PrepareMask(const std::vector<DrawItem>& items, int group, const Camera& cam, int w,
@@ -237,20 +184,57 @@ void SdlRenderer::UploadMade() {
             waitingUpload_.erase(sprite->Id());
             continue;
         }
-        const Entry* entry = nullptr;
-        TextureFor(*sprite, ppu, &entry);
+        TextureFor(*sprite, ppu);
         waitingUpload_.erase(sprite->Id());
     }
 }
 
-void SdlRenderer::Render(World& world, int w, int h) {
-    ++frame_;
+namespace {
+// Where a run of neighbours masked the same way ends: they share one layer pass.
+size_t MaskedRunEnd(const std::vector<DrawItem>& items, size_t i) {
+    const DrawItem& it = items[i];
+    size_t end = i;
+    while (end < items.size() &&
+           (items[end].isMask || (items[end].maskMode == it.maskMode && items[end].maskGroup == it.maskGroup)))
+        ++end;
+    return end;
+}
+}  // namespace
+
+Camera* SdlRenderer::BeginFrame(World& world, int h) {
+    ++frameNo_;
     uploadedThisFrame_ = 0;
+    artTicksThisFrame_ = 0;
     UploadMade();
     maskGroupReady_ = -1;
     Camera* cam = Camera::MainOf(world);
     // Drawn art is never made below what this screen shows at scale 1.
     if (cam) Art::SetScreenDensity(h / (2.0f * std::max(cam->orthographicSize, 1e-4f)));
+    return cam;
+}
+
+void SdlRenderer::EndFrame() {
+    if (releaseAfterFrame_) {
+        releaseAfterFrame_ = false;
+        textures_.DropUndrawn(frameNo_);
+        // A screen without masks holds no layers for them.
+        if (!maskedThisFrame_) layer_ = PixelBuffer{}, mask_ = PixelBuffer{};
+        ReturnFreedMemory();
+        // The entered screen's pictures are freed as they become textures, by the fade-in's end.
+        trimAtFrame_ = frameNo_ + 60;
+    } else if (frameNo_ == trimAtFrame_) {
+        ReturnFreedMemory();
+    }
+    if (frameNo_ % 60 == 0) Evict();
+}
+
+void SdlRenderer::Render(World& world, int w, int h) {
+    if (cpu_) {
+        RenderOnCpu(world, w, h);
+        BlitToTarget(frame_);
+        return;
+    }
+    Camera* cam = BeginFrame(world, h);
     Color bg = cam ? cam->backgroundColor : Color::Black();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
@@ -273,11 +257,7 @@ void SdlRenderer::Render(World& world, int w, int h) {
             ++i;
             continue;
         }
-        // A run of neighbours masked the same way shares one layer pass.
-        size_t end = i;
-        while (end < items.size() && (items[end].isMask || (items[end].maskMode == it.maskMode &&
-                                                            items[end].maskGroup == it.maskGroup)))
-            ++end;
+        const size_t end = MaskedRunEnd(items, i);
         SDL_Texture* prev = SDL_GetRenderTarget(renderer_);
         if (!Scratch(layerTex_, w, h) || !Scratch(maskTex_, w, h)) {
             for (size_t k = i; k < end; ++k)
@@ -285,46 +265,112 @@ void SdlRenderer::Render(World& world, int w, int h) {
             i = end;
             continue;
         }
-        // On the CPU path only the run's own area is cleared, read back and drawn again.
-        SDL_Rect area{0, 0, w, h};
-        if (!premultiplied_ && !RunArea(items, i, end, *cam, w, h, area)) {
-            i = end;  // nothing of the run on the screen
-            continue;
-        }
         PrepareMask(items, it.maskGroup, *cam, w, h);
         SDL_SetRenderTarget(renderer_, layerTex_);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-        if (premultiplied_)
-            SDL_RenderClear(renderer_);
-        else
-            SDL_RenderFillRect(renderer_, &area);
+        SDL_RenderClear(renderer_);
         for (size_t k = i; k < end; ++k)
             if (!items[k].isMask) Draw(items[k], *cam, w, h);
-        if (premultiplied_) {
-            SDL_SetTextureBlendMode(maskTex_,
-                                    it.maskMode == MaskMode::VisibleInside ? maskInside_ : maskOutside_);
-            SDL_RenderCopy(renderer_, maskTex_, nullptr, nullptr);
-            SDL_SetRenderTarget(renderer_, prev);
-            SDL_RenderCopy(renderer_, layerTex_, nullptr, nullptr);
-        } else {
-            ApplyMaskOnCpu(it.maskMode == MaskMode::VisibleInside, area, w, h, prev);
-        }
+        SDL_SetTextureBlendMode(maskTex_, it.maskMode == MaskMode::VisibleInside ? maskInside_ : maskOutside_);
+        SDL_RenderCopy(renderer_, maskTex_, nullptr, nullptr);
+        SDL_SetRenderTarget(renderer_, prev);
+        SDL_RenderCopy(renderer_, layerTex_, nullptr, nullptr);
         i = end;
     }
-    if (releaseAfterFrame_) {
-        releaseAfterFrame_ = false;
-        textures_.DropUndrawn(frame_);
-        ReturnFreedMemory();
-        // The entered screen's pictures are freed as they become textures, by the fade-in's end.
-        trimAtFrame_ = frame_ + 60;
-    } else if (frame_ == trimAtFrame_) {
-        ReturnFreedMemory();
+    EndFrame();
+}
+
+void SdlRenderer::RenderOnCpu(World& world, int w, int h) {
+    Camera* cam = BeginFrame(world, h);
+    frame_.Resize(w, h);
+    const Color bg = cam ? cam->backgroundColor : Color::Black();
+    frame_.Fill(frame_.Whole(), 0xFF000000u | Byte(bg.r) << 16 | Byte(bg.g) << 8 | Byte(bg.b));
+    if (!cam) return;
+    cpuTarget_ = &frame_;
+    cpuClip_ = frame_.Whole();
+    maskedThisFrame_ = false;
+    std::vector<DrawItem> items = CollectDrawList(world);
+    for (size_t i = 0; i < items.size();) {
+        const DrawItem& it = items[i];
+        if (it.isMask) {
+            ++i;
+            continue;
+        }
+        if (it.maskMode == MaskMode::None) {
+            Draw(it, *cam, w, h);
+            ++i;
+            continue;
+        }
+        const size_t end = MaskedRunEnd(items, i);
+        SDL_Rect area{};
+        if (!RunArea(items, i, end, *cam, w, h, area)) {
+            i = end;  // nothing of the run on the screen
+            continue;
+        }
+        // The mask and the layer over the run's own area only.
+        maskedThisFrame_ = true;
+        const PixelRect r{area.x, area.y, area.w, area.h};
+        mask_.Resize(w, h);
+        layer_.Resize(w, h);
+        mask_.Fill(r, 0);
+        cpuTarget_ = &mask_;
+        cpuClip_ = r;
+        for (const DrawItem& m : items) {
+            if (!m.isMask || m.maskGroup != it.maskGroup) continue;
+            DrawItem shape = m;
+            shape.color = Color::White();
+            Draw(shape, *cam, w, h);
+        }
+        layer_.Fill(r, 0);
+        cpuTarget_ = &layer_;
+        for (size_t k = i; k < end; ++k)
+            if (!items[k].isMask) Draw(items[k], *cam, w, h);
+        ComposeMasked(frame_, layer_, mask_, it.maskMode == MaskMode::VisibleInside, r);
+        cpuTarget_ = &frame_;
+        cpuClip_ = frame_.Whole();
+        i = end;
     }
-    if (frame_ % 60 == 0) Evict();
+    cpuTarget_ = nullptr;
+    EndFrame();
+}
+
+void SdlRenderer::BlitToTarget(const PixelBuffer& pic) {
+    if (frameTex_ && (frameTexW_ != pic.width || frameTexH_ != pic.height)) {
+        SDL_DestroyTexture(frameTex_);
+        frameTex_ = nullptr;
+    }
+    if (!frameTex_) {
+        frameTex_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pic.width,
+                                      pic.height);
+        frameTexW_ = pic.width, frameTexH_ = pic.height;
+        if (!frameTex_) return;
+        SDL_SetTextureBlendMode(frameTex_, SDL_BLENDMODE_NONE);
+    }
+    SDL_UpdateTexture(frameTex_, nullptr, pic.px.data(), pic.width * 4);
+    SDL_RenderCopy(renderer_, frameTex_, nullptr, nullptr);
 }
 
 void SdlRenderer::RenderInBand(World& world, int outW, int outH, ScreenBand band) {
+    const int top = outH - band.y - band.h;
+    if (cpu_) {
+        RenderOnCpu(world, band.w, band.h);
+        out_.Resize(outW, outH);
+        out_.Fill(out_.Whole(), 0xFF000000u);
+        const int x0 = std::max(band.x, 0), x1 = std::min(band.x + band.w, outW);
+        for (int y = 0; y < outH; ++y) {
+            uint32_t* row = out_.Row(y);
+            if (y >= top && y < top + band.h) {
+                if (x1 > x0) std::copy_n(frame_.Row(y - top) + (x0 - band.x), x1 - x0, row + x0);
+                continue;
+            }
+            // The bars continue the band's edge rows: sky above, ground below.
+            const uint32_t* edge = frame_.Row(y < top ? 0 : band.h - 1);
+            for (int x = 0; x < outW; ++x) row[x] = edge[static_cast<int64_t>(x) * band.w / outW];
+        }
+        BlitToTarget(out_);
+        return;
+    }
     if (!targets_ || !Scratch(bandTex_, band.w, band.h)) {
         // No render targets: the band alone, over a plain clear.
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -340,7 +386,6 @@ void SdlRenderer::RenderInBand(World& world, int outW, int outH, ScreenBand band
     Render(world, band.w, band.h);
     SDL_SetRenderTarget(renderer_, prev);
     SDL_SetTextureBlendMode(bandTex_, SDL_BLENDMODE_NONE);
-    const int top = outH - band.y - band.h;
     const SDL_Rect dst{band.x, top, band.w, band.h};
     SDL_RenderCopy(renderer_, bandTex_, nullptr, &dst);
     // The bars continue the band's edge rows: sky above, ground below.
@@ -351,6 +396,19 @@ void SdlRenderer::RenderInBand(World& world, int outW, int outH, ScreenBand band
 }
 
 bool SdlRenderer::RenderToImage(World& world, int w, int h, Image& out) {
+    if (cpu_) {
+        uploadAll_ = true;  // a picture read back shows everything there is
+        RenderOnCpu(world, w, h);
+        uploadAll_ = false;
+        out = Image(w, h);
+        uint8_t* d = out.rgba.data();
+        for (const uint32_t p : frame_.px) {
+            d[0] = static_cast<uint8_t>(p >> 16), d[1] = static_cast<uint8_t>(p >> 8), d[2] = static_cast<uint8_t>(p);
+            d[3] = static_cast<uint8_t>(p >> 24);
+            d += 4;
+        }
+        return true;
+    }
     if (!targets_) return false;
     if (imageTarget_ && (imageW_ != w || imageH_ != h)) {
         SDL_DestroyTexture(imageTarget_);
@@ -377,14 +435,14 @@ void SdlRenderer::DropTextures() {
     textures_.Clear();
     toUpload_.clear();
     waitingUpload_.clear();
-    for (SDL_Texture** t : {&layerTex_, &maskTex_, &imageTarget_, &cpuTex_, &bandTex_}) {
+    for (SDL_Texture** t : {&layerTex_, &maskTex_, &imageTarget_, &bandTex_, &frameTex_}) {
         if (*t) SDL_DestroyTexture(*t);
         *t = nullptr;
     }
 }
 
 void SdlRenderer::Evict() {
-    textures_.Evict(frame_, textureLifetimeFrames, textureBudgetBytes);
+    textures_.Evict(frameNo_, textureLifetimeFrames, textureBudgetBytes);
 }
 
 }  // namespace engine

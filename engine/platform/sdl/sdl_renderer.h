@@ -3,6 +3,9 @@
 // when unused for a while. Masks need render targets; they are applied with
 // custom blend modes on the GPU, or on the CPU where the renderer lacks them
 // (software renderers). A renderer without targets draws masked sprites whole.
+// Where SDL would blend on the CPU anyway (its software renderer), the frame is
+// drawn by our own rasteriser into one picture and handed to SDL whole: SDL
+// stretches and turns each sprite through scratch surfaces and several passes.
 #pragma once
 
 #include <SDL.h>
@@ -18,6 +21,7 @@
 #include "engine/core/letterbox.h"
 #include "engine/render/art.h"
 #include "engine/render/render_list.h"
+#include "engine/render/soft_raster.h"
 #include "engine/render/texture_cache.h"
 
 namespace engine {
@@ -42,8 +46,15 @@ public:
 
     SDL_Renderer* Sdl() const { return renderer_; }
     bool SupportsMasks() const { return targets_; }
+    // Whether frames are drawn by the CPU rasteriser.
+    bool DrawsOnCpu() const { return cpu_; }
     size_t TextureCount() const { return textures_.Count(); }
     size_t TextureBytes() const { return textures_.Bytes(); }
+    // The last frame's share of making and uploading pictures: seconds, bytes.
+    double LastFrameArtSeconds() const {
+        return static_cast<double>(artTicksThisFrame_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    }
+    size_t LastFrameUploadBytes() const { return uploadedThisFrame_; }
     // Forgets every texture (the device was reset); they are made again when drawn.
     void DropTextures();
     // After the next frame, drops every texture that frame did not draw: a
@@ -58,11 +69,24 @@ public:
     size_t uploadBytesPerFrame = 3u << 19;
 
 private:
-    using Entry = TextureCache<SDL_Texture*>::Entry;
-    // The texture of a sprite at a density that serves `ppu`; `entry` tells
-    // the picture's size and border.
-    SDL_Texture* TextureFor(const Sprite& s, float ppu, const Entry** entry);
+    // An SDL texture, or on the CPU path a picture ready for the rasteriser.
+    struct Texture {
+        SDL_Texture* sdl = nullptr;
+        std::shared_ptr<const SoftPicture> soft;
+        explicit operator bool() const { return sdl || soft; }
+    };
+    using Entry = TextureCache<Texture>::Entry;
+    // The texture of a sprite at a density that serves `ppu` (its size and
+    // border with it), or null.
+    const Entry* TextureFor(const Sprite& s, float ppu);
     void Draw(const DrawItem& item, const Camera& cam, int w, int h);
+    // The frame's common part: uploads, the screen density, the camera.
+    Camera* BeginFrame(World& world, int h);
+    void EndFrame();
+    // The CPU path: the world drawn into `frame_`, which is w x h.
+    void RenderOnCpu(World& world, int w, int h);
+    // A CPU picture (w x h) handed to SDL's current target.
+    void BlitToTarget(const PixelBuffer& pic);
     SDL_Texture* Scratch(SDL_Texture*& tex, int w, int h);
     void PrepareMask(const std::vector<DrawItem>& items, int group, const Camera& cam, int w, int h);
     void Evict();
@@ -71,25 +95,31 @@ private:
     bool premultiplied_ = false;
     bool targets_ = false;
     SDL_BlendMode blendPremul_{}, maskInside_{}, maskOutside_{};
-    TextureCache<SDL_Texture*> textures_{SDL_DestroyTexture};
+    TextureCache<Texture> textures_{[](const Texture& t) {
+        if (t.sdl) SDL_DestroyTexture(t.sdl);
+    }};
+    bool cpu_ = false;
+    PixelBuffer frame_, layer_, mask_, out_;  // the CPU path's screen, masked layer, mask, letterboxed screen
+    PixelBuffer* cpuTarget_ = nullptr;        // where Draw puts sprites on the CPU path
+    PixelRect cpuClip_;
+    bool maskedThisFrame_ = false;
+    SDL_Texture* frameTex_ = nullptr;  // the CPU picture going to SDL
+    int frameTexW_ = 0, frameTexH_ = 0;
     // Uploads this frame's share of the pictures the prefetch made.
     void UploadMade();
     std::deque<std::pair<const Sprite*, float>> toUpload_;
     std::unordered_set<uint64_t> waitingUpload_;  // sprite ids in toUpload_
     size_t uploadedThisFrame_ = 0;
+    uint64_t artTicksThisFrame_ = 0;  // making and uploading pictures, in performance-counter ticks
     bool uploadAll_ = false;  // a picture for reading back: everything, now
     bool releaseAfterFrame_ = false;
-    uint64_t frame_ = 0;
+    uint64_t frameNo_ = 0;
     uint64_t trimAtFrame_ = 0;  // when the entered screen's pictures have all gone to textures
     SDL_Texture* layerTex_ = nullptr;
     SDL_Texture* maskTex_ = nullptr;
-    void ApplyMaskOnCpu(bool inside, const SDL_Rect& area, int w, int h, SDL_Texture* prev);
     // The screen area a run of masked items can touch; false when none of it is on screen.
     bool RunArea(const std::vector<DrawItem>& items, size_t from, size_t to, const Camera& cam, int w, int h,
                  SDL_Rect& area) const;
-    std::vector<uint8_t> cpuLayer_, cpuMask_;
-    SDL_Texture* cpuTex_ = nullptr;
-    int cpuW_ = 0, cpuH_ = 0;
     SDL_Texture* bandTex_ = nullptr;  // the letterboxed game's band, drawn and then set into the screen
     SDL_Texture* imageTarget_ = nullptr;  // kept for repeated shots of one size
     int imageW_ = 0, imageH_ = 0;
