@@ -1,7 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include <string>
+
+#include "app/cli.h"
+#include "app/game_link.h"
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/platform/headless/headless_platform.h"
 #include "engine/platform/sdl/sdl_screenshot.h"
 #include "engine/render/art.h"
 #include "engine/render/camera.h"
@@ -84,3 +90,35 @@ void BM_RasteriseComposedHouse(benchmark::State& state) {
 BENCHMARK(BM_RasteriseComposedHouse)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// A game screen as the window draws it, a few seconds in (its art made and
+// uploaded), at 1280x720: the picture alone, without the game's step.
+void BM_RenderGameScreen(benchmark::State& state, const char* section) {
+    World world;
+    world.MakeCurrent();
+    HeadlessPlatform platform(world);
+    platform.SetScreenSize(1280, 720);
+    app::Options o;
+    o.mute = true;
+    o.start = section;
+    std::string why;
+    if (!app::BuildGame(world, o, why)) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    platform.StepSeconds(4);
+    Image img;
+    if (!RenderWorldImage(world, img)) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    for (auto _ : state) {
+        RenderWorldImage(world, img);
+        benchmark::DoNotOptimize(img.rgba.data());
+    }
+}
+BENCHMARK_CAPTURE(BM_RenderGameScreen, house_choice, "m_Choose_Section")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RenderGameScreen, bananas_1_2, "m_Game_1_2")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RenderGameScreen, fence_5_2_2, "m_Game_5_2_2")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RenderGameScreen, catch_1_1, "m_Game_1_1")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RenderGameScreen, build_1_3, "m_Game_1_3")->Unit(benchmark::kMillisecond);

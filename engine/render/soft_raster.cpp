@@ -158,6 +158,12 @@ void DrawPicture(PixelBuffer& dst, const PixelRect& clip, const SoftPicture& pic
             const uint32_t* p = base + static_cast<ptrdiff_t>((vi >> 16) + 1) * stride + ((ui >> 16) + 1);
             const uint32_t p00 = p[0], p10 = p[1], p01 = p[stride], p11 = p[stride + 1];
             if ((p00 | p10 | p01 | p11) == 0) continue;
+            // Flat art is mostly flat: inside a patch of one colour there is nothing to filter.
+            if (p00 == p10 && p00 == p01 && p00 == p11) {
+                const uint32_t flat = plain ? p00 : uniform ? Scale(p00, tint.a) : TintBy(p00, tint);
+                out[t] = Over(flat, out[t]);
+                continue;
+            }
             const uint32_t fx = (static_cast<uint32_t>(ui) >> 8) & 0xFF, fy = (static_cast<uint32_t>(vi) >> 8) & 0xFF;
             const uint32_t w00 = ((256 - fx) * (256 - fy)) >> 8, w10 = (fx * (256 - fy)) >> 8,
                            w01 = ((256 - fx) * fy) >> 8, w11 = 256 - w00 - w10 - w01;

@@ -42,6 +42,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     }
     // Without premultiplied blending SDL is its own software renderer, or near it.
     cpu_ = renderer_ && !premultiplied_;
+    if (cpu_) crew_ = std::make_unique<RasterCrew>(RasterCrew::HelpersForThisMachine());
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -111,7 +112,7 @@ void SdlRenderer::Draw(const DrawItem& item, const Camera& cam, int w, int h) {
         if (!cpuTarget_) return;
         // Blue in the low byte, as the pictures are.
         const Tint tint{Byte(c.b * a), Byte(c.g * a), Byte(c.r * a), Byte(a)};
-        DrawPicture(*cpuTarget_, cpuClip_, *entry->texture.soft, q, tint);
+        ops_.push_back({RasterOp::Kind::Picture, cpuTarget_, cpuClip_, entry->texture.soft, q, tint, 0, false});
         return;
     }
     SDL_Texture* t = entry->texture.sdl;
@@ -285,8 +286,13 @@ void SdlRenderer::RenderOnCpu(World& world, int w, int h) {
     Camera* cam = BeginFrame(world, h);
     frame_.Resize(w, h);
     const Color bg = cam ? cam->backgroundColor : Color::Black();
-    frame_.Fill(frame_.Whole(), 0xFF000000u | Byte(bg.r) << 16 | Byte(bg.g) << 8 | Byte(bg.b));
-    if (!cam) return;
+    const uint32_t clear = 0xFF000000u | Byte(bg.r) << 16 | Byte(bg.g) << 8 | Byte(bg.b);
+    if (!cam) {
+        frame_.Fill(frame_.Whole(), clear);
+        return;
+    }
+    ops_.clear();
+    Fill(frame_, frame_.Whole(), clear);
     cpuTarget_ = &frame_;
     cpuClip_ = frame_.Whole();
     maskedThisFrame_ = false;
@@ -313,7 +319,7 @@ void SdlRenderer::RenderOnCpu(World& world, int w, int h) {
         const PixelRect r{area.x, area.y, area.w, area.h};
         mask_.Resize(w, h);
         layer_.Resize(w, h);
-        mask_.Fill(r, 0);
+        Fill(mask_, r, 0);
         cpuTarget_ = &mask_;
         cpuClip_ = r;
         for (const DrawItem& m : items) {
@@ -322,17 +328,35 @@ void SdlRenderer::RenderOnCpu(World& world, int w, int h) {
             shape.color = Color::White();
             Draw(shape, *cam, w, h);
         }
-        layer_.Fill(r, 0);
+        Fill(layer_, r, 0);
         cpuTarget_ = &layer_;
         for (size_t k = i; k < end; ++k)
             if (!items[k].isMask) Draw(items[k], *cam, w, h);
-        ComposeMasked(frame_, layer_, mask_, it.maskMode == MaskMode::VisibleInside, r);
+        ops_.push_back({RasterOp::Kind::Compose, &frame_, r, nullptr, {}, {}, 0,
+                        it.maskMode == MaskMode::VisibleInside});
         cpuTarget_ = &frame_;
         cpuClip_ = frame_.Whole();
         i = end;
     }
     cpuTarget_ = nullptr;
+    crew_->Run(h, [this](int y0, int y1) {
+        const PixelRect band{0, y0, frame_.width, y1 - y0};
+        for (const RasterOp& op : ops_) {
+            const PixelRect clip = op.clip.Meet(band);
+            if (clip.Empty()) continue;
+            switch (op.kind) {
+                case RasterOp::Kind::Fill: op.target->Fill(clip, op.value); break;
+                case RasterOp::Kind::Picture: DrawPicture(*op.target, clip, *op.pic, op.quad, op.tint); break;
+                case RasterOp::Kind::Compose: ComposeMasked(*op.target, layer_, mask_, op.inside, clip); break;
+            }
+        }
+    });
+    ops_.clear();  // and the pictures it held
     EndFrame();
+}
+
+void SdlRenderer::Fill(PixelBuffer& target, const PixelRect& r, uint32_t value) {
+    ops_.push_back({RasterOp::Kind::Fill, &target, r, nullptr, {}, {}, value, false});
 }
 
 void SdlRenderer::BlitToTarget(const PixelBuffer& pic) {

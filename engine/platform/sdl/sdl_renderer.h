@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/letterbox.h"
+#include "engine/platform/sdl/raster_crew.h"
 #include "engine/render/art.h"
 #include "engine/render/render_list.h"
 #include "engine/render/soft_raster.h"
@@ -102,6 +103,20 @@ private:
     PixelBuffer frame_, layer_, mask_, out_;  // the CPU path's screen, masked layer, mask, letterboxed screen
     PixelBuffer* cpuTarget_ = nullptr;        // where Draw puts sprites on the CPU path
     PixelRect cpuClip_;
+    // The CPU frame is recorded first, then drawn by the crew band by band.
+    struct RasterOp {
+        enum class Kind : uint8_t { Fill, Picture, Compose } kind;
+        PixelBuffer* target;
+        PixelRect clip;
+        std::shared_ptr<const SoftPicture> pic;  // held: a sprite may be made again later in the frame
+        ScreenQuad quad;
+        Tint tint;
+        uint32_t value;  // a fill's
+        bool inside;     // a compose's: the layer through the mask, or around it
+    };
+    std::vector<RasterOp> ops_;
+    void Fill(PixelBuffer& target, const PixelRect& r, uint32_t value);
+    std::unique_ptr<RasterCrew> crew_;
     bool maskedThisFrame_ = false;
     SDL_Texture* frameTex_ = nullptr;  // the CPU picture going to SDL
     int frameTexW_ = 0, frameTexH_ = 0;
