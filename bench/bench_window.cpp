@@ -23,7 +23,6 @@
 #include "engine/core/heap.h"
 #include "engine/core/world.h"
 #include "engine/platform/headless/headless_platform.h"
-#include "engine/platform/sdl/sdl_memory.h"
 #include "engine/platform/sdl/sdl_platform.h"
 #include "engine/platform/sdl/sdl_renderer.h"
 #include "engine/render/art.h"
@@ -120,11 +119,6 @@ void BM_WindowWalk(benchmark::State& state) {
         state.counters["art_cpu_MB"] = engine::Art::HeldBytes() / 1048576.0;
         state.counters["textures_MB"] =
             window.Renderer() ? window.Renderer()->TextureBytes() / 1048576.0 : 0.0;
-        const engine::SdlBlockPoolStats pool = engine::SdlBlockPoolNow();
-        state.counters["sdl_pool_live_MB"] = pool.liveBytes / 1048576.0;
-        state.counters["sdl_pool_kept_MB"] = pool.keptBytes / 1048576.0;
-        state.counters["sdl_pool_maps"] = pool.mapped;
-        state.counters["sdl_pool_reused"] = pool.reused;
         state.counters["music_MB"] = SoundBank::MusicBytesMade() / 1048576.0;
 #if defined(__GLIBC__)
         // What the heap holds for the program, and what it keeps freed.

@@ -24,7 +24,8 @@ inline void KeepHeapLean() {
     mallopt(M_ARENA_MAX, 4);
     // Fixed thresholds: left dynamic, freeing one large picture raises them to
     // tens of megabytes, and a worker's heap then keeps that much free at its
-    // top, where trimming never reaches.
+    // top, where trimming never reaches. Large blocks are mapped afresh each
+    // time; nothing large is allocated a frame (the CPU frame's buffers are kept).
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
 #endif

@@ -7,7 +7,6 @@
 
 #include "engine/audio/wav_writer.h"
 #include "engine/core/log.h"
-#include "engine/platform/sdl/sdl_memory.h"
 
 namespace engine {
 
@@ -20,7 +19,6 @@ SdlAudioOutput::~SdlAudioOutput() {
 bool SdlAudioOutput::Open(double latencySeconds) {
     Close();
     targetFrames_ = static_cast<size_t>(std::clamp(latencySeconds, 0.02, 0.25) * kAudioSampleRate);
-    UseSdlBlockPool();
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             Log::Warning(std::string("audio: SDL audio init failed: ") + SDL_GetError());

@@ -17,7 +17,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/art_prefetch.h"
 #include "engine/render/letterbox_image.h"
-#include "engine/platform/sdl/sdl_memory.h"
 
 extern char** environ;
 
@@ -257,7 +256,6 @@ void SdlPlatform::PresentBlank(Color c) {
 
 bool SdlPlatform::OpenWindow() {
     if (!window_) {
-        UseSdlBlockPool();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             Log::Error(std::string("no video device: ") + SDL_GetError());
             return false;

@@ -17,7 +17,6 @@
 #include "engine/render/letterbox_image.h"
 #include "engine/platform/sdl/sdl_platform.h"
 #include "engine/platform/sdl/sdl_renderer.h"
-#include "engine/platform/sdl/sdl_memory.h"
 
 namespace engine {
 
@@ -35,7 +34,6 @@ struct Offscreen {
 SdlRenderer* OffscreenRenderer() {
     static Offscreen* o = new Offscreen;
     if (o->renderer || o->failed) return o->renderer.get();
-    UseSdlBlockPool();
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         // Headless by default; a driver asked for in the environment wins.
         if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
