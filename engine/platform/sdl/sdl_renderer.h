@@ -1,11 +1,11 @@
 // Draws the world as its main camera sees it into an SDL_Renderer's target.
 // Textures are made from the art catalogue's pixels on first use and dropped
-// when unused for a while. Masks need render targets; they are applied with
-// custom blend modes on the GPU, or on the CPU where the renderer lacks them
-// (software renderers). A renderer without targets draws masked sprites whole.
-// Where SDL would blend on the CPU anyway (its software renderer), the frame is
-// drawn by our own rasteriser into one picture and handed to SDL whole: SDL
-// stretches and turns each sprite through scratch surfaces and several passes.
+// when unused for a while. Masks are applied with custom blend modes into
+// render targets; a renderer without targets draws masked sprites whole.
+// Where SDL would blend on the CPU anyway (a renderer without those blend
+// modes: its software one), the frame is drawn by our own rasteriser into one
+// picture and handed to SDL whole, masks and all: SDL would stretch and turn
+// each sprite through scratch surfaces in several passes.
 #pragma once
 
 #include <SDL.h>
@@ -46,9 +46,7 @@ public:
     bool RenderToImage(World& world, int w, int h, Image& out);
 
     SDL_Renderer* Sdl() const { return renderer_; }
-    bool SupportsMasks() const { return targets_; }
-    // Whether frames are drawn by the CPU rasteriser.
-    bool DrawsOnCpu() const { return cpu_; }
+    bool SupportsMasks() const { return cpu_ || targets_; }
     size_t TextureCount() const { return textures_.Count(); }
     size_t TextureBytes() const { return textures_.Bytes(); }
     // The last frame's share of making and uploading pictures: seconds, bytes.
