@@ -86,6 +86,8 @@ void BM_WindowWalk(benchmark::State& state) {
         for (int round = 1; round <= 2; ++round) {
             for (int house = 1; house <= state.range(0); ++house) {
                 if (!HouseBuilt(house)) continue;
+                // LH_BENCH_HOUSE=N walks that house alone (a quicker look at one).
+                if (const char* only = std::getenv("LH_BENCH_HOUSE"); only && house != std::atoi(only)) continue;
                 app::AutoplayOptions ao;
                 ao.house = house;
                 const app::AutoplayResult r = app::RunAutoplay(driver, ao, log);

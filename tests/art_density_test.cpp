@@ -1,6 +1,13 @@
 // Art made at the density the screen shows it, and let go when a screen is left.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <thread>
+
 #include <sstream>
 
 #include "app/autoplay.h"
@@ -102,3 +109,42 @@ TEST(SdlWindowArt, VisitingTheScreensTwiceHoldsNoMoreArt) {
 }
 
 }  // namespace
+
+// A worker drawing a large picture must not hold up a renderer that only asks
+// whether it is there, and a second asker waits for the one drawing.
+TEST(ArtDensity, AskingWhetherArtIsMadeNeverWaitsForTheThreadDrawingIt) {
+    std::mutex m;
+    std::condition_variable cv;
+    bool drawing = false, release = false;
+    std::atomic<int> made{0};
+    engine::Sprite s("t/slow", {1, 1}, {0.5f, 0.5f}, engine::Sprite::ScaledMaker([&](float) {
+                 std::unique_lock<std::mutex> lock(m);
+                 drawing = true;
+                 cv.notify_all();
+                 cv.wait(lock, [&] { return release; });
+                 ++made;
+                 return engine::Image(4, 4);
+             }),
+             64);
+    std::thread worker([&] { s.PixelsAt(32); });
+    {
+        std::unique_lock<std::mutex> lock(m);
+        cv.wait(lock, [&] { return drawing; });
+    }
+    // The question is answered while the worker is still drawing (a wait here
+    // would hold the worker's release, so give up after a while rather than hang).
+    std::future<bool> answer = std::async(std::launch::async, [&] { return s.HasPixelsAt(32); });
+    const bool answered = answer.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    std::thread second([&] { EXPECT_EQ(s.PixelsAt(32)->width, 4); });
+    {
+        std::lock_guard<std::mutex> lock(m);
+        release = true;
+    }
+    cv.notify_all();
+    worker.join();
+    second.join();
+    ASSERT_TRUE(answered) << "HasPixelsAt waited for the drawing thread";
+    EXPECT_FALSE(answer.get());
+    EXPECT_TRUE(s.HasPixelsAt(32));
+    EXPECT_EQ(made.load(), 1);  // the second asker took the first one's picture
+}

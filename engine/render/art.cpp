@@ -4,8 +4,10 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <condition_variable>
 #include <map>
 #include <mutex>
+#include <set>
 
 #include "engine/core/log.h"
 #include "engine/render/art_prefetch.h"
@@ -83,6 +85,8 @@ Color Image::ColorAt(int x, int y) const {
 
 struct Sprite::Cache {
     std::mutex m;
+    std::condition_variable made;
+    std::set<float> making;  // densities a thread is drawing now, without the lock
     std::map<float, std::shared_ptr<const Image>> byDensity;
     std::shared_ptr<const Image> full;  // what Pixels() handed out
 };
@@ -124,15 +128,31 @@ float Sprite::DensityFor(float ppu) const {
 std::shared_ptr<const Image> Sprite::PixelsAt(float ppu) const {
     if (fixed_) return fixed_;
     const float d = DensityFor(ppu);
-    std::lock_guard<std::mutex> lock(cache_->m);
-    auto& slot = cache_->byDensity[d];
-    if (!slot) {
-        if (scaled_)
-            slot = std::make_shared<const Image>(scaled_(d));
-        else
-            slot = std::make_shared<const Image>(make_ ? make_() : Image(1, 1));
+    std::unique_lock<std::mutex> lock(cache_->m);
+    for (;;) {
+        auto it = cache_->byDensity.find(d);
+        if (it != cache_->byDensity.end() && it->second) return it->second;
+        if (!cache_->making.count(d)) break;
+        cache_->made.wait(lock);  // another thread is drawing just this
     }
-    return slot;
+    // Drawn without the lock: a renderer asking whether the picture is there
+    // must not wait the hundreds of milliseconds a worker may take drawing it.
+    cache_->making.insert(d);
+    lock.unlock();
+    std::shared_ptr<const Image> img;
+    try {
+        img = std::make_shared<const Image>(scaled_ ? scaled_(d) : make_ ? make_() : Image(1, 1));
+    } catch (...) {
+        lock.lock();
+        cache_->making.erase(d);
+        cache_->made.notify_all();
+        throw;
+    }
+    lock.lock();
+    cache_->making.erase(d);
+    cache_->byDensity[d] = img;
+    cache_->made.notify_all();
+    return img;
 }
 
 const Image& Sprite::Pixels() const {
