@@ -15,6 +15,30 @@ class World;
 // sorting layer, then order, then z (farther, i.e. larger z, first); ties keep
 // the scene's stable order. Masks are included (isMask), in the same order.
 std::vector<DrawItem> CollectDrawList(World& world);
+// Walks a draw list in order: `one(item)` for each unmasked item, and
+// `run(from, to)` for each run of neighbours masked the same way (the masks
+// among them included), which share one layer pass.
+template <class One, class Run>
+void WalkDrawList(const std::vector<DrawItem>& items, One&& one, Run&& run) {
+    for (size_t i = 0; i < items.size();) {
+        const DrawItem& it = items[i];
+        if (it.isMask) {
+            ++i;
+            continue;
+        }
+        if (it.maskMode == MaskMode::None) {
+            one(it);
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < items.size() && (items[end].isMask || (items[end].maskMode == it.maskMode &&
+                                                            items[end].maskGroup == it.maskGroup)))
+            ++end;
+        run(i, end);
+        i = end;
+    }
+}
 void SortDrawItems(std::vector<DrawItem>& items);
 
 // A sprite's place on a target whose y runs down from the top-left corner.

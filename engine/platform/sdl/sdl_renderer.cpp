@@ -190,18 +190,6 @@ void SdlRenderer::UploadMade() {
     }
 }
 
-namespace {
-// Where a run of neighbours masked the same way ends: they share one layer pass.
-size_t MaskedRunEnd(const std::vector<DrawItem>& items, size_t i) {
-    const DrawItem& it = items[i];
-    size_t end = i;
-    while (end < items.size() &&
-           (items[end].isMask || (items[end].maskMode == it.maskMode && items[end].maskGroup == it.maskGroup)))
-        ++end;
-    return end;
-}
-}  // namespace
-
 Camera* SdlRenderer::BeginFrame(World& world, int h) {
     ++frameNo_;
     uploadedThisFrame_ = 0;
@@ -242,43 +230,34 @@ void SdlRenderer::Render(World& world, int w, int h) {
     SDL_RenderClear(renderer_);
     if (!cam) return;
 
-    std::vector<DrawItem> items = CollectDrawList(world);
-    for (size_t i = 0; i < items.size();) {
-        const DrawItem& it = items[i];
-        if (it.isMask) {
-            ++i;
-            continue;
-        }
-        if (it.maskMode == MaskMode::None || !targets_) {
-            if (it.maskMode != MaskMode::None && !warnedMasks_) {
-                warnedMasks_ = true;
-                Log::Warning("this renderer has no render targets; masked sprites are drawn whole");
+    const std::vector<DrawItem> items = CollectDrawList(world);
+    WalkDrawList(
+        items, [&](const DrawItem& it) { Draw(it, *cam, w, h); },
+        [&](size_t from, size_t to) {
+            const DrawItem& it = items[from];
+            SDL_Texture* prev = SDL_GetRenderTarget(renderer_);
+            if (!targets_ || !Scratch(layerTex_, w, h) || !Scratch(maskTex_, w, h)) {
+                if (!targets_ && !warnedMasks_) {
+                    warnedMasks_ = true;
+                    Log::Warning("this renderer has no render targets; masked sprites are drawn whole");
+                }
+                for (size_t k = from; k < to; ++k)
+                    if (!items[k].isMask) Draw(items[k], *cam, w, h);
+                return;
             }
-            Draw(it, *cam, w, h);
-            ++i;
-            continue;
-        }
-        const size_t end = MaskedRunEnd(items, i);
-        SDL_Texture* prev = SDL_GetRenderTarget(renderer_);
-        if (!Scratch(layerTex_, w, h) || !Scratch(maskTex_, w, h)) {
-            for (size_t k = i; k < end; ++k)
+            PrepareMask(items, it.maskGroup, *cam, w, h);
+            SDL_SetRenderTarget(renderer_, layerTex_);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+            SDL_RenderClear(renderer_);
+            for (size_t k = from; k < to; ++k)
                 if (!items[k].isMask) Draw(items[k], *cam, w, h);
-            i = end;
-            continue;
-        }
-        PrepareMask(items, it.maskGroup, *cam, w, h);
-        SDL_SetRenderTarget(renderer_, layerTex_);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-        SDL_RenderClear(renderer_);
-        for (size_t k = i; k < end; ++k)
-            if (!items[k].isMask) Draw(items[k], *cam, w, h);
-        SDL_SetTextureBlendMode(maskTex_, it.maskMode == MaskMode::VisibleInside ? maskInside_ : maskOutside_);
-        SDL_RenderCopy(renderer_, maskTex_, nullptr, nullptr);
-        SDL_SetRenderTarget(renderer_, prev);
-        SDL_RenderCopy(renderer_, layerTex_, nullptr, nullptr);
-        i = end;
-    }
+            SDL_SetTextureBlendMode(maskTex_,
+                                    it.maskMode == MaskMode::VisibleInside ? maskInside_ : maskOutside_);
+            SDL_RenderCopy(renderer_, maskTex_, nullptr, nullptr);
+            SDL_SetRenderTarget(renderer_, prev);
+            SDL_RenderCopy(renderer_, layerTex_, nullptr, nullptr);
+        });
     EndFrame();
 }
 
@@ -296,48 +275,36 @@ void SdlRenderer::RenderOnCpu(World& world, int w, int h) {
     cpuTarget_ = &frame_;
     cpuClip_ = frame_.Whole();
     maskedThisFrame_ = false;
-    std::vector<DrawItem> items = CollectDrawList(world);
-    for (size_t i = 0; i < items.size();) {
-        const DrawItem& it = items[i];
-        if (it.isMask) {
-            ++i;
-            continue;
-        }
-        if (it.maskMode == MaskMode::None) {
-            Draw(it, *cam, w, h);
-            ++i;
-            continue;
-        }
-        const size_t end = MaskedRunEnd(items, i);
-        SDL_Rect area{};
-        if (!RunArea(items, i, end, *cam, w, h, area)) {
-            i = end;  // nothing of the run on the screen
-            continue;
-        }
-        // The mask and the layer over the run's own area only.
-        maskedThisFrame_ = true;
-        const PixelRect r{area.x, area.y, area.w, area.h};
-        mask_.Resize(w, h);
-        layer_.Resize(w, h);
-        Fill(mask_, r, 0);
-        cpuTarget_ = &mask_;
-        cpuClip_ = r;
-        for (const DrawItem& m : items) {
-            if (!m.isMask || m.maskGroup != it.maskGroup) continue;
-            DrawItem shape = m;
-            shape.color = Color::White();
-            Draw(shape, *cam, w, h);
-        }
-        Fill(layer_, r, 0);
-        cpuTarget_ = &layer_;
-        for (size_t k = i; k < end; ++k)
-            if (!items[k].isMask) Draw(items[k], *cam, w, h);
-        ops_.push_back({RasterOp::Kind::Compose, &frame_, r, nullptr, {}, {}, 0,
-                        it.maskMode == MaskMode::VisibleInside});
-        cpuTarget_ = &frame_;
-        cpuClip_ = frame_.Whole();
-        i = end;
-    }
+    const std::vector<DrawItem> items = CollectDrawList(world);
+    WalkDrawList(
+        items, [&](const DrawItem& it) { Draw(it, *cam, w, h); },
+        [&](size_t from, size_t to) {
+            const DrawItem& it = items[from];
+            SDL_Rect area{};
+            if (!RunArea(items, from, to, *cam, w, h, area)) return;  // nothing of the run on the screen
+            // The mask and the layer over the run's own area only.
+            maskedThisFrame_ = true;
+            const PixelRect r{area.x, area.y, area.w, area.h};
+            mask_.Resize(w, h);
+            layer_.Resize(w, h);
+            Fill(mask_, r, 0);
+            cpuTarget_ = &mask_;
+            cpuClip_ = r;
+            for (const DrawItem& m : items) {
+                if (!m.isMask || m.maskGroup != it.maskGroup) continue;
+                DrawItem shape = m;
+                shape.color = Color::White();
+                Draw(shape, *cam, w, h);
+            }
+            Fill(layer_, r, 0);
+            cpuTarget_ = &layer_;
+            for (size_t k = from; k < to; ++k)
+                if (!items[k].isMask) Draw(items[k], *cam, w, h);
+            ops_.push_back({RasterOp::Kind::Compose, &frame_, r, nullptr, {}, {}, 0,
+                            it.maskMode == MaskMode::VisibleInside});
+            cpuTarget_ = &frame_;
+            cpuClip_ = frame_.Whole();
+        });
     cpuTarget_ = nullptr;
     crew_->Run(h, [this](int y0, int y1) {
         const PixelRect band{0, y0, frame_.width, y1 - y0};

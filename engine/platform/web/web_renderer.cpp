@@ -250,44 +250,30 @@ void WebRenderer::Render(World& world, int w, int h) {
 
     std::vector<DrawItem> items = CollectDrawList(world);
     const Target* base = bound_;
-    for (size_t i = 0; i < items.size();) {
-        const DrawItem& it = items[i];
-        if (it.isMask) {
-            ++i;
-            continue;
-        }
-        if (it.maskMode == MaskMode::None) {
-            Draw(it, *cam, w, h);
-            ++i;
-            continue;
-        }
-        // A run of neighbours masked the same way shares one layer pass.
-        size_t end = i;
-        while (end < items.size() &&
-               (items[end].isMask || (items[end].maskMode == it.maskMode && items[end].maskGroup == it.maskGroup)))
-            ++end;
-        if (!Ensure(layer_, w, h) || !Ensure(mask_, w, h)) {
-            for (size_t k = i; k < end; ++k)
+    WalkDrawList(
+        items, [&](const DrawItem& it) { Draw(it, *cam, w, h); },
+        [&](size_t from, size_t to) {
+            const DrawItem& it = items[from];
+            if (!Ensure(layer_, w, h) || !Ensure(mask_, w, h)) {
+                for (size_t k = from; k < to; ++k)
+                    if (!items[k].isMask) Draw(items[k], *cam, w, h);
+                return;
+            }
+            PrepareMask(items, it.maskGroup, *cam, w, h);
+            Bind(&layer_, w, h);
+            glClearColor(0, 0, 0, 0);
+            glClear(GL_COLOR_BUFFER_BIT);
+            for (size_t k = from; k < to; ++k)
                 if (!items[k].isMask) Draw(items[k], *cam, w, h);
-            i = end;
-            continue;
-        }
-        PrepareMask(items, it.maskGroup, *cam, w, h);
-        Bind(&layer_, w, h);
-        glClearColor(0, 0, 0, 0);
-        glClear(GL_COLOR_BUFFER_BIT);
-        for (size_t k = i; k < end; ++k)
-            if (!items[k].isMask) Draw(items[k], *cam, w, h);
-        Flush();
-        // Multiply what is already in the layer by the mask's coverage (or by its complement).
-        const unsigned keep = it.maskMode == MaskMode::VisibleInside ? GL_SRC_ALPHA : GL_ONE_MINUS_SRC_ALPHA;
-        glBlendFuncSeparate(GL_ZERO, keep, GL_ZERO, keep);
-        Blit(mask_, 0, 0, static_cast<float>(w), static_cast<float>(h), 1, 0);
-        BlendPremultiplied();
-        Bind(base, w, h);
-        Blit(layer_, 0, 0, static_cast<float>(w), static_cast<float>(h), 1, 0);
-        i = end;
-    }
+            Flush();
+            // Multiply what is already in the layer by the mask's coverage (or by its complement).
+            const unsigned keep = it.maskMode == MaskMode::VisibleInside ? GL_SRC_ALPHA : GL_ONE_MINUS_SRC_ALPHA;
+            glBlendFuncSeparate(GL_ZERO, keep, GL_ZERO, keep);
+            Blit(mask_, 0, 0, static_cast<float>(w), static_cast<float>(h), 1, 0);
+            BlendPremultiplied();
+            Bind(base, w, h);
+            Blit(layer_, 0, 0, static_cast<float>(w), static_cast<float>(h), 1, 0);
+        });
     Flush();
     if (releaseAfterFrame_) {
         releaseAfterFrame_ = false;
