@@ -9,6 +9,7 @@
 #include <malloc.h>
 #endif
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -83,7 +84,9 @@ void BM_WindowWalk(benchmark::State& state) {
         app::Driver driver(platform, app::GameDriverHooks(world));
         std::ostringstream log;
         int built = 0;
-        for (int round = 1; round <= 2; ++round) {
+        // LH_BENCH_ROUNDS=N walks N times instead of twice (does memory keep growing?).
+        const int rounds = std::getenv("LH_BENCH_ROUNDS") ? std::max(1, std::atoi(std::getenv("LH_BENCH_ROUNDS"))) : 2;
+        for (int round = 1; round <= rounds; ++round) {
             for (int house = 1; house <= state.range(0); ++house) {
                 if (!HouseBuilt(house)) continue;
                 // LH_BENCH_HOUSE=N walks that house alone (a quicker look at one).
