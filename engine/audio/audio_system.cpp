@@ -25,7 +25,7 @@ bool RenderVoice(const AudioClip& clip, size_t& pos, bool loop, float* out, size
     };
     auto mix = [&](size_t off, size_t from, size_t count) {
         const float ga = gainAt(off), gb = gainAt(off + count);
-        if (ga != 0.0f || gb != 0.0f) clip.MixInto(out + 2 * off, from, count, ga, gb);
+        if (out && (ga != 0.0f || gb != 0.0f)) clip.MixInto(out + 2 * off, from, count, ga, gb);
     };
     size_t off = 0;
     while (off < frames) {
@@ -117,9 +117,14 @@ void AudioSystem::EndFrame(World& world) {
     clockFrames_ = std::max(clockFrames_, now);
     const size_t n = output_ ? output_->FramesWanted(due) : due;
     if (n == 0) return;
+    if (!output_) {
+        // Nobody listens (a headless run): the voices go on, unsummed.
+        Mix(nullptr, n);
+        return;
+    }
     buffer_.resize(2 * n);
     Mix(buffer_.data(), n);
-    if (output_) output_->Write(buffer_.data(), n);
+    output_->Write(buffer_.data(), n);
 }
 
 void AudioSystem::MixSource(AudioSource& s, float* out, size_t frames) {
@@ -184,7 +189,7 @@ float AudioSystem::SoftClip(float x) {
 }
 
 void AudioSystem::Mix(float* out, size_t frames) {
-    std::fill(out, out + 2 * frames, 0.0f);
+    if (out) std::fill(out, out + 2 * frames, 0.0f);
     for (AudioSource* s : sources_)
         if (s->IsActiveAndEnabled()) MixSource(*s, out, frames);
     for (size_t i = 0; i < tails_.size();) {
@@ -205,7 +210,7 @@ void AudioSystem::Mix(float* out, size_t frames) {
     // soft clip stays as a safety net.
     static const float release = 1.0f - std::exp(-1.0f / (0.15f * kAudioSampleRate));
     const float master = muted ? 0.0f : std::clamp(masterVolume, 0.0f, 1.0f);
-    for (size_t i = 0; i < frames; ++i) {
+    for (size_t i = 0; out && i < frames; ++i) {
         const float l = out[2 * i] * master, r = out[2 * i + 1] * master;
         const float level = std::max(std::fabs(l), std::fabs(r));
         const float want = level > kLimitThreshold ? kLimitThreshold / level : 1.0f;

@@ -89,7 +89,8 @@ public:
     void EndFrame(World& world) override;
 
     // Renders n frames into out (interleaved stereo floats, overwritten) and
-    // advances every source. Public for tests and benchmarks.
+    // advances every source; with out null it only advances them. Public for
+    // tests and benchmarks.
     void Mix(float* out, size_t frames);
     static float SoftClip(float x);
 
