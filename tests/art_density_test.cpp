@@ -93,19 +93,27 @@ TEST(SdlWindowArt, VisitingTheScreensTwiceHoldsNoMoreArt) {
     app::Driver driver(platform, app::GameDriverHooks(world));
     std::ostringstream log;
     size_t held[2] = {0, 0};
+    std::string split;  // for a failure's message
     for (int round = 0; round < 2; ++round) {
         app::AutoplayOptions ao;
         ao.house = 1;
         const app::AutoplayResult r = app::RunAutoplay(driver, ao, log);
         ASSERT_TRUE(r.ok) << r.message;
         engine::ArtPrefetch::Instance().Wait();
+        // As a window would go on drawing the screen it ended on: the release
+        // asked for when the last screen was left, and the uploads of the
+        // pictures made for this one, happen in drawn frames. Without them the
+        // figure depends on where the sparse frames fell.
+        for (int k = 0; k < 60; ++k) window.Present(world);
         held[round] = Art::HeldBytes() + window.Renderer()->TextureBytes();
+        split += " round " + std::to_string(round + 1) + ": " + std::to_string(Art::HeldBytes()) + " B on the CPU, " +
+                 std::to_string(window.Renderer()->TextureBytes()) + " B in textures;";
     }
     platform.services().presenter = nullptr;
     EXPECT_GT(held[0], 0u);
-    EXPECT_LE(held[1], held[0] + held[0] / 10) << "round 1: " << held[0] << " B, round 2: " << held[1] << " B";
+    EXPECT_LE(held[1], held[0] + held[0] / 10) << split;
     // Back on the house choice, what house 1's screens alone showed is gone.
-    EXPECT_LT(held[1], 40u << 20);
+    EXPECT_LT(held[1], 40u << 20) << split;
 }
 
 }  // namespace

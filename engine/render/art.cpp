@@ -87,6 +87,7 @@ struct Sprite::Cache {
     std::mutex m;
     std::condition_variable made;
     std::set<float> making;  // densities a thread is drawing now, without the lock
+    uint64_t releases = 0;   // ReleasePixels calls: a picture drawn across one is not kept
     std::map<float, std::shared_ptr<const Image>> byDensity;
     std::shared_ptr<const Image> full;  // what Pixels() handed out
 };
@@ -138,6 +139,7 @@ std::shared_ptr<const Image> Sprite::PixelsAt(float ppu) const {
     // Drawn without the lock: a renderer asking whether the picture is there
     // must not wait the hundreds of milliseconds a worker may take drawing it.
     cache_->making.insert(d);
+    const uint64_t releases = cache_->releases;
     lock.unlock();
     std::shared_ptr<const Image> img;
     try {
@@ -150,7 +152,9 @@ std::shared_ptr<const Image> Sprite::PixelsAt(float ppu) const {
     }
     lock.lock();
     cache_->making.erase(d);
-    cache_->byDensity[d] = img;
+    // Let go while it was being drawn (uploaded at another density): the
+    // asker gets it, the sprite does not keep it.
+    if (cache_->releases == releases) cache_->byDensity[d] = img;
     cache_->made.notify_all();
     return img;
 }
@@ -182,6 +186,7 @@ void Sprite::ReleasePixels() const {
     std::lock_guard<std::mutex> lock(cache_->m);
     // What Pixels() handed out stays: a caller may still hold the reference.
     cache_->byDensity.clear();
+    ++cache_->releases;
 }
 
 size_t Sprite::HeldBytes() const {
