@@ -44,11 +44,8 @@ void BuildScene(World& world) {
     }
 }
 
-void BM_Render500SpritesToImage(benchmark::State& state) {
-    World world;
-    world.headlessServices().width = 1280;
-    world.headlessServices().height = 720;
-    BuildScene(world);
+// Times drawing the world into an image, once the first picture is made.
+void TimePictures(benchmark::State& state, World& world) {
     Image img;
     if (!RenderWorldImage(world, img)) {
         state.SkipWithError("no offscreen renderer");
@@ -58,6 +55,14 @@ void BM_Render500SpritesToImage(benchmark::State& state) {
         RenderWorldImage(world, img);
         benchmark::DoNotOptimize(img.rgba.data());
     }
+}
+
+void BM_Render500SpritesToImage(benchmark::State& state) {
+    World world;
+    world.headlessServices().width = 1280;
+    world.headlessServices().height = 720;
+    BuildScene(world);
+    TimePictures(state, world);
 }
 BENCHMARK(BM_Render500SpritesToImage)->Unit(benchmark::kMillisecond);
 
@@ -107,15 +112,7 @@ void BM_RenderGameScreen(benchmark::State& state, const char* section) {
         return;
     }
     platform.StepSeconds(4);
-    Image img;
-    if (!RenderWorldImage(world, img)) {
-        state.SkipWithError("no offscreen renderer");
-        return;
-    }
-    for (auto _ : state) {
-        RenderWorldImage(world, img);
-        benchmark::DoNotOptimize(img.rgba.data());
-    }
+    TimePictures(state, world);
 }
 BENCHMARK_CAPTURE(BM_RenderGameScreen, house_choice, "m_Choose_Section")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RenderGameScreen, bananas_1_2, "m_Game_1_2")->Unit(benchmark::kMillisecond);
