@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace engine {
 
 RasterCrew::RasterCrew(int helpers) {
@@ -18,7 +22,13 @@ RasterCrew::~RasterCrew() {
 }
 
 int RasterCrew::HelpersForThisMachine() {
-    const unsigned n = std::thread::hardware_concurrency();
+    unsigned n = std::thread::hardware_concurrency();
+#if defined(__linux__)
+    // The cores this process may run on (a container, taskset): more threads
+    // than those would only wait for each other's bands.
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof(set), &set) == 0) n = static_cast<unsigned>(CPU_COUNT(&set));
+#endif
     return n <= 1 ? 0 : static_cast<int>(std::min(3u, n - 1));
 }
 

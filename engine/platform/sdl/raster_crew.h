@@ -19,7 +19,7 @@ public:
     RasterCrew(const RasterCrew&) = delete;
     RasterCrew& operator=(const RasterCrew&) = delete;
 
-    // Helpers for this machine: cores to spare, at most three.
+    // Helpers for this process: the cores it may use less its own, at most three.
     static int HelpersForThisMachine();
 
     // Calls fn(y0, y1) over [0, rows) in bands, on the helpers and the
