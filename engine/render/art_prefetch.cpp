@@ -4,6 +4,11 @@
 #include <atomic>
 #include <cmath>
 
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/heap.h"
@@ -90,6 +95,11 @@ void ArtPrefetch::Section(const GameObject& root, float screenPpu, bool shared) 
 }
 
 void ArtPrefetch::Work() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    // Art for the next screen is drawn while the frame is drawn on the same
+    // cores; the frame, which a child is watching, goes first.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+#endif
     std::unique_lock<std::mutex> lock(m_);
     for (;;) {
         wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
