@@ -1,7 +1,6 @@
 #include "engine/platform/sdl/sdl_renderer.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "engine/core/heap.h"
@@ -145,17 +144,21 @@ void SdlRenderer::PrepareMask(const std::vector<DrawItem>& items, int group, con
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
+    DrawMaskShapes(items, group, cam, w, h);
+    maskGroupReady_ = group;
+}
+
+void SdlRenderer::DrawMaskShapes(const std::vector<DrawItem>& items, int group, const Camera& cam, int w, int h) {
     for (const DrawItem& m : items) {
         if (!m.isMask || m.maskGroup != group) continue;
         DrawItem shape = m;
         shape.color = Color::White();
         Draw(shape, cam, w, h);
     }
-    maskGroupReady_ = group;
 }
 
 bool SdlRenderer::RunArea(const std::vector<DrawItem>& items, size_t from, size_t to, const Camera& cam, int w,
-                          int h, SDL_Rect& area) const {
+                          int h, PixelRect& area) const {
     float x0 = static_cast<float>(w), y0 = static_cast<float>(h), x1 = 0, y1 = 0;
     for (size_t k = from; k < to; ++k) {
         if (items[k].isMask || !items[k].sprite) continue;
@@ -280,22 +283,16 @@ void SdlRenderer::RenderOnCpu(World& world, int w, int h) {
         items, [&](const DrawItem& it) { Draw(it, *cam, w, h); },
         [&](size_t from, size_t to) {
             const DrawItem& it = items[from];
-            SDL_Rect area{};
-            if (!RunArea(items, from, to, *cam, w, h, area)) return;  // nothing of the run on the screen
+            PixelRect r;
+            if (!RunArea(items, from, to, *cam, w, h, r)) return;  // nothing of the run on the screen
             // The mask and the layer over the run's own area only.
             maskedThisFrame_ = true;
-            const PixelRect r{area.x, area.y, area.w, area.h};
             mask_.Resize(w, h);
             layer_.Resize(w, h);
             Fill(mask_, r, 0);
             cpuTarget_ = &mask_;
             cpuClip_ = r;
-            for (const DrawItem& m : items) {
-                if (!m.isMask || m.maskGroup != it.maskGroup) continue;
-                DrawItem shape = m;
-                shape.color = Color::White();
-                Draw(shape, *cam, w, h);
-            }
+            DrawMaskShapes(items, it.maskGroup, *cam, w, h);
             Fill(layer_, r, 0);
             cpuTarget_ = &layer_;
             for (size_t k = from; k < to; ++k)

@@ -88,6 +88,8 @@ private:
     void BlitToTarget(const PixelBuffer& pic);
     SDL_Texture* Scratch(SDL_Texture*& tex, int w, int h);
     void PrepareMask(const std::vector<DrawItem>& items, int group, const Camera& cam, int w, int h);
+    // The group's mask shapes, in white, into the current target.
+    void DrawMaskShapes(const std::vector<DrawItem>& items, int group, const Camera& cam, int w, int h);
     void Evict();
 
     SDL_Renderer* renderer_;
@@ -132,7 +134,7 @@ private:
     SDL_Texture* maskTex_ = nullptr;
     // The screen area a run of masked items can touch; false when none of it is on screen.
     bool RunArea(const std::vector<DrawItem>& items, size_t from, size_t to, const Camera& cam, int w, int h,
-                 SDL_Rect& area) const;
+                 PixelRect& area) const;
     SDL_Texture* bandTex_ = nullptr;  // the letterboxed game's band, drawn and then set into the screen
     SDL_Texture* imageTarget_ = nullptr;  // kept for repeated shots of one size
     int imageW_ = 0, imageH_ = 0;
